@@ -1,0 +1,25 @@
+#include "common/Log.h"
+
+#include <QDebug>
+
+namespace Quibblix::Common {
+
+void Log::Info(const QString& message)
+{
+    if (IsEnabled())
+        qInfo().noquote() << message;
+}
+
+void Log::Warning(const QString& message)
+{
+    if (IsEnabled())
+        qWarning().noquote() << message;
+}
+
+void Log::Error(const QString& message)
+{
+    if (IsEnabled())
+        qCritical().noquote() << message;
+}
+
+} // namespace Quibblix::Common
