@@ -56,8 +56,6 @@ struct Structure {
     qsizetype LineBreaks;
     qsizetype TitleSeparators;
     qsizetype ColourEnds;
-
-    friend bool operator==(const Structure&, const Structure&) = default;
 };
 
 Structure StructureOf(const QString& text)
