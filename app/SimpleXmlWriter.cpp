@@ -134,7 +134,14 @@ void SimpleXmlWriter::WriteAttribute(const QString& name, quint8 value) { WriteR
 
 void SimpleXmlWriter::WriteAttribute(const QString& name, float value)
 {
-    WriteRawAttribute(name, QString::number(value, 'g', QLocale::FloatingPointShortest));
+    // The shortest text that reads back as the same float, not as the same double.
+    QString text;
+    for (int precision = 1; precision <= 9; ++precision) {
+        text = QString::number(value, 'g', precision);
+        if (text.toFloat() == value)
+            break;
+    }
+    WriteRawAttribute(name, text);
 }
 
 void SimpleXmlWriter::WriteAttribute(const QString& name, double value)
