@@ -135,11 +135,10 @@ void Settings::Save(const QString& targetFullFilename)
     if (targetFullFilename.isEmpty())
         throw Common::Error(u"No settings file to save to"_s);
     QDir().mkpath(QFileInfo(targetFullFilename).absolutePath());
-    const QByteArray snapshot = Snapshot();
     SimpleXmlWriter writer(targetFullFilename, QStringConverter::Utf8, LineEndings::Windows_CR_LF, INDENTATION);
     Write(writer, ValueEncrypter(ValueEncrypter::DeviceKey(DeviceKeyFallback)).EncryptString(session.PasswordHash()));
     writer.Close();
-    lastStoredSnapshot = snapshot;
+    lastStoredSnapshot = Snapshot();
 }
 
 QByteArray Settings::Snapshot() const
