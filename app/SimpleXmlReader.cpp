@@ -160,7 +160,7 @@ void SimpleXmlReader::ReadNode()
 
     if (name.startsWith(u'/')) {
         SkipThrough(u'>');
-        // Only as many characters as the closing name has are compared, as the format always did.
+        // Compared over the closing name's length only, so a shortened closing name still matches.
         const QStringView closing = QStringView(name).mid(1);
         if (openNodes.isEmpty() || QStringView(openNodes.last()).left(closing.size()) != closing)
             Fail(u"Unexpected closing node: <%1>"_s.arg(name));

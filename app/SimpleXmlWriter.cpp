@@ -25,8 +25,6 @@ QString LineEndingText(LineEndings lineEndings)
     throw Error(u"Line ending not implemented: %1"_s.arg(static_cast<int>(lineEndings)));
 }
 
-} // namespace
-
 QString HtmlEncode(const QString& text)
 {
     QString encoded;
@@ -45,6 +43,8 @@ QString HtmlEncode(const QString& text)
     }
     return encoded;
 }
+
+} // namespace
 
 SimpleXmlWriter::SimpleXmlWriter(const QString& fileName, QStringConverter::Encoding encoding,
                                  LineEndings lineEndings, int indentationSpaceCount)

@@ -79,7 +79,4 @@ private:
     bool innerTextWritten = false;
 };
 
-// The text of an attribute value with the dialect's escapes.
-QString HtmlEncode(const QString& text);
-
 } // namespace Quibblix::App::SimpleXml

@@ -212,6 +212,19 @@ TEST(SettingsFile, FriendValuesSplitAtEveryComma)
     }
 }
 
+TEST(SettingsFile, ASelfClosingFriendPartyNodeLeavesTheNextNodeToTheSettings)
+{
+    Device device;
+    device.WriteFile("<Settings " + REQUIRED + R"(><FriendPartySettings MaxRound="3" RoundTimeSec="30" />)"
+                     + R"(<SoundSettings Volume="20" ButtonLetter="0" Clock="1" MenuButtons="1" /></Settings>)");
+    Settings& settings = device.Restart();
+    settings.LoadFrom(device.File());
+    EXPECT_EQ(settings.CustomParty.MaxRound, 3);
+    EXPECT_EQ(settings.CustomParty.RoundTimeSec, 30);
+    EXPECT_EQ(settings.Sounds.Volume(), 20);
+    EXPECT_FALSE(settings.Sounds.ButtonLetter);
+}
+
 TEST(SettingsFile, AMissingFileIsReportedWithItsPath)
 {
     Device device;
