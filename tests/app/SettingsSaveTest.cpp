@@ -25,6 +25,8 @@ struct BrokenCase {
     QByteArray content;
 };
 
+void PrintTo(const BrokenCase& broken, std::ostream* out) { *out << broken.what; }
+
 class BrokenFile : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenFile, IsRewrittenFromTheValuesInMemory)

@@ -43,6 +43,8 @@ struct MalformedCase {
     const char* message;
 };
 
+void PrintTo(const MalformedCase& malformed, std::ostream* out) { *out << malformed.content; }
+
 class MalformedFile : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedFile, FailsWithTheReadersMessage)
