@@ -24,7 +24,8 @@ public:
 
     static constexpr float LONG_TIME_SEC = 100000.0f;
 
-    // Registers itself as an update of the loop and tunes the loop's rate every frame.
+    // Registers itself as an update of the loop and tunes the loop's rate every frame. "Now" for
+    // the votes is the loop's frame clock.
     explicit FPSController(FrameLoop& loop, QObject* parent = nullptr);
 
     ControlFPSMode Mode = ControlFPSMode::OnDemandRenderingRenderFrameInterval;
@@ -48,7 +49,6 @@ private:
     void DropExpiredVotes();
 
     FrameLoop& loop;
-    double now = 0;
     double currentFPS = 0;
     QHash<Voter, double> votesForMaxFPS;
     QHash<Voter, double> votesForHalfFPS;
