@@ -41,6 +41,11 @@ QColor FPSController::GetPFSColor(double fps)
     return QColor::fromRgbF(0, 1, 0);
 }
 
+QString FPSController::ReadoutText() const
+{
+    return u"FPS: "_s + QString::number(qRound(currentFPS));
+}
+
 void FPSController::DropExpiredVotes()
 {
     const double now = loop.Current().Time;
