@@ -20,8 +20,10 @@ SoundClips::SoundClips(Platform::AudioOutput& output, const QString& folder) : f
     if (files.isEmpty())
         Common::Log::Warning(u"No sound clips in '%1'."_s.arg(folder));
     for (const QString& file : files)
-        if (auto clip = Platform::AudioClip::Load(output, dir.filePath(file)))
-            clips.insert(clip->Name(), std::move(clip));
+        if (auto clip = Platform::AudioClip::Load(output, dir.filePath(file))) {
+            const QString name = clip->Name();
+            clips.insert(name, std::move(clip));
+        }
 }
 
 Platform::AudioClipPtr SoundClips::Get(const QString& name) const

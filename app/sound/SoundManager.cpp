@@ -16,6 +16,13 @@ bool NearlyEqual(float a, float b)
     return std::fabs(a - b) < SoundManager::EPSILON;
 }
 
+// A looping sound paused past its start: it waits for ResumeDedicated, so its player is not free.
+bool IsPausedDedicated(const IAudioPlayer& player)
+{
+    return !player.IsPlaying() && player.Clip() != nullptr && player.Loop() &&
+           player.Time() > SoundManager::MIN_RESUME_TIME_SEC;
+}
+
 QString PlayerName(size_t number)
 {
     return u"AudioSource #%1"_s.arg(number, 2, 10, QLatin1Char('0'));
@@ -65,7 +72,7 @@ IAudioPlayer* SoundManager::TakeFreePlayer(float pan, float pitch, float startTi
 {
     IAudioPlayer* taken = nullptr;
     for (const auto& player : audioSources)
-        if (!player->IsPlaying()) {
+        if (!player->IsPlaying() && !IsPausedDedicated(*player)) {
             taken = player.get();
             break;
         }
@@ -87,13 +94,9 @@ IAudioPlayer* SoundManager::TakeFreePlayer(float pan, float pitch, float startTi
 
 void SoundManager::DeactivateFreePlayers()
 {
-    for (const auto& player : audioSources) {
-        if (player->IsPlaying())
-            continue;
-        const bool pausedDedicated = player->Clip() != nullptr && player->Loop() && player->Time() > MIN_RESUME_TIME_SEC;
-        if (!pausedDedicated)
+    for (const auto& player : audioSources)
+        if (!player->IsPlaying() && !IsPausedDedicated(*player))
             player->SetActive(false);
-    }
 }
 
 void SoundManager::Play(const AudioClipPtr& clip, float volume, float pan, float pitch, float startTime)
