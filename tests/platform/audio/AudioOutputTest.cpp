@@ -81,16 +81,19 @@ TEST(AudioOutputTest, PlayStartsAtThePositionSetBefore)
 TEST(AudioOutputTest, PitchTwoEndsAClipInHalfItsTime)
 {
     AudioOutput output;
-    const auto clip = SineClip(output, u"Clip"_s, 0.4f);
+    const auto clip = SineClip(output, u"Clip"_s, 1.0f);
     AudioPlayer normal(output);
     AudioPlayer fast(output);
     fast.SetPitch(2.0f);
     fast.SetPan(-1.0f);
     normal.PlayOneShot(clip, 1.0f, 0.0f);
     fast.PlayOneShot(clip, 1.0f, 0.0f);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(normal.IsPlaying());
+    const auto start = std::chrono::steady_clock::now();
+    while (fast.IsPlaying() && std::chrono::steady_clock::now() - start < 2s)
+        std::this_thread::sleep_for(10ms);
     EXPECT_FALSE(fast.IsPlaying());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 450ms);
+    EXPECT_TRUE(normal.IsPlaying());
 }
 
 TEST(AudioOutputTest, OneShotsOverlapOnOnePlayerAndStopTogether)
