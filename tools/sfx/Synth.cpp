@@ -155,9 +155,14 @@ std::vector<int16_t> Clip::Finished(float peakDb, bool fadeEnds) const
     for (double value : signal)
         peak = std::max(peak, std::fabs(value));
     const double gain = peak > 0.0 ? std::pow(10.0, peakDb / 20.0) / peak : 0.0;
+    // Triangular dither of one step: the rounding error becomes a faint hiss instead of
+    // overtones that follow the notes.
+    std::mt19937 random(16u);
+    std::uniform_real_distribution<double> half(-0.5, 0.5);
     std::vector<int16_t> result(signal.size());
-    std::transform(signal.begin(), signal.end(), result.begin(), [gain](double value) {
-        return int16_t(std::clamp(std::lround(value * gain * 32767.0), -32767L, 32767L));
+    std::transform(signal.begin(), signal.end(), result.begin(), [&](double value) {
+        const double dither = half(random) + half(random);
+        return int16_t(std::clamp(std::lround(value * gain * 32767.0 + dither), -32767L, 32767L));
     });
     return result;
 }
