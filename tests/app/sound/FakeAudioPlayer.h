@@ -18,6 +18,7 @@ public:
         Platform::AudioClipPtr clip;
         float volumeScale;
         float remainingSec;
+        bool paused = false;
     };
 
     QString Name() const override { return name; }
@@ -49,7 +50,10 @@ public:
             mainPlaying = mainPaused = false;
         }
     }
-    bool IsPlaying() const override { return mainPlaying || (!pausedOneShots && !oneShots.empty()); }
+    bool IsPlaying() const override
+    {
+        return mainPlaying || std::any_of(oneShots.begin(), oneShots.end(), [](const OneShot& shot) { return !shot.paused; });
+    }
 
     void Play() override
     {
@@ -69,7 +73,8 @@ public:
             mainPlaying = false;
             mainPaused = true;
         }
-        pausedOneShots = true;
+        for (OneShot& shot : oneShots)
+            shot.paused = true;
     }
     void UnPause() override
     {
@@ -77,7 +82,8 @@ public:
             mainPlaying = true;
             mainPaused = false;
         }
-        pausedOneShots = false;
+        for (OneShot& shot : oneShots)
+            shot.paused = false;
     }
     void Stop() override
     {
@@ -99,11 +105,10 @@ public:
 
     void Advance(float seconds)
     {
-        if (!pausedOneShots) {
-            for (OneShot& shot : oneShots)
+        for (OneShot& shot : oneShots)
+            if (!shot.paused)
                 shot.remainingSec -= seconds * pitch;
-            std::erase_if(oneShots, [](const OneShot& shot) { return shot.remainingSec <= 0.0f; });
-        }
+        std::erase_if(oneShots, [](const OneShot& shot) { return shot.remainingSec <= 0.0f; });
         if (!mainPlaying)
             return;
         time += seconds * pitch;
@@ -133,7 +138,6 @@ private:
     bool active = true;
     bool mainPlaying = false;
     bool mainPaused = false;
-    bool pausedOneShots = false;
 };
 
 class FakeMasterVolume : public Platform::IMasterVolume {
