@@ -177,9 +177,10 @@ void AudioPlayer::Play()
         return;
     alSourceStop(mainSource);
     alSourcei(mainSource, AL_BUFFER, ALint(clip->BufferId()));
-    alSourcePlay(mainSource);
+    // Set while stopped, the position takes effect as the clip starts, so its opening never sounds.
     if (time > 0.0f)
         alSourcef(mainSource, AL_SEC_OFFSET, std::min(time, clip->DurationSec()));
+    alSourcePlay(mainSource);
     alGetError();
     time = 0.0f;
 }
@@ -205,9 +206,9 @@ void AudioPlayer::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale, fl
     free->clip = oneShot;
     free->volumeScale = std::max(volumeScale, 0.0f);
     alSourcef(free->source, AL_GAIN, volume * free->volumeScale);
-    alSourcePlay(free->source);
     if (startTime > 0.0f)
         alSourcef(free->source, AL_SEC_OFFSET, std::min(startTime, oneShot->DurationSec()));
+    alSourcePlay(free->source);
     alGetError();
 }
 

@@ -124,4 +124,18 @@ TEST_F(AudioMixTest, AStoppedOrPausedPlayerIsSilent)
     EXPECT_LT(Measure().left, 1e-4);
 }
 
+TEST_F(AudioMixTest, PlayingFromAStartTimeLeavesOnlyTheRest)
+{
+    player->PlayOneShot(clip, 1.0f, 0.9f);
+    output->RenderStereo(RATE / 10 + RATE / 100);
+    EXPECT_FALSE(player->IsPlaying());
+
+    player->SetClip(clip);
+    player->SetTime(0.8f);
+    player->Play();
+    EXPECT_GT(Measure().left, 0.05);
+    output->RenderStereo(RATE / 10);
+    EXPECT_FALSE(player->IsPlaying());
+}
+
 } // namespace
