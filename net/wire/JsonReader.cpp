@@ -1,0 +1,447 @@
+#include "net/wire/JsonReader.h"
+
+#include "net/wire/WireDateTime.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace Quibblix::Wire {
+
+namespace {
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Length of the well-formed UTF-8 sequence at p (no overlongs, no surrogates, at most U+10FFFF), or 0.
+int Utf8SequenceLength(const unsigned char* p, const unsigned char* end)
+{
+    const unsigned char lead = *p;
+    const auto continuation = [&](int i) { return p + i < end && (p[i] & 0xC0) == 0x80; };
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return continuation(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (!continuation(1) || !continuation(2))
+            return 0;
+        if ((lead == 0xE0 && p[1] < 0xA0) || (lead == 0xED && p[1] >= 0xA0))
+            return 0;
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (!continuation(1) || !continuation(2) || !continuation(3))
+            return 0;
+        if ((lead == 0xF0 && p[1] < 0x90) || (lead == 0xF4 && p[1] >= 0x90))
+            return 0;
+        return 4;
+    }
+    return 0;
+}
+
+void AppendUtf8(QByteArray& out, char32_t code)
+{
+    if (code < 0x80) {
+        out.append(char(code));
+    } else if (code < 0x800) {
+        out.append(char(0xC0 | (code >> 6)));
+        out.append(char(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.append(char(0xE0 | (code >> 12)));
+        out.append(char(0x80 | ((code >> 6) & 0x3F)));
+        out.append(char(0x80 | (code & 0x3F)));
+    } else {
+        out.append(char(0xF0 | (code >> 18)));
+        out.append(char(0x80 | ((code >> 12) & 0x3F)));
+        out.append(char(0x80 | ((code >> 6) & 0x3F)));
+        out.append(char(0x80 | (code & 0x3F)));
+    }
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+JsonReader::JsonReader(QByteArrayView body) : p(body.data()), end(body.data() + body.size())
+{
+    if (body.startsWith("\xEF\xBB\xBF"))
+        p += 3;
+}
+
+bool JsonReader::Expect(char c)
+{
+    if (failed)
+        return false;
+    SkipWhitespace();
+    if (p == end || *p != c)
+        return Fail();
+    ++p;
+    return true;
+}
+
+bool JsonReader::Enter()
+{
+    if (++depth > MAX_DEPTH)
+        return Fail();
+    return true;
+}
+
+bool JsonReader::BeginObject() { return Expect('{') && Enter(); }
+
+bool JsonReader::BeginArray() { return Expect('[') && Enter(); }
+
+bool JsonReader::NextMember(bool& first, QByteArrayView& key)
+{
+    if (failed)
+        return false;
+    SkipWhitespace();
+    if (p == end)
+        return Fail();
+    if (*p == '}') {
+        ++p;
+        --depth;
+        return false;
+    }
+    if (!first && !Expect(','))
+        return false;
+    first = false;
+    if (!Expect('"'))
+        return false;
+    bool escaped = false;
+    if (!ScanString(key, escaped))
+        return false;
+    if (escaped)
+        key = scratch;
+    return Expect(':');
+}
+
+bool JsonReader::NextElement(bool& first)
+{
+    if (failed)
+        return false;
+    SkipWhitespace();
+    if (p == end)
+        return Fail();
+    if (*p == ']') {
+        ++p;
+        --depth;
+        return false;
+    }
+    if (!first && !Expect(','))
+        return false;
+    first = false;
+    return true;
+}
+
+bool JsonReader::Literal(const char* text, qsizetype length)
+{
+    if (end - p < length || QByteArrayView(p, length) != QByteArrayView(text, length))
+        return Fail();
+    p += length;
+    return true;
+}
+
+bool JsonReader::TryNull()
+{
+    if (failed)
+        return false;
+    SkipWhitespace();
+    if (p == end || *p != 'n')
+        return false;
+    return Literal("null", 4);
+}
+
+bool JsonReader::ReadBool(bool& value)
+{
+    if (failed)
+        return false;
+    SkipWhitespace();
+    if (p < end && *p == 't') {
+        value = true;
+        return Literal("true", 4);
+    }
+    if (p < end && *p == 'f') {
+        value = false;
+        return Literal("false", 5);
+    }
+    return Fail();
+}
+
+bool JsonReader::ScanNumber(QByteArrayView& token, bool& integral)
+{
+    SkipWhitespace();
+    const char* start = p;
+    if (p < end && *p == '-')
+        ++p;
+    if (p == end || !IsDigit(*p))
+        return Fail();
+    if (*p == '0')
+        ++p;
+    else
+        while (p < end && IsDigit(*p))
+            ++p;
+    integral = true;
+    if (p < end && *p == '.') {
+        integral = false;
+        ++p;
+        if (p == end || !IsDigit(*p))
+            return Fail();
+        while (p < end && IsDigit(*p))
+            ++p;
+    }
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        integral = false;
+        ++p;
+        if (p < end && (*p == '+' || *p == '-'))
+            ++p;
+        if (p == end || !IsDigit(*p))
+            return Fail();
+        while (p < end && IsDigit(*p))
+            ++p;
+    }
+    token = QByteArrayView(start, p - start);
+    return true;
+}
+
+bool JsonReader::ReadInteger(qint64& value, qint64 min, qint64 max)
+{
+    if (failed)
+        return false;
+    QByteArrayView token;
+    bool integral = false;
+    if (!ScanNumber(token, integral))
+        return false;
+    if (!integral)
+        return Fail();
+    qint64 parsed = 0;
+    const auto [last, error] = std::from_chars(token.data(), token.data() + token.size(), parsed);
+    if (error != std::errc() || last != token.data() + token.size() || parsed < min || parsed > max)
+        return Fail();
+    value = parsed;
+    return true;
+}
+
+bool JsonReader::ReadFloat(float& value)
+{
+    if (failed)
+        return false;
+    SkipWhitespace();
+    if (p < end && *p == '"') {
+        QString text;
+        if (!ReadString(text))
+            return false;
+        if (text == u"NaN")
+            value = std::numeric_limits<float>::quiet_NaN();
+        else if (text == u"Infinity")
+            value = std::numeric_limits<float>::infinity();
+        else if (text == u"-Infinity")
+            value = -std::numeric_limits<float>::infinity();
+        else
+            return Fail();
+        return true;
+    }
+    QByteArrayView token;
+    bool integral = false;
+    if (!ScanNumber(token, integral))
+        return false;
+    const char* first = token.data();
+    const char* last = token.data() + token.size();
+    float parsed = 0;
+    auto result = std::from_chars(first, last, parsed);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small for a float reads as the nearest float (zero or a subnormal); too large is no float.
+        double wide = 0;
+        result = std::from_chars(first, last, wide);
+        if (result.ec == std::errc::result_out_of_range) {
+            wide = 0;
+            for (const char* c = first; c < last && *c != 'e' && *c != 'E'; ++c)
+                if (*c >= '1' && *c <= '9')
+                    return Fail();
+        }
+        if (std::fabs(wide) >= 1)
+            return Fail();
+        parsed = float(wide);
+    }
+    if (result.ptr != last)
+        return Fail();
+    value = parsed;
+    return true;
+}
+
+bool JsonReader::ScanString(QByteArrayView& raw, bool& escaped)
+{
+    const char* start = p;
+    escaped = false;
+    while (true) {
+        if (p == end)
+            return Fail();
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '"')
+            break;
+        if (c < 0x20)
+            return Fail();
+        if (c == '\\') {
+            if (!escaped) {
+                scratch.resize(0);
+                scratch.append(start, p - start);
+                escaped = true;
+            }
+            if (++p == end)
+                return Fail();
+            const char e = *p++;
+            switch (e) {
+            case '"': scratch.append('"'); break;
+            case '\\': scratch.append('\\'); break;
+            case '/': scratch.append('/'); break;
+            case 'b': scratch.append('\b'); break;
+            case 'f': scratch.append('\f'); break;
+            case 'n': scratch.append('\n'); break;
+            case 'r': scratch.append('\r'); break;
+            case 't': scratch.append('\t'); break;
+            case 'u': {
+                const auto hex4 = [&](char32_t& unit) {
+                    if (end - p < 4)
+                        return false;
+                    unit = 0;
+                    for (int i = 0; i < 4; ++i) {
+                        const int digit = HexValue(p[i]);
+                        if (digit < 0)
+                            return false;
+                        unit = unit * 16 + char32_t(digit);
+                    }
+                    p += 4;
+                    return true;
+                };
+                char32_t unit = 0;
+                if (!hex4(unit))
+                    return Fail();
+                if (unit >= 0xD800 && unit <= 0xDBFF) {
+                    char32_t low = 0;
+                    if (end - p < 2 || p[0] != '\\' || p[1] != 'u')
+                        return Fail();
+                    p += 2;
+                    if (!hex4(low) || low < 0xDC00 || low > 0xDFFF)
+                        return Fail();
+                    unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                    return Fail();
+                }
+                AppendUtf8(scratch, unit);
+                break;
+            }
+            default:
+                return Fail();
+            }
+            continue;
+        }
+        int length = 1;
+        if (c >= 0x80) {
+            length = Utf8SequenceLength(reinterpret_cast<const unsigned char*>(p),
+                                        reinterpret_cast<const unsigned char*>(end));
+            if (length == 0)
+                return Fail();
+        }
+        if (escaped)
+            scratch.append(p, length);
+        p += length;
+    }
+    raw = QByteArrayView(start, p - start);
+    ++p;
+    return true;
+}
+
+bool JsonReader::ReadString(QString& value)
+{
+    if (!Expect('"'))
+        return false;
+    QByteArrayView raw;
+    bool escaped = false;
+    if (!ScanString(raw, escaped))
+        return false;
+    value = QString::fromUtf8(escaped ? QByteArrayView(scratch) : raw);
+    return true;
+}
+
+bool JsonReader::ReadDateTime(QDateTime& value)
+{
+    QString text;
+    if (!ReadString(text))
+        return false;
+    QStringView rest(text);
+    if (!rest.startsWith(u"/Date(") || !rest.endsWith(u")/"))
+        return Fail();
+    rest = rest.sliced(6, rest.size() - 8);
+    // The suffix, when present, is the last five characters: a sign and four digits.
+    if (rest.size() > 5) {
+        const QStringView suffix = rest.last(5);
+        const bool zone = (suffix[0] == u'+' || suffix[0] == u'-')
+            && std::all_of(suffix.begin() + 1, suffix.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+        if (zone && IsDigit(char(rest[rest.size() - 6].unicode())))
+            rest.chop(5);
+    }
+    const QByteArray digits = rest.toLatin1();
+    qint64 milliseconds = 0;
+    const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), milliseconds);
+    if (digits.isEmpty() || error != std::errc() || last != digits.data() + digits.size()
+        || milliseconds < DATE_TIME_MIN_MSEC || milliseconds > DATE_TIME_MAX_MSEC)
+        return Fail();
+    value = DateTimeFromWireMilliseconds(milliseconds);
+    return true;
+}
+
+bool JsonReader::Skip()
+{
+    if (failed)
+        return false;
+    SkipWhitespace();
+    if (p == end)
+        return Fail();
+    switch (*p) {
+    case '{': {
+        if (!BeginObject())
+            return false;
+        QByteArrayView key;
+        for (bool first = true; NextMember(first, key);)
+            if (!Skip())
+                return false;
+        return Ok();
+    }
+    case '[': {
+        if (!BeginArray())
+            return false;
+        for (bool first = true; NextElement(first);)
+            if (!Skip())
+                return false;
+        return Ok();
+    }
+    case '"': {
+        ++p;
+        QByteArrayView raw;
+        bool escaped = false;
+        return ScanString(raw, escaped);
+    }
+    case 't': return Literal("true", 4);
+    case 'f': return Literal("false", 5);
+    case 'n': return Literal("null", 4);
+    default: {
+        QByteArrayView token;
+        bool integral = false;
+        return ScanNumber(token, integral);
+    }
+    }
+}
+
+bool JsonReader::AtEnd()
+{
+    SkipWhitespace();
+    return p == end;
+}
+
+} // namespace Quibblix::Wire
