@@ -322,17 +322,18 @@ bool JsonReader::ScanString(QByteArrayView& raw, bool& escaped)
                 char32_t unit = 0;
                 if (!hex4(unit))
                     return Fail();
-                if (unit >= 0xD800 && unit <= 0xDBFF) {
-                    char32_t low = 0;
-                    if (end - p < 2 || p[0] != '\\' || p[1] != 'u')
-                        return Fail();
+                // An escaped surrogate that is not part of a pair is no character: it reads as U+FFFD.
+                if (unit >= 0xD800 && unit <= 0xDBFF && end - p >= 6 && p[0] == '\\' && p[1] == 'u') {
+                    const char* pair = p;
                     p += 2;
-                    if (!hex4(low) || low < 0xDC00 || low > 0xDFFF)
-                        return Fail();
-                    unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-                } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-                    return Fail();
+                    char32_t low = 0;
+                    if (hex4(low) && low >= 0xDC00 && low <= 0xDFFF)
+                        unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                    else
+                        p = pair;
                 }
+                if (unit >= 0xD800 && unit <= 0xDFFF)
+                    unit = 0xFFFD;
                 AppendUtf8(scratch, unit);
                 break;
             }

@@ -115,8 +115,8 @@ void JsonWriter::String(const QString& value)
             } else if (QChar::isHighSurrogate(unit) && p < end && QChar::isLowSurrogate(*p)) {
                 AppendUtf8(out, QChar::surrogateToUcs4(unit, *p++));
             } else if (QChar::isSurrogate(unit)) {
-                // A lone surrogate has no UTF-8 form; the escape keeps the text intact and valid JSON.
-                AppendUnicodeEscape(out, unit);
+                // A lone surrogate is no character and has no UTF-8 form.
+                AppendUtf8(out, QChar::ReplacementCharacter);
             } else {
                 AppendUtf8(out, unit);
             }

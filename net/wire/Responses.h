@@ -1,0 +1,83 @@
+#pragma once
+
+#include "net/wire/BaseServerResponse.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace Quibblix::Common::Responses {
+
+struct ServerInfoResponse : BaseServerResponse {
+    // The server's clock when it answered.
+    QDateTime ServerTimeUTC;
+    // The oldest client version the server accepts, and the newest one there is.
+    QString ClientVersionMinimum;
+    QString ClientVersionLatest;
+    qint32 RecommendedPartyPollTimeMilisec = 0;
+    qint32 MaxPartyPollTimeMilisec = 0;
+    float ContinueButtonDecreaseWaitTimeSec = 0;
+    qint32 MaxHintsToUseUpForMostConsecutivePartyDayAchievement = 0;
+    qint32 StatisticsSendFrequencyMinutes = 0;
+    // Parties online, users online and users registered for the request's language.
+    qint32 LanguagePartyOnlineCount = 0;
+    qint32 LanguageUserOnlineCount = 0;
+    qint32 LanguageUserRegisteredCount = 0;
+};
+
+struct IAmNotRobotPuzzleResponse : BaseServerResponse {
+    // A JPEG picture in standard Base64.
+    QString JpgFileBase64;
+    // Seconds for which the puzzle stays valid.
+    qint32 TimeoutSec = 0;
+};
+
+struct AchievementWordListResponse : BaseServerResponse {
+    QString WordList;
+    // One bit per word of WordList.
+    qint64 WordListBits = 0;
+};
+
+} // namespace Quibblix::Common::Responses
+
+namespace Quibblix::Wire {
+
+template <>
+struct WireTable<Common::Responses::ServerInfoResponse> {
+    using R = Common::Responses::ServerInfoResponse;
+    using Base = Common::Responses::BaseServerResponse;
+    static constexpr auto Members = std::tuple{
+        Member("T", &R::ServerTimeUTC, 0),
+        Member("Y", &R::ClientVersionMinimum, 1),
+        Member("Z", &R::ClientVersionLatest, 2),
+        Member("R", &R::RecommendedPartyPollTimeMilisec, 3),
+        Member("M", &R::MaxPartyPollTimeMilisec, 4),
+        Member("C", &R::ContinueButtonDecreaseWaitTimeSec, 5),
+        Member("A", &R::MaxHintsToUseUpForMostConsecutivePartyDayAchievement, 6),
+        Member("S", &R::StatisticsSendFrequencyMinutes, 7),
+        Member("P", &R::LanguagePartyOnlineCount, 8),
+        Member("U", &R::LanguageUserOnlineCount, 9),
+        Member("G", &R::LanguageUserRegisteredCount, 10),
+    };
+};
+
+template <>
+struct WireTable<Common::Responses::IAmNotRobotPuzzleResponse> {
+    using R = Common::Responses::IAmNotRobotPuzzleResponse;
+    using Base = Common::Responses::BaseServerResponse;
+    static constexpr auto Members = std::tuple{
+        Member("J", &R::JpgFileBase64, 2),
+        Member("T", &R::TimeoutSec, 3),
+    };
+};
+
+template <>
+struct WireTable<Common::Responses::AchievementWordListResponse> {
+    using R = Common::Responses::AchievementWordListResponse;
+    using Base = Common::Responses::BaseServerResponse;
+    static constexpr auto Members = std::tuple{
+        Member("W", &R::WordList, 1),
+        Member("B", &R::WordListBits, 2),
+    };
+};
+
+} // namespace Quibblix::Wire
