@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/wire/BaseServerResponse.h"
+#include "net/wire/UserProfile.h"
 
 #include <QDateTime>
 #include <QString>
@@ -37,9 +38,93 @@ struct AchievementWordListResponse : BaseServerResponse {
     qint64 WordListBits = 0;
 };
 
+struct UserProfileResponse : BaseServerResponse {
+    UserProfileResponse() = default;
+    explicit UserProfileResponse(Common::UserProfile profile) : UserProfile(std::move(profile))
+    {
+        ErrorCode = ErrorCodes::OK;
+    }
+
+    std::optional<Common::UserProfile> UserProfile;
+};
+
+struct ChangeLanguageResponse : BaseServerResponse {
+    qint32 LanguagePartyOnlineCount = 0;
+    qint32 LanguageUserOnlineCount = 0;
+    qint32 LanguageUserRegisteredCount = 0;
+    std::optional<Common::UserProfile> UserProfile;
+};
+
+struct LoginResponse : BaseServerResponse {
+    QString SessionID;
+    // The stored form of the password, kept by the client for later logins.
+    QString PasswordHash;
+    std::optional<Common::UserProfile> UserProfile;
+};
+
+struct LeaderboardResponse : BaseServerResponse {
+    // Days the leaderboard covers.
+    qint32 LastNDays = 0;
+    std::optional<QList<TopUser>> Leaderboard;
+    // An extra entry shown after the list.
+    std::optional<TopUser> PlusOneItem;
+};
+
+struct AchievementProgressesResponse : BaseServerResponse {
+    std::optional<QList<Achievements::AchievementProgressForUI>> List;
+};
+
 } // namespace Quibblix::Common::Responses
 
 namespace Quibblix::Wire {
+
+template <>
+struct WireTable<Common::Responses::UserProfileResponse> {
+    using R = Common::Responses::UserProfileResponse;
+    using Base = Common::Responses::BaseServerResponse;
+    static constexpr auto Members = std::tuple{Member("U", &R::UserProfile, 1)};
+};
+
+template <>
+struct WireTable<Common::Responses::ChangeLanguageResponse> {
+    using R = Common::Responses::ChangeLanguageResponse;
+    using Base = Common::Responses::BaseServerResponse;
+    static constexpr auto Members = std::tuple{
+        Member("P", &R::LanguagePartyOnlineCount, 0),
+        Member("U", &R::LanguageUserOnlineCount, 1),
+        Member("R", &R::LanguageUserRegisteredCount, 2),
+        Member("UP", &R::UserProfile, 3),
+    };
+};
+
+template <>
+struct WireTable<Common::Responses::LoginResponse> {
+    using R = Common::Responses::LoginResponse;
+    using Base = Common::Responses::BaseServerResponse;
+    static constexpr auto Members = std::tuple{
+        Member("S", &R::SessionID, 1),
+        Member("P", &R::PasswordHash, 3),
+        Member("U", &R::UserProfile, 3),
+    };
+};
+
+template <>
+struct WireTable<Common::Responses::LeaderboardResponse> {
+    using R = Common::Responses::LeaderboardResponse;
+    using Base = Common::Responses::BaseServerResponse;
+    static constexpr auto Members = std::tuple{
+        Member("N", &R::LastNDays, 1),
+        Member("L", &R::Leaderboard, 2),
+        Member("P", &R::PlusOneItem, 3, Presence::OmittedWhenDefault),
+    };
+};
+
+template <>
+struct WireTable<Common::Responses::AchievementProgressesResponse> {
+    using R = Common::Responses::AchievementProgressesResponse;
+    using Base = Common::Responses::BaseServerResponse;
+    static constexpr auto Members = std::tuple{Member("L", &R::List, 1)};
+};
 
 template <>
 struct WireTable<Common::Responses::ServerInfoResponse> {
