@@ -27,6 +27,14 @@ ResetPasswordRequest::ResetPasswordRequest(QString email, Languages language, QS
 {
 }
 
+UpdateUserRequest::UpdateUserRequest(QString userName, QString email, bool clearEmail,
+                                     std::optional<Common::UserSymbolInfo> userSymbolInfo, QString oldPassword,
+                                     QString newPassword)
+    : UserName(std::move(userName)), Email(std::move(email)), ClearEmail(clearEmail),
+      UserSymbolInfo(std::move(userSymbolInfo)), OldPassword(std::move(oldPassword)), NewPassword(std::move(newPassword))
+{
+}
+
 UnknownWordsRequest::UnknownWordsRequest(Languages language, std::optional<QStringList> wordList)
     : Language(language), WordList(std::move(wordList))
 {

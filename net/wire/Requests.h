@@ -1,7 +1,8 @@
 #pragma once
 
 #include "common/Languages.h"
-#include "net/wire/WireTable.h"
+#include "common/UserSymbolInfo.h"
+#include "net/wire/CommonWireTables.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,19 @@ struct ResetPasswordRequest {
     QString Email;
     Languages Language = Languages::Magyar;
     QString IAmNotRobotSolution;
+};
+
+struct UpdateUserRequest {
+    UpdateUserRequest() = default;
+    UpdateUserRequest(QString userName, QString email, bool clearEmail, std::optional<Common::UserSymbolInfo> userSymbolInfo,
+                      QString oldPassword, QString newPassword);
+
+    QString UserName;
+    QString Email;
+    bool ClearEmail = false;
+    std::optional<Common::UserSymbolInfo> UserSymbolInfo;
+    QString OldPassword;
+    QString NewPassword;
 };
 
 struct UnknownWordsRequest {
@@ -106,6 +120,20 @@ struct WireTable<Common::Requests::ResetPasswordRequest> {
         Member("M", &R::Email, 1),
         Member("L", &R::Language, 2),
         Member("I", &R::IAmNotRobotSolution, 3),
+    };
+};
+
+template <>
+struct WireTable<Common::Requests::UpdateUserRequest> {
+    using R = Common::Requests::UpdateUserRequest;
+    using Base = void;
+    static constexpr auto Members = std::tuple{
+        Member("U", &R::UserName, 1),
+        Member("M", &R::Email, 2),
+        Member("C", &R::ClearEmail, 3),
+        Member("S", &R::UserSymbolInfo, 4),
+        Member("O", &R::OldPassword, 5),
+        Member("N", &R::NewPassword, 6, Presence::OmittedWhenDefault),
     };
 };
 

@@ -70,6 +70,15 @@ struct LeaderboardResponse : BaseServerResponse {
     std::optional<TopUser> PlusOneItem;
 };
 
+struct LuckyWheelResponse : BaseServerResponse {
+    std::optional<QList<LuckItem>> Items;
+    // Seconds until the wheel offers new items.
+    qint32 NextGenerationTimeLeftSec = 0;
+    qint32 mustWait = 0;
+
+    bool MustWait() const { return mustWait != 0; }
+};
+
 struct AchievementProgressesResponse : BaseServerResponse {
     std::optional<QList<Achievements::AchievementProgressForUI>> List;
 };
@@ -116,6 +125,17 @@ struct WireTable<Common::Responses::LeaderboardResponse> {
         Member("N", &R::LastNDays, 1),
         Member("L", &R::Leaderboard, 2),
         Member("P", &R::PlusOneItem, 3, Presence::OmittedWhenDefault),
+    };
+};
+
+template <>
+struct WireTable<Common::Responses::LuckyWheelResponse> {
+    using R = Common::Responses::LuckyWheelResponse;
+    using Base = Common::Responses::BaseServerResponse;
+    static constexpr auto Members = std::tuple{
+        Member("I", &R::Items, 1),
+        Member("N", &R::NextGenerationTimeLeftSec, 2),
+        Member("W", &R::mustWait, 3),
     };
 };
 
