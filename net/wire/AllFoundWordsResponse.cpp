@@ -46,13 +46,13 @@ std::optional<qint32> ReadAsInt32(QStringView text)
 
 } // namespace
 
-AllFoundWordsResponse::AllFoundWordsResponse(const QList<std::pair<QString, QStringList>>& usersFoundWords)
+AllFoundWordsResponse::AllFoundWordsResponse(const Party& party)
 {
     ErrorCode = ErrorCodes::OK;
     QStringList words;
     QSet<QString> collected;
-    for (const auto& [userName, foundWords] : usersFoundWords)
-        for (const QString& word : foundWords)
+    for (const auto& user : party.UserList)
+        for (const QString& word : user->FoundWords)
             if (!collected.contains(word)) {
                 collected.insert(word);
                 words.append(word);
@@ -73,11 +73,11 @@ AllFoundWordsResponse::AllFoundWordsResponse(const QList<std::pair<QString, QStr
     for (qsizetype i = 0; i < words.size(); ++i)
         positions.insert(words[i], i);
     QStringList pieces;
-    for (const auto& [userName, foundWords] : usersFoundWords) {
-        if (ReadAsInt32(userName))
+    for (const auto& user : party.UserList) {
+        if (ReadAsInt32(user->UserName))
             throw Error(u"ERROR-8847"_s);
-        pieces.append(userName);
-        for (const QString& word : foundWords) {
+        pieces.append(user->UserName);
+        for (const QString& word : user->FoundWords) {
             const auto position = positions.constFind(word);
             if (position == positions.constEnd())
                 throw Error(u"ERROR-3851"_s);

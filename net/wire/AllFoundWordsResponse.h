@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Party.h"
 #include "net/wire/BaseServerResponse.h"
 
 #include <QMap>
@@ -15,9 +16,9 @@ class AllFoundWordsResponse : public BaseServerResponse {
 public:
     AllFoundWordsResponse() = default;
 
-    // Builds both texts from the users' found words (given in user order, each user's words in the
-    // order found). A user name that reads as a number raises "ERROR-8847".
-    explicit AllFoundWordsResponse(const QList<std::pair<QString, QStringList>>& usersFoundWords);
+    // Builds both texts from the found words of the party's users, in user order and each user's
+    // words in the order found. A user name that reads as a number raises "ERROR-8847".
+    explicit AllFoundWordsResponse(const Party& party);
 
     // User name → that user's words in their own order, decoded from the texts on first use and kept.
     // An index text that starts with a position raises "ERROR-8559"; a position outside the word list

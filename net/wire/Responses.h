@@ -38,6 +38,26 @@ struct AchievementWordListResponse : BaseServerResponse {
     qint64 WordListBits = 0;
 };
 
+struct PollPartyResponse : BaseServerResponse {
+    // None when the party has not changed since the poll's change counter.
+    std::optional<Common::Party> Party;
+};
+
+struct JoinPartyResponse : PollPartyResponse {
+    QDateTime ServerTimeUTC;
+};
+
+struct JoinPartyFriendResponse : JoinPartyResponse {
+    qint32 ExpectedPartyTimeLeftSec = 0;
+};
+
+struct AddFoundWordResponse : BaseServerResponse {
+    qint32 flag = 0;
+    std::optional<Common::Party> Party;
+
+    bool WordWasFoundInFoundWordGroupAchievement() const { return flag != 0; }
+};
+
 struct UserProfileResponse : BaseServerResponse {
     UserProfileResponse() = default;
     explicit UserProfileResponse(Common::UserProfile profile) : UserProfile(std::move(profile))
@@ -79,6 +99,14 @@ struct LuckyWheelResponse : BaseServerResponse {
     bool MustWait() const { return mustWait != 0; }
 };
 
+struct PartyInfoListResponse : BaseServerResponse {
+    // Identifies the list's content: a non-zero hash equal to the one the client sent means unchanged.
+    qint32 Hash = 0;
+    std::optional<QList<PartyInfo>> PartyInfoList;
+    // The server left parties out.
+    bool PartyInfoListIsTruncated = false;
+};
+
 struct AchievementProgressesResponse : BaseServerResponse {
     std::optional<QList<Achievements::AchievementProgressForUI>> List;
 };
@@ -86,6 +114,37 @@ struct AchievementProgressesResponse : BaseServerResponse {
 } // namespace Quibblix::Common::Responses
 
 namespace Quibblix::Wire {
+
+template <>
+struct WireTable<Common::Responses::PollPartyResponse> {
+    using R = Common::Responses::PollPartyResponse;
+    using Base = Common::Responses::BaseServerResponse;
+    static constexpr auto Members = std::tuple{Member("P", &R::Party, 1, Presence::OmittedWhenDefault)};
+};
+
+template <>
+struct WireTable<Common::Responses::JoinPartyResponse> {
+    using R = Common::Responses::JoinPartyResponse;
+    using Base = Common::Responses::PollPartyResponse;
+    static constexpr auto Members = std::tuple{Member("T", &R::ServerTimeUTC, 1)};
+};
+
+template <>
+struct WireTable<Common::Responses::JoinPartyFriendResponse> {
+    using R = Common::Responses::JoinPartyFriendResponse;
+    using Base = Common::Responses::JoinPartyResponse;
+    static constexpr auto Members = std::tuple{Member("ETA", &R::ExpectedPartyTimeLeftSec, 2)};
+};
+
+template <>
+struct WireTable<Common::Responses::AddFoundWordResponse> {
+    using R = Common::Responses::AddFoundWordResponse;
+    using Base = Common::Responses::BaseServerResponse;
+    static constexpr auto Members = std::tuple{
+        Member("F", &R::flag, 1),
+        Member("P", &R::Party, 2, Presence::OmittedWhenDefault),
+    };
+};
 
 template <>
 struct WireTable<Common::Responses::UserProfileResponse> {
@@ -136,6 +195,17 @@ struct WireTable<Common::Responses::LuckyWheelResponse> {
         Member("I", &R::Items, 1),
         Member("N", &R::NextGenerationTimeLeftSec, 2),
         Member("W", &R::mustWait, 3),
+    };
+};
+
+template <>
+struct WireTable<Common::Responses::PartyInfoListResponse> {
+    using R = Common::Responses::PartyInfoListResponse;
+    using Base = Common::Responses::BaseServerResponse;
+    static constexpr auto Members = std::tuple{
+        Member("H", &R::Hash, 1),
+        Member("L", &R::PartyInfoList, 2, Presence::OmittedWhenDefault),
+        Member("T", &R::PartyInfoListIsTruncated, 3, Presence::OmittedWhenDefault),
     };
 };
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace Quibblix::Wire {
 
@@ -115,6 +116,36 @@ struct ValueCodec<QList<T>> {
         for (bool first = true; reader.NextElement(first);)
             if (!ValueCodec<T>::Read(reader, list.emplace_back()))
                 return false;
+        return reader.Ok();
+    }
+};
+
+// Owned records, as a party holds its users: every element is there, so `null` is not one of them.
+template <class T>
+struct ValueCodec<std::vector<std::unique_ptr<T>>> {
+    static bool IsDefault(const std::vector<std::unique_ptr<T>>&) { return false; }
+    static void Write(JsonWriter& writer, const std::vector<std::unique_ptr<T>>& list)
+    {
+        writer.BeginArray();
+        for (const auto& element : list) {
+            if (element)
+                ValueCodec<T>::Write(writer, *element);
+            else
+                writer.Null();
+        }
+        writer.EndArray();
+    }
+    static bool Read(JsonReader& reader, std::vector<std::unique_ptr<T>>& list)
+    {
+        list.clear();
+        if (!reader.BeginArray())
+            return false;
+        for (bool first = true; reader.NextElement(first);) {
+            if (reader.TryNull())
+                return reader.Fail();
+            if (!ReadRecord(reader, *list.emplace_back(std::make_unique<T>())))
+                return false;
+        }
         return reader.Ok();
     }
 };
