@@ -1,5 +1,7 @@
 // Decodes the input as one of the server's answers (the first byte picks which) and checks that
-// whatever reads also writes, and that the written body reads back to the same body.
+// whatever reads also writes, and that the written body reads back to the same body; the found
+// words of all users are decoded further into each user's words.
+#include "common/Error.h"
 #include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/Responses.h"
 
@@ -27,6 +29,13 @@ void RoundTrip(QByteArrayView body)
     const auto again = Quibblix::Wire::Decode<Record>(written);
     if (!again || Quibblix::Wire::Encode(*again) != written)
         std::abort();
+    if constexpr (std::is_same_v<Record, AllFoundWordsResponse>) {
+        // Index texts that do not fit their word list are refused with an error, never read past.
+        try {
+            record->UserFoundWords();
+        } catch (const Error&) {
+        }
+    }
 }
 
 template <std::size_t... I>
