@@ -2,6 +2,7 @@
 
 #include "net/wire/WireDateTime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -11,58 +12,80 @@ namespace {
 
 constexpr char HEX_DIGITS[] = "0123456789abcdef";
 
-void AppendUtf8(QByteArray& out, char32_t code)
-{
-    if (code < 0x800) {
-        out.append(char(0xC0 | (code >> 6)));
-        out.append(char(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.append(char(0xE0 | (code >> 12)));
-        out.append(char(0x80 | ((code >> 6) & 0x3F)));
-        out.append(char(0x80 | (code & 0x3F)));
-    } else {
-        out.append(char(0xF0 | (code >> 18)));
-        out.append(char(0x80 | ((code >> 12) & 0x3F)));
-        out.append(char(0x80 | ((code >> 6) & 0x3F)));
-        out.append(char(0x80 | (code & 0x3F)));
-    }
-}
-
-void AppendUnicodeEscape(QByteArray& out, char16_t unit)
-{
-    const char escape[6] = {'\\', 'u', HEX_DIGITS[(unit >> 12) & 0xF], HEX_DIGITS[(unit >> 8) & 0xF],
-                            HEX_DIGITS[(unit >> 4) & 0xF], HEX_DIGITS[unit & 0xF]};
-    out.append(escape, 6);
-}
-
-// Runs of characters that need no escape are copied in one append.
+// Runs of characters that need no escape are copied in one go.
 bool IsPlainAscii(char16_t unit) { return unit >= 0x20 && unit < 0x80 && unit != '"' && unit != '\\' && unit != '/'; }
 
 } // namespace
 
+JsonWriter::JsonWriter(qsizetype reserve)
+{
+    out.resize(std::max<qsizetype>(reserve, 16));
+    begin = cursor = out.data();
+    end = begin + out.size();
+}
+
+void JsonWriter::Grow(qsizetype n)
+{
+    const qsizetype used = cursor - begin;
+    out.resize(std::max(out.size() * 2, used + n));
+    begin = out.data();
+    cursor = begin + used;
+    end = begin + out.size();
+}
+
+QByteArray JsonWriter::Take()
+{
+    out.resize(cursor - begin);
+    QByteArray body = std::move(out);
+    out = QByteArray();
+    begin = cursor = end = nullptr;
+    return body;
+}
+
+void JsonWriter::PutUtf8(char32_t code)
+{
+    char* target = Room(4);
+    if (code < 0x800) {
+        *target++ = char(0xC0 | (code >> 6));
+        *target++ = char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        *target++ = char(0xE0 | (code >> 12));
+        *target++ = char(0x80 | ((code >> 6) & 0x3F));
+        *target++ = char(0x80 | (code & 0x3F));
+    } else {
+        *target++ = char(0xF0 | (code >> 18));
+        *target++ = char(0x80 | ((code >> 12) & 0x3F));
+        *target++ = char(0x80 | ((code >> 6) & 0x3F));
+        *target++ = char(0x80 | (code & 0x3F));
+    }
+    cursor = target;
+}
+
 void JsonWriter::Key(std::string_view key)
 {
     Separate();
-    out.append('"');
-    out.append(key.data(), qsizetype(key.size()));
-    out.append("\":", 2);
+    char* target = Room(qsizetype(key.size()) + 3);
+    *target++ = '"';
+    std::memcpy(target, key.data(), key.size());
+    target += key.size();
+    *target++ = '"';
+    *target++ = ':';
+    cursor = target;
 }
 
 void JsonWriter::Bool(bool value)
 {
     Separate();
     if (value)
-        out.append("true", 4);
+        Put("true", 4);
     else
-        out.append("false", 5);
+        Put("false", 5);
 }
 
 void JsonWriter::Int(qint64 value)
 {
     Separate();
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end - digits);
+    cursor = std::to_chars(Room(20), end, value).ptr;
 }
 
 void JsonWriter::Float(float value)
@@ -73,9 +96,7 @@ void JsonWriter::Float(float value)
     if (std::isinf(value))
         return String(value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity"));
     Separate();
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end - digits);
+    cursor = std::to_chars(Room(32), end, value).ptr;
 }
 
 void JsonWriter::String(const QString& value)
@@ -83,56 +104,54 @@ void JsonWriter::String(const QString& value)
     if (value.isNull())
         return Null();
     Separate();
-    out.append('"');
+    Put('"');
     const char16_t* p = reinterpret_cast<const char16_t*>(value.constData());
-    const char16_t* const end = p + value.size();
-    while (p < end) {
+    const char16_t* const last = p + value.size();
+    while (p < last) {
         const char16_t* run = p;
-        while (p < end && IsPlainAscii(*p))
+        while (p < last && IsPlainAscii(*p))
             ++p;
         if (p != run) {
-            const qsizetype start = out.size();
-            out.resize(start + (p - run));
-            char* target = out.data() + start;
+            char* target = Room(p - run);
             for (const char16_t* c = run; c < p; ++c)
                 *target++ = char(*c);
+            cursor = target;
         }
-        if (p == end)
+        if (p == last)
             break;
         const char16_t unit = *p++;
         switch (unit) {
-        case '"': out.append("\\\"", 2); break;
-        case '\\': out.append("\\\\", 2); break;
-        case '/': out.append("\\/", 2); break;
-        case '\b': out.append("\\b", 2); break;
-        case '\t': out.append("\\t", 2); break;
-        case '\n': out.append("\\n", 2); break;
-        case '\f': out.append("\\f", 2); break;
-        case '\r': out.append("\\r", 2); break;
+        case '"': Put("\\\"", 2); break;
+        case '\\': Put("\\\\", 2); break;
+        case '/': Put("\\/", 2); break;
+        case '\b': Put("\\b", 2); break;
+        case '\t': Put("\\t", 2); break;
+        case '\n': Put("\\n", 2); break;
+        case '\f': Put("\\f", 2); break;
+        case '\r': Put("\\r", 2); break;
         default:
             if (unit < 0x20) {
-                AppendUnicodeEscape(out, unit);
-            } else if (QChar::isHighSurrogate(unit) && p < end && QChar::isLowSurrogate(*p)) {
-                AppendUtf8(out, QChar::surrogateToUcs4(unit, *p++));
+                const char escape[6] = {'\\', 'u', '0', '0', HEX_DIGITS[unit >> 4], HEX_DIGITS[unit & 0xF]};
+                Put(escape, 6);
+            } else if (QChar::isHighSurrogate(unit) && p < last && QChar::isLowSurrogate(*p)) {
+                PutUtf8(QChar::surrogateToUcs4(unit, *p++));
             } else if (QChar::isSurrogate(unit)) {
                 // A lone surrogate is no character and has no UTF-8 form.
-                AppendUtf8(out, QChar::ReplacementCharacter);
+                PutUtf8(QChar::ReplacementCharacter);
             } else {
-                AppendUtf8(out, unit);
+                PutUtf8(unit);
             }
         }
     }
-    out.append('"');
+    Put('"');
 }
 
 void JsonWriter::DateTime(const QDateTime& value)
 {
     Separate();
-    out.append("\"\\/Date(", 8);
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, DateTimeToWireMilliseconds(value)).ptr;
-    out.append(digits, end - digits);
-    out.append(")\\/\"", 4);
+    Put("\"\\/Date(", 8);
+    cursor = std::to_chars(Room(20), end, DateTimeToWireMilliseconds(value)).ptr;
+    Put(")\\/\"", 4);
 }
 
 } // namespace Quibblix::Wire

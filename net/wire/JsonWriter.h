@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <cstring>
 #include <string_view>
 
 namespace Quibblix::Wire {
@@ -12,38 +13,73 @@ namespace Quibblix::Wire {
 // Separators are inserted by looking at the last byte written, so callers only say what comes next.
 class JsonWriter {
 public:
-    explicit JsonWriter(qsizetype reserve = 1024) { out.reserve(reserve); }
+    explicit JsonWriter(qsizetype reserve = 1024);
 
-    void BeginObject() { Separate(); out.append('{'); }
-    void EndObject() { out.append('}'); }
-    void BeginArray() { Separate(); out.append('['); }
-    void EndArray() { out.append(']'); }
+    void BeginObject()
+    {
+        Separate();
+        Put('{');
+    }
+    void EndObject() { Put('}'); }
+    void BeginArray()
+    {
+        Separate();
+        Put('[');
+    }
+    void EndArray() { Put(']'); }
 
-    // Writes `"key":`; the value that follows must not add another separator.
+    // Writes `"key":`; the value that follows adds no separator of its own.
     void Key(std::string_view key);
 
-    void Null() { Separate(); out.append("null", 4); }
+    void Null()
+    {
+        Separate();
+        Put("null", 4);
+    }
     void Bool(bool value);
     void Int(qint64 value);
     void Float(float value);
     void String(const QString& value);
     void DateTime(const QDateTime& value);
 
-    const QByteArray& Bytes() const { return out; }
-    QByteArray Take() { return std::move(out); }
+    // The body written so far; the writer is empty afterwards.
+    QByteArray Take();
 
 private:
     // Before a value: a comma unless it opens a container or follows a key.
     void Separate()
     {
-        if (!out.isEmpty()) {
-            const char last = out.back();
+        if (cursor != begin) {
+            const char last = cursor[-1];
             if (last != '{' && last != '[' && last != ':')
-                out.append(',');
+                Put(',');
         }
     }
+    // Makes room for n more bytes and returns where they go.
+    char* Room(qsizetype n)
+    {
+        if (end - cursor < n)
+            Grow(n);
+        return cursor;
+    }
+    void Put(char c)
+    {
+        *Room(1) = c;
+        ++cursor;
+    }
+    void Put(const char* bytes, qsizetype n)
+    {
+        std::memcpy(Room(n), bytes, size_t(n));
+        cursor += n;
+    }
+    void PutUtf8(char32_t code);
+    void Grow(qsizetype n);
 
+    // The buffer is sized ahead and written through raw pointers; Take cuts it to what was written.
     QByteArray out;
+    char* begin;
+    char* cursor;
+    char* end;
 };
 
 } // namespace Quibblix::Wire

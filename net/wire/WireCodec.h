@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <concepts>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -211,7 +212,7 @@ template <class Record, class F>
 bool ReadFieldIfKey(JsonReader& reader, Record& record, QByteArrayView key, const F& field, quint64& seen,
                     std::size_t index)
 {
-    if (key != QByteArrayView(field.Key.data(), qsizetype(field.Key.size())))
+    if (size_t(key.size()) != field.Key.size() || std::memcmp(key.data(), field.Key.data(), field.Key.size()) != 0)
         return false;
     using Codec = typename F::CodecType;
     if (Codec::Read(reader, record.*field.Member))
