@@ -257,15 +257,9 @@ bool JsonReader::ReadFloat(float& value)
     auto result = std::from_chars(first, last, parsed);
     if (result.ec == std::errc::result_out_of_range) {
         // Too small for a float reads as the nearest float (zero or a subnormal); too large is no float.
-        double wide = 0;
+        long double wide = 0;
         result = std::from_chars(first, last, wide);
-        if (result.ec == std::errc::result_out_of_range) {
-            wide = 0;
-            for (const char* c = first; c < last && *c != 'e' && *c != 'E'; ++c)
-                if (*c >= '1' && *c <= '9')
-                    return Fail();
-        }
-        if (std::fabs(wide) >= 1)
+        if (result.ec != std::errc() || std::fabs(wide) >= 1)
             return Fail();
         parsed = float(wide);
     }

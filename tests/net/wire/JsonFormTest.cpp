@@ -86,7 +86,8 @@ TEST(JsonForm, NonFiniteFloatsTravelAsStrings)
 TEST(JsonForm, FloatsReadFromAnyJsonNumber)
 {
     for (const auto& [json, value] : {std::pair{"{\"C\":2}", 2.0f}, std::pair{"{\"C\":2.5E1}", 25.0f},
-                                      std::pair{"{\"C\":1e-60}", 0.0f}, std::pair{"{\"C\":-0.000001}", -1e-6f}}) {
+                                      std::pair{"{\"C\":1e-60}", 0.0f}, std::pair{"{\"C\":-1e-400}", -0.0f},
+                                      std::pair{"{\"C\":1e-40}", 1e-40f}, std::pair{"{\"C\":-0.000001}", -1e-6f}}) {
         const auto read = Decode<ServerInfoResponse>(QByteArrayView(json, qstrlen(json)));
         ASSERT_TRUE(read) << json;
         EXPECT_EQ(read->ContinueButtonDecreaseWaitTimeSec, value) << json;
