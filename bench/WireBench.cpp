@@ -17,7 +17,7 @@ const QDateTime NOW(QDate(2024, 5, 17), QTime(18, 30, 12, 345), Qt::UTC);
 PollPartyResponse SevenUserParty()
 {
     Party party(Languages::Magyar, true, IntRange(700, 1700), 5, 90, 0, 7, 10, false, nullptr, NOW, nullptr);
-    const QString names[] = {u"Zsófi"_s, u"anna_k"_s, u"Bence/92"_s, u"kelvor"_s, u"Dóra"_s, u"\"Peti\""_s, u"Ödön"_s};
+    const QString names[] = {u"Zsófi"_s, u"anna_k"_s, u"Bence/92"_s, u"Kata"_s, u"Dóra"_s, u"\"Peti\""_s, u"Ödön"_s};
     for (int i = 0; i < 7; ++i) {
         auto& user = *party.UserList.emplace_back(std::make_unique<Party::User>(
             party, names[i], UserSymbolInfo(QChar(194 + i), 0.1f * i, 0.5f, 1.0f), 1200 + 37 * i, 150 + i * 211,
