@@ -1,5 +1,9 @@
 #pragma once
 
+// The server's answers. Each one starts with `E` from its base and adds the members of its table;
+// a record read from a body starts out empty, so every member the body lacks is zero or none.
+
+#include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/BaseServerResponse.h"
 #include "net/wire/UserProfile.h"
 
