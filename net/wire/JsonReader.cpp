@@ -366,25 +366,26 @@ bool JsonReader::ReadString(QString& value)
 
 bool JsonReader::ReadDateTime(QDateTime& value)
 {
-    QString text;
-    if (!ReadString(text))
+    if (!Expect('"'))
         return false;
-    QStringView rest(text);
-    if (!rest.startsWith(u"/Date(") || !rest.endsWith(u")/"))
+    QByteArrayView raw;
+    bool escaped = false;
+    if (!ScanString(raw, escaped))
+        return false;
+    QByteArrayView text = escaped ? QByteArrayView(scratch) : raw;
+    if (!text.startsWith("/Date(") || !text.endsWith(")/"))
         return Fail();
-    rest = rest.sliced(6, rest.size() - 8);
-    // The suffix, when present, is the last five characters: a sign and four digits.
-    if (rest.size() > 5) {
-        const QStringView suffix = rest.last(5);
-        const bool zone = (suffix[0] == u'+' || suffix[0] == u'-')
-            && std::all_of(suffix.begin() + 1, suffix.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
-        if (zone && IsDigit(char(rest[rest.size() - 6].unicode())))
-            rest.chop(5);
+    text = text.sliced(6, text.size() - 8);
+    // The zone suffix, when present, is a sign and four digits right after the digits of N.
+    if (text.size() > 5) {
+        const QByteArrayView suffix = text.last(5);
+        if ((suffix[0] == '+' || suffix[0] == '-') && std::all_of(suffix.begin() + 1, suffix.end(), IsDigit)
+            && IsDigit(text[text.size() - 6]))
+            text.chop(5);
     }
-    const QByteArray digits = rest.toLatin1();
     qint64 milliseconds = 0;
-    const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), milliseconds);
-    if (digits.isEmpty() || error != std::errc() || last != digits.data() + digits.size()
+    const auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), milliseconds);
+    if (text.isEmpty() || error != std::errc() || last != text.data() + text.size()
         || milliseconds < DATE_TIME_MIN_MSEC || milliseconds > DATE_TIME_MAX_MSEC)
         return Fail();
     value = DateTimeFromWireMilliseconds(milliseconds);
