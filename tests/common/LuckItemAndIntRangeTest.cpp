@@ -11,6 +11,9 @@ TEST(LuckItem, KeepsAnyValueAsText)
     EXPECT_EQ(LuckItem(LuckItem::Types::Letter, u"Q"_s).Value, u"Q"_s);
     EXPECT_EQ(LuckItem(LuckItem::Types::Star, 25).Value, u"25"_s);
     EXPECT_EQ(LuckItem(LuckItem::Types::Multiplier, 2.5).Value, u"2.5"_s);
+    EXPECT_EQ(LuckItem(LuckItem::Types::Multiplier, 0.1f).Value, u"0.1"_s);
+    EXPECT_EQ(LuckItem(LuckItem::Types::Star, 1234567.0).Value, u"1234567"_s);
+    EXPECT_EQ(LuckItem(LuckItem::Types::Letter, QChar(u'\u0150')).Value, u"\u0150"_s);
     EXPECT_TRUE(LuckItem(LuckItem::Types::None, nullptr).Value.isNull());
     EXPECT_EQ(LuckItem(LuckItem::Types::Multiplier, 3).ToString(), u"Multiplier 3"_s);
     EXPECT_EQ(LuckItem(LuckItem::Types::Star, u"10"_s).ToString(), u"Star 10"_s);

@@ -1,3 +1,4 @@
+#include "common/CommonHelper.h"
 #include "common/Error.h"
 #include "common/Party.h"
 #include "common/RandomWordProvider.h"
@@ -222,6 +223,19 @@ TEST(Party, ANewUserIsAliveAndCountsItsStartingValues)
     EXPECT_TRUE(user.UserNameWantsToPlayWithYou().isEmpty());
     EXPECT_FALSE(user.UserNameWantsToPlayWithYou().isNull());
     EXPECT_EQ(user.ToString(), u"anna(1500\u270A)(0\u2605)"_s);
+
+    AddUser(party, u"bob"_s);
+    AddUser(party, u"cid"_s);
+    EXPECT_EQ(CommonHelper::ToStringList(party.UserList, u" "_s, 0, 1), u"bob(1200\u270A)(5\u2605)..."_s);
+}
+
+TEST(Party, StrengthFactorsFallTowardsTheEndsOfTheScale)
+{
+    EXPECT_EQ(User::NegativeDeltaStrengthFactorFunction.Get(User::MIN_USER_STRENGTH), 0.11f);
+    EXPECT_EQ(User::NegativeDeltaStrengthFactorFunction.Get(User::DEFAULT_USER_STRENGTH), 1.0f);
+    EXPECT_EQ(User::PositiveDeltaStrengthFactorFunction.Get(User::DEFAULT_USER_STRENGTH), 1.0f);
+    EXPECT_EQ(User::PositiveDeltaStrengthFactorFunction.Get(User::MAX_USER_STRENGTH), 0.11f);
+    EXPECT_EQ(User::PositiveDeltaStrengthFactorFunction.LastX(), 3000.0f);
 }
 
 TEST(Party, RoundWinnersAreTheBestAndEveryoneTiedWithThem)
