@@ -1,5 +1,6 @@
 #include "net/wire/JsonReader.h"
 
+#include "net/wire/Utf8.h"
 #include "net/wire/WireDateTime.h"
 
 #include <algorithm>
@@ -48,21 +49,8 @@ int Utf8SequenceLength(const unsigned char* p, const unsigned char* end)
 
 void AppendUtf8(QByteArray& out, char32_t code)
 {
-    if (code < 0x80) {
-        out.append(char(code));
-    } else if (code < 0x800) {
-        out.append(char(0xC0 | (code >> 6)));
-        out.append(char(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.append(char(0xE0 | (code >> 12)));
-        out.append(char(0x80 | ((code >> 6) & 0x3F)));
-        out.append(char(0x80 | (code & 0x3F)));
-    } else {
-        out.append(char(0xF0 | (code >> 18)));
-        out.append(char(0x80 | ((code >> 12) & 0x3F)));
-        out.append(char(0x80 | ((code >> 6) & 0x3F)));
-        out.append(char(0x80 | (code & 0x3F)));
-    }
+    char bytes[4];
+    out.append(bytes, EncodeUtf8(code, bytes));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

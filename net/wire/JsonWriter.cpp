@@ -1,5 +1,6 @@
 #include "net/wire/JsonWriter.h"
 
+#include "net/wire/Utf8.h"
 #include "net/wire/WireDateTime.h"
 
 #include <algorithm>
@@ -42,24 +43,7 @@ QByteArray JsonWriter::Take()
     return body;
 }
 
-void JsonWriter::PutUtf8(char32_t code)
-{
-    char* target = Room(4);
-    if (code < 0x800) {
-        *target++ = char(0xC0 | (code >> 6));
-        *target++ = char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        *target++ = char(0xE0 | (code >> 12));
-        *target++ = char(0x80 | ((code >> 6) & 0x3F));
-        *target++ = char(0x80 | (code & 0x3F));
-    } else {
-        *target++ = char(0xF0 | (code >> 18));
-        *target++ = char(0x80 | ((code >> 12) & 0x3F));
-        *target++ = char(0x80 | ((code >> 6) & 0x3F));
-        *target++ = char(0x80 | (code & 0x3F));
-    }
-    cursor = target;
-}
+void JsonWriter::PutUtf8(char32_t code) { cursor += EncodeUtf8(code, Room(4)); }
 
 void JsonWriter::Key(std::string_view key)
 {

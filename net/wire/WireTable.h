@@ -21,7 +21,6 @@ struct ValueCodec;
 // One row of a record's table: the key, the member it fills, its order number and its presence.
 template <class Record, class T, class Codec = ValueCodec<T>>
 struct Field {
-    using RecordType = Record;
     using CodecType = Codec;
     std::string_view Key;
     T Record::*Member;
