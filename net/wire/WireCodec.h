@@ -193,7 +193,7 @@ void WriteField(JsonWriter& writer, const Record& record, const F& field)
 {
     using Codec = typename F::CodecType;
     const auto& value = record.*field.Member;
-    if (field.presence == Presence::OmittedWhenDefault && Codec::IsDefault(value))
+    if (field.Presence == Presence::OmittedWhenDefault && Codec::IsDefault(value))
         return;
     writer.Key(field.Key);
     Codec::Write(writer, value);
@@ -247,7 +247,7 @@ bool RequiredMembersSeen(quint64 seen)
         [&](const auto&... field) {
             std::size_t index = BaseFieldCount<Record>();
             bool all = true;
-            ((all = all && (field.presence != Presence::Required || (seen & (quint64(1) << index))), ++index), ...);
+            ((all = all && (field.Presence != Presence::Required || (seen & (quint64(1) << index))), ++index), ...);
             return all;
         },
         WireTable<Record>::Members);

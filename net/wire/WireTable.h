@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace Quibblix::Wire {
@@ -25,7 +26,7 @@ struct Field {
     std::string_view Key;
     T Record::*Member;
     int Order;
-    Presence presence = Presence::Always;
+    Wire::Presence Presence = Wire::Presence::Always;
 };
 
 template <class Record, class T>
