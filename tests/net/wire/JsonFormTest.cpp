@@ -131,6 +131,18 @@ TEST(JsonForm, DateTimesAreMillisecondsSinceTheEpochInUtc)
     EXPECT_TRUE(Encode(info).startsWith(R"({"E":0,"T":"\/Date(-62135596800000)\/",)"));
 }
 
+struct TwoKeys {
+    QString H;
+    QString P;
+};
+using Quibblix::Wire::IsInWriteOrder;
+using Quibblix::Wire::Member;
+// Equal order numbers go by ordinal key order, and order numbers rank before keys.
+static_assert(IsInWriteOrder(std::tuple{Member("H", &TwoKeys::H, 2), Member("P", &TwoKeys::P, 2)}));
+static_assert(!IsInWriteOrder(std::tuple{Member("P", &TwoKeys::P, 2), Member("H", &TwoKeys::H, 2)}));
+static_assert(IsInWriteOrder(std::tuple{Member("P", &TwoKeys::P, 1), Member("H", &TwoKeys::H, 2)}));
+static_assert(IsInWriteOrder(std::tuple{Member("E", &TwoKeys::H, 0), Member("ETA", &TwoKeys::P, 0)}));
+
 TEST(JsonForm, ServerInfoIsWrittenInTableOrder)
 {
     ServerInfoResponse info;
