@@ -1,38 +1,13 @@
 #pragma once
 
+#include "common/AchievementTransKeys.h"
 #include "net/wire/CommonWireTables.h"
 
 namespace Quibblix::Common::Achievements {
 
 enum class ShowOnTabIndices : qint32 { Done = 0, Current = 1, Future = 2 };
 
-// Each value is also the key of the achievement's translated name.
-enum class AchievementTransKeys : qint32 {
-    Unknown = 21,
-    FoundWordCount = 22,
-    FoundLongWordCount = 23,
-    PartyLongestWordFoundCount = 24,
-    MostPartyPerDay = 25,
-    PartyWonWithHighScoreCount = 26,
-    LuckyWheelCount = 27,
-    StarCount = 28,
-    DefeatStrongUserCount = 29,
-    UsedHintCount = 30,
-    MostConsecutivePartyDayCount = 31,
-    PressedShareAppCount = 32,
-    PressedRateAppCount = 33,
-    FoundWordGroup = 50,
-    Animal = 52,
-    Job = 53,
-    Body = 54,
-    Number = 55,
-    Chess = 56,
-    Sport = 57,
-    Vehicle = 58,
-    Fruit = 59,
-    Beach = 60,
-    Weather = 61,
-};
+using Common::AchievementTransKeys;
 
 // One achievement as the achievements window shows it; everything lives in the slots.
 class AchievementProgressForUI : public ValueList {
