@@ -85,7 +85,7 @@ TEST_F(RichTextItemTest, DrawsTheDialectInTheColourTheViewPasses)
 TEST_F(RichTextItemTest, MeasuresAndAnswersForItsOwnFont)
 {
     Show(uR"(
- RichText { objectName: "cell"; width: 200; text: "x" }
+ RichText { objectName: "cell"; width: 200; text: "x"; horizontalAlignment: Qt.AlignRight }
  RichText { objectName: "symbol"; font.family: Fonts.symbolFamily })"_s);
     RichTextItem* cell = Item("cell");
     RichTextItem* symbol = Item("symbol");
@@ -93,6 +93,7 @@ TEST_F(RichTextItemTest, MeasuresAndAnswersForItsOwnFont)
     EXPECT_DOUBLE_EQ(cell->FirstLineWidth(u"<#FFFFFF>Ann<size=80%> (12)</size></color>"_s),
                      FirstLineWidth(u"Ann<size=80%> (12)"_s, cell->Font()));
     EXPECT_NEAR(cell->FirstLineWidth(u"<pos=50%>"_s), 100, 0.01) << "positions are shares of the element's width";
+    EXPECT_EQ(cell->HorizontalAlignment(), Qt::AlignRight);
     EXPECT_TRUE(cell->HasCharacter(0x01D5));
     EXPECT_FALSE(cell->HasCharacter(0x1F40C));
     EXPECT_TRUE(symbol->HasCharacter(193));

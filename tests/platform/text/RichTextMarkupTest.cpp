@@ -44,6 +44,8 @@ struct ParseCase {
     QString expected;
 };
 
+void PrintTo(const ParseCase& parseCase, std::ostream* out) { *out << parseCase.name; }
+
 class RichTextMarkupTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(RichTextMarkupTest, Parses)
