@@ -127,7 +127,7 @@ def build_symbols(pictograms, symbols, output):
     glyphs = {".notdef": TTGlyphPen(None).glyph(), "space": TTGlyphPen(None).glyph()}
     metrics = {".notdef": (units, 0), "space": (units // 3, 0)}
     for code, pictogram in symbols:
-        glyph, advance = fitted_glyph(pictograms, pictogram, units, 1.0, 0.9, 0.36, 0.05)
+        glyph, advance = fitted_glyph(pictograms, pictogram, units, 1.1, 1.0, 0.36, 0.05)
         glyphs[names[code]] = glyph
         metrics[names[code]] = (advance, left_bearing(glyph))
     builder = FontBuilder(units, isTTF=True)
