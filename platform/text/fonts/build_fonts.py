@@ -3,7 +3,7 @@
 
 Quibblix Sans (regular and bold) is Noto Sans with the game's signs (medal, rounds won, parties
 won, lock, star, strength, check mark) drawn from Symbola's pictograms. Quibblix Symbols holds
-the user symbols 192..322, one pictogram each, all on the same square advance and scaled to the
+the user symbols 192..322, one pictogram each, all on the same advance and scaled to the
 same box so that a column of users lines up whatever symbol each has chosen.
 
 usage: build_fonts.py <signs.txt> <symbols.txt> <output folder>
