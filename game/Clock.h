@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/SoundSettings.h"
+#include "game/Elements.h"
+#include "game/GameAudio.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QHash>
+#include <optional>
+#include <vector>
+
+namespace Quibblix::Game {
+
+// The round's countdown in m:ss. It follows the server's clock, so that every player sees the
+// same end; marked seconds near the end flash in their colour and sound once, and the end itself
+// flashes once more.
+class Clock {
+public:
+    struct ClockEvent {
+        int TimeSec = 0;
+        QColor Color = Qt::white;
+        std::optional<GameAudio> Audio;
+    };
+
+    struct ClockEventList {
+        std::vector<ClockEvent> Items;
+        // The first event at that second; none when the second is not marked.
+        const ClockEvent* GetItemAt(int timeSec) const;
+    };
+
+    // Length of a flash.
+    static constexpr float COLOR_BLINK_SEC = 0.6f;
+
+    Clock(IGameAudio& audio, const App::SoundSettings& sounds);
+
+    // The game screen sets it to the colour of its round title.
+    QColor ColorDefault = Qt::white;
+    QColor LastBlinkColor{0xCC, 0x88, 0xFF};
+    bool SyncToServerTime = true;
+    ClockEventList EventList = DefaultEventList();
+    TextElement ClockText;
+
+    // The screen's marked seconds: the last ten tick in amber, the last five in red with a
+    // sharper tick.
+    static ClockEventList DefaultEventList();
+
+    bool IsOn() const { return isOn; }
+    bool SoundIsOn() const { return sounds.Clock; }
+    const QDateTime& EndTimeUTC() const { return endTimeUTC; }
+
+    // serverUtcNowEstimated is only read when SyncToServerTime is set; the offset between the two
+    // clocks stays fixed until the next start.
+    void StartCountDown(const QDateTime& endTimeUTC, const QDateTime& deviceUtcNow,
+                        const QDateTime& serverUtcNowEstimated);
+    void Stop() { isOn = false; }
+    // Every frame.
+    void Update(const QDateTime& deviceUtcNow);
+
+    QColor GetColorAt(double timeLeftSec) const;
+    QColor GetColorBaseAt(int timeLeftSec) const;
+    QColor GetLastBlinkColor(double timeLeftSec) const;
+    void PlaySoundsAt(int timeLeftSec);
+    void PlayAudioClipIfNotBanned(std::optional<GameAudio> clip, int timeLeftSec);
+
+private:
+    IGameAudio& audio;
+    const App::SoundSettings& sounds;
+    bool isOn = false;
+    qint64 differenceBetweenCurrentTimeAndMyDateTimeUTCNowMs = 0;
+    QDateTime endTimeUTC;
+    QHash<GameAudio, int> soundClipPlayedAtTimeLeftSec;
+    int lastTimeLeftSec = 0;
+};
+
+} // namespace Quibblix::Game

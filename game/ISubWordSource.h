@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace Quibblix::Game {
+
+// The words of the current dictionary that can be made from some letters.
+class ISubWordSource {
+public:
+    virtual ~ISubWordSource() = default;
+    virtual QStringList GetSubWordsOf(const QString& letters) const = 0;
+};
+
+} // namespace Quibblix::Game
