@@ -5,11 +5,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <random>
 
-class QTextStream;
-
 namespace Quibblix::Common {
+
+class TextLineReader;
 
 // Hands out the letters of new rounds: long dictionary words with enough sub-words, read from a
 // dictionary file in batches so that memory stays bounded whatever the size of the file.
@@ -38,17 +39,20 @@ public:
         Languages Language;
         int LineCount;
     };
-    static MetaInfo LoadMetaInfoFromLine(QTextStream& reader, int& lineNumber);
-    void ReCollectNRandomWordsFrom(QTextStream& reader, int& lineNumber, int lineCount, int numberToCollect,
+    static MetaInfo LoadMetaInfoFromLine(TextLineReader& reader, int& lineNumber);
+    void ReCollectNRandomWordsFrom(TextLineReader& reader, int& lineNumber, int lineCount, int numberToCollect,
                                    int minLength, int maxLength, int minSubWordCount);
+    // count numbers drawn uniformly from [min, max), duplicates allowed, in ascending order.
     QList<int> GenerateRandomNumbersSorted(int count, int min, int max);
-    static void SeekToLine(int targetLine, QTextStream& reader, int& currentLine);
-    QString FindNextSuitableWord(int minLength, int maxLength, int minSubWordCount, QTextStream& reader,
-                                 int& lineNumber);
+    static void SeekToLine(int targetLine, TextLineReader& reader, int& currentLine);
+    std::optional<QString> FindNextSuitableWord(int minLength, int maxLength, int minSubWordCount,
+                                                TextLineReader& reader, int& lineNumber);
 
     const QStringList& Words() const { return words; }
 
 private:
+    int RandomIndex(qsizetype count);
+
     Languages language = Languages::Magyar;
     QStringList words;
     QString sourceFilename;
