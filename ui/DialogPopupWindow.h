@@ -35,6 +35,9 @@ public:
     // A question needs its answers: these two forms raise "ERROR-8375" and "ERROR-8376".
     void ShowPopup(EscHandlerWindow* caller) override;
     void ShowPopup(EscHandlerWindow* caller, EscHandlerWindow* newParent) override;
+    // Refused the same way, before the caller is hidden, so that the screen is never left empty.
+    void Show(EscHandlerWindow* caller) override { ShowPopup(caller); }
+    void Show(EscHandlerWindow* caller, EscHandlerWindow* newParent) override { ShowPopup(caller, newParent); }
     // Closing in any other way than OK is an answer of Cancel.
     void Close() override;
 
