@@ -9,7 +9,7 @@ Item {
     property QtObject controller: null
     anchors.fill: parent
 
-    onVisibleChanged: if (visible) (okButton.visible ? okButton : cancelButton).forceActiveFocus()
+    onVisibleChanged: if (visible) (okButton.visible ? okButton : cancelButton).forceActiveFocus(Qt.TabFocusReason)
 
     Rectangle {
         anchors.fill: parent
@@ -44,6 +44,7 @@ Item {
                 spacing: Style.spacing
                 ActionButton {
                     id: cancelButton
+                    outlined: okButton.visible
                     element: root.controller ? root.controller.buttonCancel : null
                     visible: element !== null && element.visible
                     KeyNavigation.right: okButton

@@ -26,8 +26,13 @@ namespace Quibblix::Ui {
 void WindowHost::RegisterQmlTypes()
 {
     static const bool registered = [] {
-        static Skins::SkinPalette palette;
-        Skins::SkinPalette::RegisterForQml(&palette);
+        // Without a display there is no GPU to draw with; the software renderer draws the same items.
+        if (QGuiApplication::platformName() == u"offscreen"_s)
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // One palette per engine: an instance registered once may serve only one engine, and
+        // every host has its own.
+        qmlRegisterSingletonType<Skins::SkinPalette>("Quibblix.Ui", 1, 0, "Skins",
+                                                     [](QQmlEngine*, QJSEngine*) -> QObject* { return new Skins::SkinPalette; });
         qmlRegisterType<FPSVoter>("Quibblix.Ui", 1, 0, "FPSVoter");
         qmlRegisterAnonymousType<ButtonElement>("Quibblix.Ui", 1);
         qmlRegisterAnonymousType<I18n::TranslatedText>("Quibblix.Ui", 1);
@@ -40,9 +45,6 @@ void WindowHost::RegisterQmlTypes()
 WindowHost::WindowHost(FrameLoop& loop, FPSController* governor, QObject* parent) : QObject(parent), loop(loop)
 {
     RegisterQmlTypes();
-    // Without a display there is no GPU to draw with; the software renderer draws the same items.
-    if (QGuiApplication::platformName() == u"offscreen"_s)
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     engine = std::make_unique<QQmlEngine>();
     engine->addImportPath(u"qrc:/qml"_s);
     window = std::make_unique<QQuickWindow>();
@@ -93,6 +95,10 @@ QQuickItem* WindowHost::AddWindow(EscHandlerWindow& controller, const QUrl& view
             errors += u' ' + error.toString();
         throw Common::Error(u"ERROR-1090 "_s + view.toString() + errors);
     }
+    // A view that declares the property gets its controller there, so that the window kinds'
+    // views work as types inside the views of the windows built on them.
+    if (item->metaObject()->indexOfProperty("controller") >= 0)
+        item->setProperty("controller", QVariant::fromValue<QObject*>(&controller));
     item->setParentItem(Root());
     item->setVisible(controller.Visible());
     component.completeCreate();

@@ -47,8 +47,8 @@ public:
     QQuickItem* AddWindow(EscHandlerWindow& controller, const QUrl& view);
     QQuickItem* ViewOf(const EscHandlerWindow& controller) const;
 
-    // The QML types and the skin singleton of Quibblix.Ui; the host registers them itself, once
-    // per process.
+    // The QML types and the skin singleton of Quibblix.Ui, and the renderer (software when there
+    // is no display); the host does this itself, once per process.
     static void RegisterQmlTypes();
 
 protected:

@@ -10,6 +10,8 @@ Basic.Button {
     property QtObject element: null
     // Drawn in the primary colour with the inverse text: for the one main action of a window.
     property bool primary: false
+    // Only outlined: for the quieter choice next to a main action, such as Cancel.
+    property bool outlined: false
     readonly property real radius: height / 2
     signal longClicked()
 
@@ -31,7 +33,7 @@ Basic.Button {
     contentItem: Text {
         text: button.text
         font: button.font
-        color: button.primary ? Skins.role.PrimaryColorI : Skins.role.ButtonTextColor
+        color: button.outlined ? Skins.role.BackgroundColorI : button.primary ? Skins.role.PrimaryColorI : Skins.role.ButtonTextColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -45,14 +47,17 @@ Basic.Button {
             anchors.bottomMargin: -Skins.role.ButtonShadowDistance.y
             radius: face.radius
             color: Skins.role.ButtonShadowColor
-            visible: Skins.role.ButtonShadowEnabled && !button.down
+            visible: Skins.role.ButtonShadowEnabled && !button.down && !button.outlined
         }
         Rectangle {
             id: face
             anchors.fill: parent
             radius: button.radius
             readonly property color base: button.primary ? Skins.role.PrimaryColor : Skins.role.ButtonBackgroundColor
-            color: button.down ? Qt.darker(base, 1.25) : button.hovered ? Qt.lighter(base, 1.1) : base
+            readonly property color fill: button.down ? Qt.darker(base, 1.25) : button.hovered ? Qt.lighter(base, 1.1) : base
+            color: button.outlined ? (button.down ? Qt.rgba(fill.r, fill.g, fill.b, 0.25) : "transparent") : fill
+            border.width: button.outlined ? 2 : 0
+            border.color: base
             opacity: button.enabled ? 1 : 0.45
             Behavior on color { ColorAnimation { duration: Style.shortAnimation } }
         }

@@ -31,83 +31,86 @@ FocusScope {
     signal accepted()
 
     implicitWidth: 320
-    implicitHeight: box.height + betweenLine.height + below.height + 4
+    implicitHeight: column.implicitHeight
     activeFocusOnTab: true
 
-    Rectangle {
-        id: box
+    Column {
+        id: column
         width: parent.width
-        height: Style.controlHeight
-        radius: Style.smallRadius
-        color: Skins.role.InputFieldColor
+        spacing: 5
 
-        Basic.TextField {
-            id: input
-            focus: true
-            anchors.fill: parent
-            anchors.rightMargin: (field.hasError ? errorSign.width + 8 : 0) + field.trailingSpace
-            leftPadding: 12
-            rightPadding: 8
-            font.pixelSize: Style.fontSize
-            color: Skins.role.InputFieldColorI
-            placeholderTextColor: Skins.role.InputFieldSignColor
-            selectionColor: Skins.role.PrimaryColor
-            selectedTextColor: Skins.role.PrimaryColorI
-            background: null
-            onAccepted: field.accepted()
-        }
-        Row {
-            id: signs
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 6
-        }
+
         Rectangle {
-            id: errorSign
-            visible: field.hasError
-            width: 22; height: 22; radius: 11
-            anchors.right: parent.right
-            anchors.rightMargin: 10 + field.trailingSpace
-            anchors.verticalCenter: parent.verticalCenter
-            color: field.errorColor
-            Text {
-                anchors.centerIn: parent
-                text: "!"
-                font.pixelSize: 15
-                font.bold: true
-                color: Skins.role.ErrorColorI
+            id: box
+            width: parent.width
+            height: Style.controlHeight
+            radius: Style.smallRadius
+            color: Skins.role.InputFieldColor
+
+            Basic.TextField {
+                id: input
+                focus: true
+                anchors.fill: parent
+                anchors.rightMargin: (field.hasError ? errorSign.width + 8 : 0) + field.trailingSpace
+                leftPadding: 12
+                rightPadding: 8
+                font.pixelSize: Style.fontSize
+                color: Skins.role.InputFieldColorI
+                placeholderTextColor: Skins.role.InputFieldSignColor
+                selectionColor: Skins.role.PrimaryColor
+                selectedTextColor: Skins.role.PrimaryColorI
+                background: null
+                onAccepted: field.accepted()
+            }
+            Row {
+                id: signs
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+            }
+            Rectangle {
+                id: errorSign
+                visible: field.hasError
+                width: 22; height: 22; radius: 11
+                anchors.right: parent.right
+                anchors.rightMargin: 10 + field.trailingSpace
+                anchors.verticalCenter: parent.verticalCenter
+                color: field.errorColor
+                Text {
+                    anchors.centerIn: parent
+                    text: "!"
+                    font.pixelSize: 15
+                    font.bold: true
+                    color: Skins.role.ErrorColorI
+                }
+            }
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: input.activeFocus || field.hasError ? 3 : 2
+                radius: 1
+                color: field.hasError ? field.errorColor : input.activeFocus ? field.underlineHighlightedColor : field.underlineNormalColor
+                Behavior on color { ColorAnimation { duration: Style.shortAnimation } }
             }
         }
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: input.activeFocus || field.hasError ? 3 : 2
-            radius: 1
-            color: field.hasError ? field.errorColor : input.activeFocus ? field.underlineHighlightedColor : field.underlineNormalColor
-            Behavior on color { ColorAnimation { duration: Style.shortAnimation } }
+        Item {
+            id: betweenLine
+            width: parent.width
+            height: childrenRect.height
+            visible: children.length > 0
         }
-    }
-    Item {
-        id: betweenLine
-        anchors.top: box.bottom
-        anchors.topMargin: childrenRect.height > 0 ? 6 : 0
-        width: parent.width
-        height: childrenRect.height
-    }
-    Text {
-        id: below
-        anchors.top: betweenLine.bottom
-        anchors.topMargin: 4
-        width: parent.width
-        leftPadding: 4
-        text: field.hasError ? field.errorText : field.helperText
-        visible: text.length > 0
-        height: visible ? implicitHeight : 0
-        color: field.hasError ? field.errorColor : field.helperTextColor
-        font.pixelSize: Style.smallFontSize
-        font.bold: field.hasError
-        wrapMode: Text.WordWrap
+        Text {
+            id: below
+            width: parent.width
+            leftPadding: 4
+            text: field.hasError ? field.errorText : field.helperText
+            visible: text.length > 0
+            color: field.hasError ? field.errorColor : field.helperTextColor
+            font.pixelSize: Style.smallFontSize
+            font.bold: field.hasError
+            wrapMode: Text.WordWrap
+        }
     }
 }
