@@ -5,8 +5,8 @@
 #include "ui/ButtonElement.h"
 #include "ui/EscHandlerWindow.h"
 #include "ui/FPSController.h"
-#include "ui/FPSVoter.h"
 #include "ui/InterfaceMetrics.h"
+#include "ui/QmlTypes.h"
 #include "ui/Skin.h"
 #include "ui/SkinPalette.h"
 
@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace Quibblix::Ui {
 
-void WindowHost::RegisterQmlTypes()
+void WindowHost::PrepareQml()
 {
     static const bool registered = [] {
         // Without a display there is no GPU to draw with; the software renderer draws the same items.
@@ -33,7 +33,7 @@ void WindowHost::RegisterQmlTypes()
         // every host has its own.
         qmlRegisterSingletonType<Skins::SkinPalette>("Quibblix.Ui", 1, 0, "Skins",
                                                      [](QQmlEngine*, QJSEngine*) -> QObject* { return new Skins::SkinPalette; });
-        qmlRegisterType<FPSVoter>("Quibblix.Ui", 1, 0, "FPSVoter");
+        Ui::RegisterQmlTypes();
         qmlRegisterAnonymousType<ButtonElement>("Quibblix.Ui", 1);
         qmlRegisterAnonymousType<I18n::TranslatedText>("Quibblix.Ui", 1);
         qmlRegisterAnonymousType<EscHandlerWindow>("Quibblix.Ui", 1);
@@ -44,7 +44,7 @@ void WindowHost::RegisterQmlTypes()
 
 WindowHost::WindowHost(FrameLoop& loop, FPSController* governor, QObject* parent) : QObject(parent), loop(loop)
 {
-    RegisterQmlTypes();
+    PrepareQml();
     engine = std::make_unique<QQmlEngine>();
     engine->addImportPath(u"qrc:/qml"_s);
     window = std::make_unique<QQuickWindow>();

@@ -49,7 +49,7 @@ public:
 
     // The QML types and the skin singleton of Quibblix.Ui, and the renderer (software when there
     // is no display); the host does this itself, once per process.
-    static void RegisterQmlTypes();
+    static void PrepareQml();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

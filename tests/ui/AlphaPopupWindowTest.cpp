@@ -35,7 +35,7 @@ protected:
     }
 
     LogCapture log; // the governor is one of several in this run
-    FrameLoop loop;
+    SteppedLoop loop;
     FPSController governor{loop};
     EscHandlerWindow caller{loop};
     AlphaPopupWindow popup{loop, &governor};
@@ -78,8 +78,8 @@ TEST_F(AlphaPopupWindowTest, ClosingIsSilentAndEscapeClosesIt)
     int sounds = 0;
     EscHandlerWindow::SetCloseSound([&sounds] { ++sounds; });
     popup.ShowPopup(&caller, false);
-    StepFrames(loop);
-    PressEscapeAndStep(loop);
+    loop.StepFrames();
+    loop.PressEscapeAndStep();
     EXPECT_FALSE(popup.IsShown());
     EXPECT_TRUE(caller.IsShown());
     EXPECT_EQ(sounds, 0);

@@ -23,7 +23,7 @@ QObject* NewElement(QObject* parent = nullptr)
 
 class CommonComponentTest : public ::testing::Test {
 protected:
-    FrameLoop loop;
+    SteppedLoop loop;
     QObject root;
     CommonComponent component{loop, &root};
 

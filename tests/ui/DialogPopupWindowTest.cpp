@@ -28,7 +28,7 @@ protected:
         return texts;
     }
 
-    FrameLoop loop;
+    SteppedLoop loop;
     EscHandlerWindow menu{loop};
     DialogPopupWindow dialog{loop,
                              {new TranslatedText({u"Kilépsz?"_s, u"Quit?"_s, u"Beenden?"_s, u"¿Salir?"_s}),
@@ -41,8 +41,8 @@ protected:
 TEST_F(DialogPopupWindowTest, EscapeAnswersCancelAndOnlyThePopupCloses)
 {
     dialog.ShowPopup(&menu, [this] { answers << u"ok"_s; }, [this] { answers << u"cancel"_s; });
-    StepFrames(loop);
-    PressEscapeAndStep(loop);
+    loop.StepFrames();
+    loop.PressEscapeAndStep();
     EXPECT_EQ(answers, QStringList{u"cancel"_s});
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_TRUE(menu.IsShown());

@@ -13,7 +13,7 @@ class EscHandlerWindowTest : public ::testing::Test {
 protected:
     void TearDown() override { EscHandlerWindow::SetCloseSound(nullptr); }
 
-    FrameLoop loop;
+    SteppedLoop loop;
     EscHandlerWindow menu{loop};
     EscHandlerWindow popup{loop};
     EscHandlerWindow settings{loop};
@@ -23,18 +23,18 @@ TEST_F(EscHandlerWindowTest, EscapeWithAPopupClosesOnlyThePopupAndTheWindowBelow
 {
     menu.ShowPopup(nullptr);
     popup.ShowPopup(&menu);
-    StepFrames(loop);
+    loop.StepFrames();
 
-    PressEscapeAndStep(loop);
+    loop.PressEscapeAndStep();
     EXPECT_FALSE(popup.IsShown());
     EXPECT_TRUE(menu.IsShown());
     EXPECT_EQ(menu.HandleUserInputKeysWaitFrame(), EscHandlerWindow::RESHOW_WAIT_FRAMES);
 
     for (int frame = 0; frame < EscHandlerWindow::RESHOW_WAIT_FRAMES; ++frame) {
-        PressEscapeAndStep(loop);
+        loop.PressEscapeAndStep();
         EXPECT_TRUE(menu.IsShown()) << "frame " << frame;
     }
-    PressEscapeAndStep(loop);
+    loop.PressEscapeAndStep();
     EXPECT_FALSE(menu.IsShown());
 }
 
@@ -72,15 +72,15 @@ TEST_F(EscHandlerWindowTest, OnlyTheTopOfAStackOfThreeReactsAndEachCloseTakesOne
     menu.ShowPopup(nullptr);
     settings.ShowPopup(&menu);
     popup.ShowPopup(&settings);
-    StepFrames(loop);
+    loop.StepFrames();
 
-    PressEscapeAndStep(loop);
+    loop.PressEscapeAndStep();
     EXPECT_FALSE(popup.IsShown());
     EXPECT_TRUE(settings.IsShown());
     EXPECT_TRUE(menu.IsShown());
 
-    StepFrames(loop, EscHandlerWindow::RESHOW_WAIT_FRAMES);
-    PressEscapeAndStep(loop);
+    loop.StepFrames(EscHandlerWindow::RESHOW_WAIT_FRAMES);
+    loop.PressEscapeAndStep();
     EXPECT_FALSE(settings.IsShown());
     EXPECT_TRUE(menu.IsShown());
 }
@@ -108,14 +108,11 @@ TEST_F(EscHandlerWindowTest, ClosingPlaysTheCloseSoundOnceAndHiddenWindowsLeaveT
 TEST_F(EscHandlerWindowTest, BackKeyClosesLikeEscapeAndOtherKeysDoNot)
 {
     menu.ShowPopup(nullptr);
-    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    loop.Keys().HandleKeyPress(letter);
-    StepFrames(loop);
+    loop.PressAndStep(Qt::Key_A, QStringLiteral("a"));
+    loop.PressAndStep(Qt::Key_Menu);
     EXPECT_TRUE(menu.IsShown());
 
-    QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
-    loop.Keys().HandleKeyPress(back);
-    StepFrames(loop);
+    loop.PressAndStep(Qt::Key_Back);
     EXPECT_FALSE(menu.IsShown());
 }
 

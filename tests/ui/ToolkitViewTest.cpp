@@ -73,7 +73,7 @@ protected:
     void Settle()
     {
         QCoreApplication::processEvents();
-        StepFrames(loop);
+        loop.StepFrames();
     }
 
     void Focus(const char* name)
@@ -113,7 +113,7 @@ protected:
     }
 
     LogCapture log; // the governor is one of several in this run
-    FrameLoop loop;
+    SteppedLoop loop;
     FPSController governor{loop};
     WindowHost host{loop, &governor};
     ButtonElement buttonPlay{u"ButtonPlay"_s, {u"Játék"_s, u"Play"_s, u"Spielen"_s, u"Jugar"_s}};

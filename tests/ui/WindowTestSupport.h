@@ -2,22 +2,36 @@
 
 #include "ui/FrameLoop.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace Quibblix::Test {
 
-// Frames of a steady 60 Hz display, with a key press collected before a frame when asked.
-inline void StepFrames(Ui::FrameLoop& loop, int frames = 1)
-{
-    for (int i = 0; i < frames; ++i)
-        loop.Step(1.0 / 60);
-}
+// A frame loop that hears the keys of a window of its own, as it hears the interface's window,
+// stepped at a steady 60 Hz.
+class SteppedLoop : public Ui::FrameLoop {
+public:
+    SteppedLoop() { WatchKeysOf(&window); }
+    ~SteppedLoop() override { UnwatchKeysOf(&window); }
 
-inline void PressEscapeAndStep(Ui::FrameLoop& loop)
-{
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    loop.Keys().HandleKeyPress(escape);
-    loop.Step(1.0 / 60);
-}
+    void StepFrames(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i)
+            Step(1.0 / 60);
+    }
+
+    // The key is pressed before the next frame, which is then stepped.
+    void PressAndStep(Qt::Key key, const QString& text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&window, &press);
+        StepFrames();
+    }
+    void PressEscapeAndStep() { PressAndStep(Qt::Key_Escape); }
+
+private:
+    QWindow window;
+};
 
 } // namespace Quibblix::Test
