@@ -1,4 +1,5 @@
 #include "WindowTestSupport.h"
+#include "common/Error.h"
 #include "i18n/Trans.h"
 #include "platform/DeviceInfo.h"
 #include "support/LogCapture.h"
@@ -247,6 +248,27 @@ TEST_F(ToolkitViewTest, EscapeClosesTheQuestionOverTheWindowAndAnswersCancel)
     Settle();
     Key(Qt::Key_Return); // OK has the focus
     EXPECT_EQ(answers, (QStringList{u"stay"_s, u"leave"_s}));
+
+    // Tab goes round the answers and never reaches the window below.
+    question.ShowPopup(&gallery, nullptr, [&] { answers << u"stay"_s; }, {3, 1200});
+    Settle();
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(answers, (QStringList{u"stay"_s, u"leave"_s, u"stay"_s}));
+}
+
+TEST_F(ToolkitViewTest, AViewThatCannotBeMadeIsReported)
+{
+    EscHandlerWindow broken(loop);
+    try {
+        host.AddWindow(broken, QUrl(u"qrc:/qml/Quibblix/Toolkit/Missing.qml"_s));
+        ADD_FAILURE() << "no error";
+    } catch (const Quibblix::Common::Error& error) {
+        EXPECT_TRUE(error.Message().startsWith(u"ERROR-1090 qrc:/qml/Quibblix/Toolkit/Missing.qml"_s)) << error.what();
+    }
+    EXPECT_EQ(host.ViewOf(broken), nullptr);
 }
 
 TEST_F(ToolkitViewTest, TheInfoPopupAppearsNearTheTapAndAClickClosesIt)
