@@ -42,6 +42,7 @@ protected:
     {
         Skins::Skin::SetCurrentSkin(Skins::SkinName::DarkCurves);
         Quibblix::I18n::Trans::SetCurrentLanguage(Quibblix::Common::Languages::English);
+        buttonPlay.Label()->Refresh();
         QObject::connect(&buttonPlay, &ButtonElement::clicked, [this] { ++plays; });
         QObject::connect(&buttonPlay, &ButtonElement::longClicked, [this] { ++longPlays; });
         host.SetContextObject(u"buttonPlay"_s, &buttonPlay);
