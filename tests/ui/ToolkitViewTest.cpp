@@ -10,6 +10,7 @@
 #include "ui/InputFieldElement.h"
 #include "ui/InterfaceMetrics.h"
 #include "ui/Skin.h"
+#include "ui/SkinApplier.h"
 #include "ui/WindowHost.h"
 
 #include <QDir>
@@ -258,6 +259,22 @@ TEST_F(ToolkitViewTest, EscapeClosesTheQuestionOverTheWindowAndAnswersCancel)
     Key(Qt::Key_Tab);
     Key(Qt::Key_Space);
     EXPECT_EQ(answers, (QStringList{u"stay"_s, u"leave"_s, u"stay"_s}));
+}
+
+TEST_F(ToolkitViewTest, AnInputFieldTakesItsPartColoursFromASkinApplier)
+{
+    using namespace Skins;
+    QQuickItem* field = Item("email");
+    LogCapture::Lines().clear();
+    auto* applier = new SkinApplier(field, {{Source::PrimaryColor, Target::TabInputFieldErrorColor, true},
+                                            {Source::PanelTextDarkColor, Target::TabInputFieldHelperTextColor, true}});
+    EXPECT_TRUE(LogCapture::Errors().isEmpty());
+    EXPECT_EQ(field->property("errorColor").value<QColor>(), Skin::Current()->GetColor(Source::PrimaryColor));
+    EXPECT_EQ(field->property("helperTextColor").value<QColor>(), Skin::Current()->GetColor(Source::PanelTextDarkColor));
+    Skin::SetCurrentSkin(SkinName::Snow);
+    Skin::RefreshSkinAppliersUnder(host.ViewOf(gallery));
+    EXPECT_EQ(field->property("errorColor").value<QColor>(), Skin::Get(SkinName::Snow)->GetColor(Source::PrimaryColor));
+    delete applier;
 }
 
 TEST_F(ToolkitViewTest, AViewThatCannotBeMadeIsReported)
