@@ -5,6 +5,7 @@
 #include "tools/dicgen/HunspellBaseForms.h"
 #include "tools/dicgen/NastyWordList.h"
 #include "tools/dicgen/SourceWordLists.h"
+#include "tools/dicgen/SubWordCounting.h"
 #include "tools/dicgen/WordNormaliser.h"
 
 #include <QCommandLineParser>
@@ -14,6 +15,7 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +62,8 @@ void Run(const QCommandLineParser& parser)
         return;
     }
     QList<DictionaryEntry> entries = GroupByKey(DictionaryWordsOf(*language, SourceEntries(parser)));
+    // Each thread holds a dictionary of its own; more than a few cost memory and gain little.
+    CountSubWords(*language, entries, std::clamp(QThread::idealThreadCount(), 1, 4));
     const QByteArray content = FormatDictionaryFile(*language, entries);
     WriteFile(output, content);
     qsizetype words = 0;
