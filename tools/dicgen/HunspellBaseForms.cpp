@@ -2,7 +2,6 @@
 
 #include "tools/dicgen/GenerationError.h"
 
-#include <QHash>
 #include <QList>
 #include <QSet>
 
