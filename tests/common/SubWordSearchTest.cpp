@@ -92,3 +92,24 @@ TEST(SubWordSearch, FindsExactlyWhatTheSubsetLoopFindsInTheGeneratedDictionaries
     if (checked == 0)
         GTEST_SKIP() << "no generated dictionary in Dictionaries/";
 }
+
+TEST(SubWordSearch, ALengthWithMoreWordsThanTheOrderRanksIsSortedByTheCollator)
+{
+    // Every four-letter string over 17 letters: 83521 words of one length.
+    const QString letters = u"ABCDEFGHIJKLMNOPQ"_s;
+    QMap<QString, QStringList> entries;
+    for (const QChar a : letters)
+        for (const QChar b : letters)
+            for (const QChar c : letters)
+                for (const QChar d : letters) {
+                    const QString word = QString(a) + b + c + d;
+                    QString key = word;
+                    std::sort(key.begin(), key.end());
+                    entries[key].append(word);
+                }
+    QString text = u"EN,English,%1\n"_s.arg(entries.size());
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+        text += entry.key() + u",0,"_s + entry->join(u',') + u'\n';
+    const AnagramDictionary dictionary(text, false);
+    ExpectSameAsSubsetLoop(dictionary, letters, 20, 8);
+}
