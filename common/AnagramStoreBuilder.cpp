@@ -173,8 +173,8 @@ private:
         quint32 wordCount = 0;
         qsizetype from = countEnd;
         while (from < size && text[from] == u',') {
-            const qsizetype wordEnd = FieldEnd(from + 1);
-            if (!AppendWord(View(from + 1, wordEnd), keyOffset)) {
+            qsizetype wordEnd = 0;
+            if (!AppendWord(from + 1, wordEnd, static_cast<quint32>(keyLength))) {
                 error = u"word '%1' does not have the key '%2'"_s.arg(View(from + 1, wordEnd), key);
                 break;
             }
@@ -209,6 +209,9 @@ private:
     // Appends the key's letters to keyBytes and counts them into keyLetterCounts.
     bool AppendKey(QStringView key, QString& error)
     {
+        const size_t start = keyBytes.size();
+        keyBytes.resize(start + static_cast<size_t>(key.size()));
+        quint8* out = keyBytes.data() + start;
         char16_t previous = 0;
         for (const QChar letter : key) {
             const char16_t c = letter.unicode();
@@ -227,30 +230,40 @@ private:
                 index = static_cast<quint16>(seenLetters.size());
             }
             const auto byte = static_cast<quint8>(index - 1);
-            keyBytes.push_back(byte);
+            *out++ = byte;
             ++keyLetterCounts[byte];
         }
         return true;
     }
 
-    // Appends the word's letters when they are exactly the key's letters, in any order.
-    bool AppendWord(QStringView word, quint32 keyOffset)
+    // Reads the word at from up to wordEnd and appends its letters when they are exactly the
+    // key's letters, in any order.
+    bool AppendWord(qsizetype from, qsizetype& wordEnd, quint32 keyLength)
     {
-        if (static_cast<size_t>(word.size()) != keyBytes.size() - keyOffset)
-            return false;
         const size_t start = store.letterBytes.size();
+        store.letterBytes.resize(start + keyLength);
+        quint8* out = store.letterBytes.data() + start;
+        quint32 length = 0;
         bool matches = true;
-        for (const QChar c : word) {
-            const quint16 index = provisionalIndex[c.unicode()];
-            if (index == 0 || keyLetterCounts[index - 1] == 0) {
-                matches = false;
+        qsizetype i = from;
+        for (; i < size; ++i) {
+            const char16_t c = text[i];
+            if (EndsField(c))
                 break;
+            if (!matches)
+                continue;
+            const quint16 index = provisionalIndex[c];
+            if (length == keyLength || index == 0 || keyLetterCounts[index - 1] == 0) {
+                matches = false;
+                continue;
             }
             --keyLetterCounts[index - 1];
-            store.letterBytes.push_back(static_cast<quint8>(index - 1));
+            out[length++] = static_cast<quint8>(index - 1);
         }
-        for (size_t i = start; i < store.letterBytes.size(); ++i)
-            ++keyLetterCounts[store.letterBytes[i]];
+        wordEnd = i;
+        for (quint32 k = 0; k < length; ++k)
+            ++keyLetterCounts[out[k]];
+        matches = matches && length == keyLength;
         if (!matches)
             store.letterBytes.resize(start);
         return matches;
@@ -404,6 +417,7 @@ private:
     qsizetype pos = 0;
     int maxWordLength;
     bool hasEntryLines = false;
+    // Whether the lines list their keys in sorted order, as generated files do.
     bool inKeyOrder = true;
     QStringView previousKey;
     std::optional<DictionaryFormatError> parseError;
