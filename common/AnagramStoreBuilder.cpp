@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -57,20 +58,20 @@ public:
         AnagramStore::Parsed parsed;
         ReadMetaLine(parsed);
         const auto rest = static_cast<size_t>(size - pos);
-        // Every letter written is a character of the text, so neither buffer can outgrow it.
-        store.letterBytes.resize(rest);
-        keyBytes.resize(rest);
+        // Every letter written is a character of the text, so neither buffer can outgrow it; pages
+        // that are never written are never touched.
+        letterBytes = std::make_unique_for_overwrite<quint8[]>(rest);
+        keyBytes = std::make_unique_for_overwrite<quint8[]>(rest);
         store.entries.reserve(rest / 16);
         parsed.WordCount = ReadEntryLines();
-        store.letterBytes.resize(letterCount);
-        keyBytes.resize(keyCount);
         Renumber();
+        store.letterBytes.assign(letterBytes.get(), letterBytes.get() + letterCount);
+        letterBytes.reset();
         BuildTrie();
         if (duplicate)
             throw *duplicate;
         if (parseError)
             throw *parseError;
-        store.letterBytes.shrink_to_fit();
         store.entries.shrink_to_fit();
         parsed.Store = std::move(store);
         return parsed;
@@ -196,7 +197,7 @@ private:
             return from;
         }
         if (wordCount == 0) {
-            std::copy_n(keyBytes.data() + keyOffset, keyLength, store.letterBytes.data() + letterCount);
+            std::copy_n(keyBytes.get() + keyOffset, keyLength, letterBytes.get() + letterCount);
             letterCount += static_cast<size_t>(keyLength);
         }
         store.entries.push_back({offset, *count, static_cast<quint32>(store.totalWords), static_cast<quint16>(keyLength),
@@ -214,7 +215,7 @@ private:
     // Appends the key's letters to keyBytes and counts them into keyLetterCounts.
     bool AppendKey(QStringView key, QString& error)
     {
-        quint8* out = keyBytes.data() + keyCount;
+        quint8* out = keyBytes.get() + keyCount;
         char16_t previous = 0;
         for (const QChar letter : key) {
             const char16_t c = letter.unicode();
@@ -244,7 +245,7 @@ private:
     // key's letters, in any order.
     bool AppendWord(qsizetype from, qsizetype& wordEnd, quint32 keyLength)
     {
-        quint8* out = store.letterBytes.data() + letterCount;
+        quint8* out = letterBytes.get() + letterCount;
         quint32 length = 0;
         bool matches = true;
         qsizetype i = from;
@@ -282,10 +283,10 @@ private:
             if (c < AnagramStore::DIRECT_LOOKUP_SIZE)
                 store.directIndex[c] = static_cast<quint8>(i);
         }
-        for (quint8& letter : store.letterBytes)
-            letter = rank[letter];
-        for (quint8& letter : keyBytes)
-            letter = rank[letter];
+        for (size_t i = 0; i < letterCount; ++i)
+            letterBytes[i] = rank[letterBytes[i]];
+        for (size_t i = 0; i < keyCount; ++i)
+            keyBytes[i] = rank[keyBytes[i]];
         store.alphabet = std::move(sorted);
     }
 
@@ -429,7 +430,8 @@ private:
     std::vector<quint16> provisionalIndex = std::vector<quint16>(0x10000, 0);
     std::vector<char16_t> seenLetters;
     std::array<int, AnagramStore::MAX_LETTERS> keyLetterCounts{};
-    std::vector<quint8> keyBytes;
+    std::unique_ptr<quint8[]> letterBytes;
+    std::unique_ptr<quint8[]> keyBytes;
     size_t keyCount = 0;
     size_t letterCount = 0;
     std::vector<quint32> keyOffsets;
