@@ -317,10 +317,4 @@ AnagramDictionary::WordRange AnagramDictionary::AllWords() const
     return WordRange(&store);
 }
 
-qsizetype AnagramDictionary::MemoryUsed() const
-{
-    EnsureNotBusy();
-    return store.MemoryUsed() + (sortOrder ? sortOrder->MemoryUsed() : 0);
-}
-
 } // namespace Quibblix::Common
