@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/FrameLoop.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+namespace Quibblix::Ui {
+
+enum class FPSVote : int { Third = 0, Half = 1, Max = 2 };
+
+// The frame-rate governor: the interface runs at a third of the display rate while nothing
+// moves, to save battery, and at half or full rate while some part that animates asks for it.
+// A voter is the address of whatever votes; it has at most one vote per rate.
+class FPSController : public QObject, public FrameUpdatable {
+    Q_OBJECT
+    Q_PROPERTY(double currentFps READ CurrentFPS NOTIFY CurrentFPSChanged)
+public:
+    enum class ControlFPSMode : int { None = 0, OnDemandRenderingRenderFrameInterval = 1, UseScreenRefreshRate = 2 };
+
+    using Voter = const void*;
+
+    static constexpr float LONG_TIME_SEC = 100000.0f;
+
+    // Registers itself as an update of the loop and tunes the loop's rate every frame.
+    explicit FPSController(FrameLoop& loop, QObject* parent = nullptr);
+
+    ControlFPSMode Mode = ControlFPSMode::OnDemandRenderingRenderFrameInterval;
+    int MaxFPSUnderRefreshRate = 40;
+
+    void AddFPSVote(Voter voter, FPSVote vote, float durationSec);
+    void RemoveVotesOf(Voter voter);
+
+    double CurrentFPS() const { return currentFPS; }
+    static QColor GetPFSColor(double fps);
+
+    bool HasVoteForMaxFPS(Voter voter) const { return votesForMaxFPS.contains(voter); }
+    bool HasVoteForHalfFPS(Voter voter) const { return votesForHalfFPS.contains(voter); }
+
+    void Update(const Frame& frame) override;
+    QString UpdateName() const override;
+
+    Q_SIGNAL void CurrentFPSChanged();
+
+private:
+    void DropExpiredVotes();
+
+    FrameLoop& loop;
+    double now = 0;
+    double currentFPS = 0;
+    QHash<Voter, double> votesForMaxFPS;
+    QHash<Voter, double> votesForHalfFPS;
+    QList<Voter> tempList;
+
+    static inline int fpsControllerObjectCount = 0;
+};
+
+} // namespace Quibblix::Ui
