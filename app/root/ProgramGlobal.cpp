@@ -47,6 +47,12 @@ LanguageChangeEvents& ProgramGlobal::LanguageEvents()
     return events;
 }
 
+App::ISoundControl& ProgramGlobal::SoundControl()
+{
+    static App::SoundControlValues values;
+    return values;
+}
+
 void ProgramGlobal::Start()
 {
     CheckConfiguredReferences();
@@ -54,7 +60,7 @@ void ProgramGlobal::Start()
         throw Common::Error(u"ERROR-2605"_s);
     the = this;
     // The settings read and write the session and the sound switches of this run.
-    App::Settings::BindThe(Session::SettingsValues(), soundControl);
+    App::Settings::BindThe(Session::SettingsValues(), SoundControl());
     Session::SetLanguage(Session::LanguageOfSystem(DeviceInfo::SystemLanguage()));
 
     for (QObject* window : TopLevelWindows())

@@ -143,8 +143,9 @@ public:
 
     void SetClipPlayer(ClipPlayer player) { clipPlayer = std::move(player); }
     void SetWindowShower(WindowShower shower) { windowShower = std::move(shower); }
-    // The sound switches that the settings file stores, until the sound layer holds them.
-    App::ISoundControl& SoundControl() { return soundControl; }
+    // The sound switches that the settings file stores, until the sound layer holds them; they
+    // live as long as the process, like the settings that refer to them.
+    static App::ISoundControl& SoundControl();
 
 Q_SIGNALS:
     void OnIsDebugChanged();
@@ -171,7 +172,6 @@ private:
     std::map<Common::Languages, std::unique_ptr<Common::AnagramDictionary>> loadedDictionaries;
     Common::AnagramDictionary* currentDictionary = nullptr;
     NastyWordCollection currentNastyWords;
-    App::SoundControlValues soundControl;
     ClipPlayer clipPlayer;
     WindowShower windowShower;
     QSizeF screenSize;
