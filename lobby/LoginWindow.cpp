@@ -20,7 +20,7 @@ using Root::ProgramGlobal;
 using Root::Session;
 
 LoginWindow::LoginWindow(ProgramGlobal& root, Ui::FrameLoop& frameLoop, QObject* parent)
-    : QObject(parent), root(root), frameLoop(frameLoop)
+    : QObject(parent), root(root)
 {
     setObjectName(u"LoginWindow"_s);
     const std::pair<TranslatedText*, QString> named[] = {
@@ -210,7 +210,7 @@ void LoginWindow::DebugModeToggle_ValueChanged(bool on)
 
 void LoginWindow::Close()
 {
-    if (frameLoop.Current().Input.EscapeOrBackDown() && !quitDialogVisible) {
+    if (closingByEscape) {
         root.PlayButtonAudio();
         SetQuitDialogVisible(true);
         return;
@@ -236,10 +236,13 @@ void LoginWindow::Update(const Ui::Frame& frame)
     if (!visible || !frame.Input.EscapeOrBackDown())
         return;
     // Escape closes the top window only: the dialog when it is open, else this window.
-    if (quitDialogVisible)
+    if (quitDialogVisible) {
         QuitGamePopup_Cancelled();
-    else
-        Close();
+        return;
+    }
+    closingByEscape = true;
+    Close();
+    closingByEscape = false;
 }
 
 QString LoginWindow::UpdateName() const { return u"LoginWindow"_s; }

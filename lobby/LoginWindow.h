@@ -133,7 +133,6 @@ private:
     static inline LoginWindow* the = nullptr;
 
     Root::ProgramGlobal& root;
-    Ui::FrameLoop& frameLoop;
     I18n::TranslatedText headerText;
     I18n::TranslatedText serverInfoText;
     I18n::TranslatedText textVersion;
@@ -150,6 +149,8 @@ private:
     bool passwordMasked = true;
     QString testServerUrl = TEST_SERVER_URL;
     bool quitDialogVisible = false;
+    // True while the frame's Escape key closes the window: then Close asks first.
+    bool closingByEscape = false;
     bool waitingForDictionary = false;
     QString languageChangeOldUserName;
     QString languageChangeOldPassword;

@@ -7,9 +7,12 @@ import "qml"
 Item {
     id: view
     required property QtObject login
-    property real u: 1
+    // Interface units to pixels, from the interface scaler.
+    property real baseUnit: 1
 
     readonly property bool landscape: width > height * 1.1
+    // Side by side, the two columns have the height of the screen to fill, not a portrait's.
+    readonly property real u: landscape ? Math.min(height / 600, width / 1000) : baseUnit
     readonly property var t: login.texts
     readonly property real margin: 20 * u
 
@@ -123,6 +126,7 @@ Item {
 
                     SkinTextField {
                         id: userNameField
+                        objectName: "UserNameInputField"
                         width: parent.width
                         u: view.u
                         label: view.t.LabelUserName.text
@@ -134,6 +138,7 @@ Item {
                     }
                     SkinTextField {
                         id: passwordField
+                        objectName: "PasswordInputField"
                         width: parent.width
                         u: view.u
                         password: true
@@ -145,6 +150,19 @@ Item {
                         onEdited: (text) => view.login.password = text
                         onAccepted: view.login.ButtonLogin_Clicked()
                         onMaskToggled: view.login.passwordMasked = !view.login.passwordMasked
+                    }
+                    Text {
+                        objectName: "ButtonResetPassword"
+                        anchors.right: parent.right
+                        text: view.t.ButtonResetPassword.text
+                        color: Skins.role.PanelTextLightColor
+                        font.pixelSize: 15 * view.u
+                        font.underline: true
+                        MouseArea {
+                            anchors.fill: parent
+                            anchors.margins: -8 * view.u
+                            onClicked: view.login.ButtonResetPassword_Clicked()
+                        }
                     }
                     Item {
                         width: parent.width
@@ -160,6 +178,7 @@ Item {
                         }
                         SkinSwitch {
                             id: saveSwitch
+                            objectName: "SavePasswordToggle"
                             u: view.u
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
@@ -180,24 +199,17 @@ Item {
                         width: parent.width
                         u: view.u
                         primary: true
+                        objectName: "ButtonLogin"
                         text: view.t.ButtonLogin.text
                         onClicked: view.login.ButtonLogin_Clicked()
                     }
-                    Row {
+                    SkinButton {
+                        objectName: "ButtonRegister"
                         width: parent.width
-                        spacing: 10 * view.u
-                        SkinButton {
-                            width: (parent.width - parent.spacing) / 2
-                            u: view.u
-                            text: view.t.ButtonRegister.text
-                            onClicked: view.login.ButtonRegister_Clicked()
-                        }
-                        SkinButton {
-                            width: (parent.width - parent.spacing) / 2
-                            u: view.u
-                            text: view.t.ButtonResetPassword.text
-                            onClicked: view.login.ButtonResetPassword_Clicked()
-                        }
+                        u: view.u
+                        outline: true
+                        text: view.t.ButtonRegister.text
+                        onClicked: view.login.ButtonRegister_Clicked()
                     }
                     Rectangle {
                         width: parent.width; height: 1 * view.u
@@ -207,6 +219,8 @@ Item {
                     SkinButton {
                         width: parent.width
                         u: view.u
+                        objectName: "ButtonOfflineGame"
+                        outline: true
                         text: view.t.ButtonOfflineGame.text
                         busy: view.login.waitingForDictionary
                         onClicked: view.login.ButtonOfflineGame_Clicked()
@@ -267,6 +281,7 @@ Item {
     }
 
     component LanguageButton: SkinButton {
+        objectName: "ButtonLanguage"
         u: view.u
         text: view.t.LabelLanguage.text + ": " + view.login.languageName
         onClicked: view.login.ButtonLanguage_Clicked()
@@ -282,6 +297,7 @@ Item {
     }
 
     SkinButton {
+        objectName: "ButtonQuitGame"
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 10 * view.u
@@ -294,6 +310,7 @@ Item {
     }
 
     QuitGamePopup {
+        objectName: "QuitGamePopupWindow"
         anchors.fill: parent
         u: view.u
         visible: view.login.quitDialogVisible

@@ -21,6 +21,6 @@ Window {
     LoginWindow {
         anchors.fill: parent
         login: window.login
-        u: window.scaler.scaleFactor
+        baseUnit: window.scaler.scaleFactor
     }
 }

@@ -43,8 +43,8 @@ Item {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 16 * popup.u
-                SkinButton { u: popup.u; text: popup.noText; onClicked: popup.cancelled() }
-                SkinButton { u: popup.u; primary: true; text: popup.yesText; onClicked: popup.confirmed() }
+                SkinButton { objectName: "ButtonNo"; u: popup.u; text: popup.noText; onClicked: popup.cancelled() }
+                SkinButton { objectName: "ButtonYes"; u: popup.u; primary: true; text: popup.yesText; onClicked: popup.confirmed() }
             }
         }
     }

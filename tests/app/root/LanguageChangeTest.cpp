@@ -124,8 +124,9 @@ TEST_F(LanguageChangeTest, AThreadedLoadIsReportedWhenItEnds)
 {
     QSignalSpy stateChanged(root.get(), &ProgramGlobal::CurrentDictionaryStateChanged);
     root->ChangeLanguage(nullptr, Languages::English, true);
-    if (root->CurrentDictionaryState() == ProgramGlobal::DictionaryStates::Loading)
+    if (root->CurrentDictionaryState() == ProgramGlobal::DictionaryStates::Loading) {
         ASSERT_TRUE(stateChanged.wait(5000));
+    }
     EXPECT_EQ(root->CurrentDictionaryState(), ProgramGlobal::DictionaryStates::Ready);
     EXPECT_TRUE(root->CurrentAnagramDictionary()->Contains(u"TA"_s));
 }

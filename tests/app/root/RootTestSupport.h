@@ -27,7 +27,9 @@ protected:
     {
         ASSERT_TRUE(data.isValid() && packaged.isValid());
         Platform::AppDataFolder::SetPath(data.path());
-        Platform::DeviceInfo::SetOverride({.SystemLanguage = QLocale::German});
+        Platform::DeviceInfo::Override device;
+        device.SystemLanguage = QLocale::German;
+        Platform::DeviceInfo::SetOverride(device);
         QDir(packaged.path()).mkpath(QStringLiteral("Dictionaries"));
         for (int language = 0; language < Common::LANGUAGE_COUNT; ++language)
             WritePackaged(Common::Languages(language));

@@ -165,8 +165,9 @@ TEST_F(RootTest, AMalformedDictionaryFailsOnItsThreadAndSaysWhy)
     QSignalSpy stateChanged(root.get(), &ProgramGlobal::CurrentDictionaryStateChanged);
     root->Start();
     ASSERT_TRUE(stateChanged.count() >= 1);
-    if (root->CurrentDictionaryState() == ProgramGlobal::DictionaryStates::Loading)
+    if (root->CurrentDictionaryState() == ProgramGlobal::DictionaryStates::Loading) {
         ASSERT_TRUE(stateChanged.wait(5000));
+    }
 
     EXPECT_EQ(root->CurrentDictionaryState(), ProgramGlobal::DictionaryStates::Failed);
     EXPECT_FALSE(root->DictionaryError().isEmpty());
