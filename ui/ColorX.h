@@ -22,8 +22,6 @@ public:
     // The tag is cached per colour: score lines ask for the same few colours every frame.
     QString ToTextColorTag() const;
 
-    static ColorX FromColor(const QColor& color) { return ColorX(color); }
-
 private:
     QString hexa;
     float alpha = 1.0f;

@@ -13,12 +13,12 @@ FPSController::FPSController(FrameLoop& loop, QObject* parent) : QObject(parent)
     ++fpsControllerObjectCount;
     if (fpsControllerObjectCount > 1)
         Common::Log::Error(u"More than one frame-rate governor: "_s + UpdateName());
-    now = loop.Current().Time;
     loop.Register(this);
 }
 
 void FPSController::AddFPSVote(Voter voter, FPSVote vote, float durationSec)
 {
+    const double now = loop.Current().Time;
     switch (vote) {
     case FPSVote::Half: votesForHalfFPS.insert(voter, now + durationSec); break;
     case FPSVote::Max: votesForMaxFPS.insert(voter, now + durationSec); break;
@@ -41,8 +41,14 @@ QColor FPSController::GetPFSColor(double fps)
     return QColor::fromRgbF(0, 1, 0);
 }
 
+QString FPSController::ReadoutText() const
+{
+    return u"FPS: "_s + QString::number(qRound(currentFPS));
+}
+
 void FPSController::DropExpiredVotes()
 {
+    const double now = loop.Current().Time;
     for (QHash<Voter, double>* votes : {&votesForMaxFPS, &votesForHalfFPS}) {
         tempList.clear();
         for (auto vote = votes->cbegin(); vote != votes->cend(); ++vote)
@@ -55,7 +61,6 @@ void FPSController::DropExpiredVotes()
 
 void FPSController::Update(const Frame& frame)
 {
-    now = frame.Time;
     // Qt Quick swaps buffers on every vertical blank by default, which is what every mode wants,
     // so only the interval and the target rate are handed on (the loop retunes only on a change).
     switch (Mode) {

@@ -17,6 +17,9 @@ enum class FPSVote : int { Third = 0, Half = 1, Max = 2 };
 class FPSController : public QObject, public FrameUpdatable {
     Q_OBJECT
     Q_PROPERTY(double currentFps READ CurrentFPS NOTIFY CurrentFPSChanged)
+    // The debug read-out; bound only while it is shown, since it changes every frame.
+    Q_PROPERTY(QString readoutText READ ReadoutText NOTIFY CurrentFPSChanged)
+    Q_PROPERTY(QColor readoutColor READ ReadoutColor NOTIFY CurrentFPSChanged)
 public:
     enum class ControlFPSMode : int { None = 0, OnDemandRenderingRenderFrameInterval = 1, UseScreenRefreshRate = 2 };
 
@@ -24,7 +27,8 @@ public:
 
     static constexpr float LONG_TIME_SEC = 100000.0f;
 
-    // Registers itself as an update of the loop and tunes the loop's rate every frame.
+    // Registers itself as an update of the loop and tunes the loop's rate every frame. "Now" for
+    // the votes is the loop's frame clock.
     explicit FPSController(FrameLoop& loop, QObject* parent = nullptr);
 
     ControlFPSMode Mode = ControlFPSMode::OnDemandRenderingRenderFrameInterval;
@@ -35,6 +39,8 @@ public:
 
     double CurrentFPS() const { return currentFPS; }
     static QColor GetPFSColor(double fps);
+    QString ReadoutText() const;
+    QColor ReadoutColor() const { return GetPFSColor(currentFPS); }
 
     bool HasVoteForMaxFPS(Voter voter) const { return votesForMaxFPS.contains(voter); }
     bool HasVoteForHalfFPS(Voter voter) const { return votesForHalfFPS.contains(voter); }
@@ -48,7 +54,6 @@ private:
     void DropExpiredVotes();
 
     FrameLoop& loop;
-    double now = 0;
     double currentFPS = 0;
     QHash<Voter, double> votesForMaxFPS;
     QHash<Voter, double> votesForHalfFPS;

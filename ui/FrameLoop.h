@@ -68,7 +68,6 @@ public:
 
     void WatchKeysOf(QWindow* window);
     void UnwatchKeysOf(QWindow* window);
-    FrameInputCollector& Keys() { return keys; }
 
     void SetTimeScale(double scale) { timeScale = scale; }
     double TimeScale() const { return timeScale; }

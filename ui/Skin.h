@@ -80,8 +80,9 @@ QString SourceName(Source source);
 // Every role but NotSet, in the order of their values.
 const QList<Source>& AllSources();
 
-// Raised after the current skin changed; every applier that is shown re-applies on it only when
-// asked (see Skin::RefreshSkinAppliersUnder), the views' palette follows it at once.
+// Raised after the current skin changed. Appliers do not listen to it: whoever changes the skin
+// re-applies the shown ones (Skin::RefreshSkinAppliersUnder) and hidden ones apply when shown.
+// The views' palette follows it at once.
 class SkinEvents : public QObject {
     Q_OBJECT
 public:

@@ -59,7 +59,6 @@ public:
     void SetMapping(Target target, Source source, bool useAlpha);
     std::optional<SkinAttributeMapping> GetMapping(Target target) const;
 
-    QObject* Element() const { return element; }
     // Visible in the interface tree; an element without a visibility counts as shown.
     bool IsElementShown() const;
 

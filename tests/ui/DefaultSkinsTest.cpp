@@ -108,10 +108,12 @@ TEST_F(DefaultSkinsTest, TextOnTheBackgroundPictureIsReadableEverywhere)
 TEST_F(DefaultSkinsTest, EveryPictureLoads)
 {
     for (const Skin* skin : Skin::All())
-        for (const Source source : AllSources())
-            if (KindOf(source) == SourceKind::Sprite)
-                EXPECT_FALSE(Load(skin->GetSprite(source)).isNull())
-                    << SkinNameText(skin->Name()).toStdString() << ": " << SourceName(source).toStdString();
+        for (const Source source : AllSources()) {
+            if (KindOf(source) != SourceKind::Sprite)
+                continue;
+            EXPECT_FALSE(Load(skin->GetSprite(source)).isNull())
+                << SkinNameText(skin->Name()).toStdString() << ": " << SourceName(source).toStdString();
+        }
 }
 
 // Draws every role of each skin and saves the pictures under the build folder for a person to

@@ -2,11 +2,18 @@
 #include "support/LogCapture.h"
 #include "ui/FPSController.h"
 #include "ui/FPSVoter.h"
+#include "ui/QmlTypes.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 using namespace Quibblix::Ui;
 using Quibblix::Platform::DeviceInfo;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -140,6 +147,8 @@ TEST_F(FPSControllerTest, TheMeasuredRateIsTheLastFramesRate)
 {
     loop.Step(0.025);
     EXPECT_DOUBLE_EQ(governor.CurrentFPS(), 40.0);
+    EXPECT_EQ(governor.ReadoutText(), u"FPS: 40"_s);
+    EXPECT_EQ(governor.ReadoutColor(), FPSController::GetPFSColor(40.0));
 }
 
 TEST_F(FPSControllerTest, RateColoursChangeAt23And43)
@@ -173,6 +182,28 @@ TEST_F(FPSControllerTest, ADestroyedVoterWithdraws)
         voter.SetShown(true);
         EXPECT_EQ(IntervalAfter(0.1), 1);
     }
+    EXPECT_EQ(IntervalAfter(0.1), 3);
+}
+
+TEST_F(FPSControllerTest, AViewVotesWhileItsItemIsShown)
+{
+    RegisterQmlTypes();
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(u"governor"_s, &governor);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Quibblix.Ui
+        Item {
+            Rectangle { id: wheel; objectName: "Wheel"; visible: false }
+            FPSVoter { controller: governor; fpsVote: 1; shown: wheel.visible }
+        })", QUrl::fromLocalFile(u"/memory/Voting.qml"_s));
+    std::unique_ptr<QObject> view(component.create());
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    EXPECT_EQ(IntervalAfter(0.1), 3);
+    view->findChild<QObject*>(u"Wheel"_s)->setProperty("visible", true);
+    EXPECT_EQ(IntervalAfter(0.1), 2);
+    view->findChild<QObject*>(u"Wheel"_s)->setProperty("visible", false);
     EXPECT_EQ(IntervalAfter(0.1), 3);
 }
 

@@ -69,6 +69,8 @@ TEST(FrameLoopTest, UpdatesRunInRegistrationOrderOncePerFrame)
     loop.Unregister(&c);
     loop.Step(0.1);
     EXPECT_EQ(order, (QStringList{u"b"_s, u"a"_s}));
+    EXPECT_TRUE(loop.IsRegistered(&a));
+    EXPECT_FALSE(loop.IsRegistered(&c));
 }
 
 TEST(FrameLoopTest, ChangesDuringAFrameAreSafe)
