@@ -38,6 +38,7 @@ AnagramDictionary::AnagramDictionary(QString dicFileContent, bool useSeparatedTh
         loader = std::thread([this, parameters = std::move(parameters)]() mutable {
             try {
                 Load(std::move(parameters));
+                sortOrder.emplace(store, QCollator(QLocale()));
                 FinishLoading(std::nullopt);
             } catch (const DictionaryFormatError& error) {
                 FinishLoading(error.Message);
@@ -187,23 +188,52 @@ QStringList AnagramDictionary::GetSubWordsOf(const QString& letters) const
     EnsureNotBusy();
     std::vector<int> found;
     store.ForEachSubKeyOf(letters, [&found](int entry) { found.push_back(entry); });
-    std::stable_sort(found.begin(), found.end(),
-                     [this](int a, int b) { return store.LengthAt(a) < store.LengthAt(b); });
-    QStringList words;
-    for (const int entry : found) {
-        for (int i = 0; i < store.WordCountAt(entry); ++i)
-            words.append(store.WordAt(entry, i));
-    }
-    const QCollator& locale = Collator();
-    const auto before = [&locale](const QString& a, const QString& b) {
-        const int byLocale = locale.compare(a, b);
-        return byLocale != 0 ? byLocale < 0 : QStringView(a) < QStringView(b);
+    const WordSortOrder& order = SortOrder();
+    return order.IsUsable() ? SortedByRank(found, order) : SortedByCollator(found);
+}
+
+void AnagramDictionary::PrepareSortOrder() const
+{
+    EnsureNotBusy();
+    SortOrder();
+}
+
+const WordSortOrder& AnagramDictionary::SortOrder() const
+{
+    const QCollator& current = Collator();
+    if (!sortOrder || sortOrder->Locale() != current.locale())
+        sortOrder.emplace(store, current);
+    return *sortOrder;
+}
+
+QStringList AnagramDictionary::SortedByRank(const std::vector<int>& entries, const WordSortOrder& order) const
+{
+    struct Placed {
+        quint32 Place; // length, then rank
+        qint32 Entry;
+        qint32 Word;
     };
-    for (auto begin = words.begin(); begin != words.end();) {
-        const auto end = std::find_if(begin, words.end(), [&](const QString& w) { return w.size() != begin->size(); });
-        std::sort(begin, end, before);
-        begin = end;
+    std::vector<Placed> placed;
+    for (const int entry : entries) {
+        const auto length = static_cast<quint32>(store.LengthAt(entry));
+        for (int i = 0; i < store.WordCountAt(entry); ++i)
+            placed.push_back({length << 16 | order.RankOf(store.FirstWordAt(entry) + i), entry, i});
     }
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.Place < b.Place; });
+    QStringList words;
+    words.reserve(static_cast<qsizetype>(placed.size()));
+    for (const Placed& word : placed)
+        words.append(store.WordAt(word.Entry, word.Word));
+    return words;
+}
+
+QStringList AnagramDictionary::SortedByCollator(const std::vector<int>& entries) const
+{
+    QStringList words;
+    for (const int entry : entries)
+        words += store.WordsAt(entry);
+    std::sort(words.begin(), words.end(),
+              [this](const QString& a, const QString& b) { return CompareTwoWordsByLengthAndOrdinal(a, b) < 0; });
     return words;
 }
 
@@ -282,7 +312,7 @@ AnagramDictionary::WordRange AnagramDictionary::AllWords() const
 qsizetype AnagramDictionary::MemoryUsed() const
 {
     EnsureNotBusy();
-    return store.MemoryUsed() + languageIsoCode.capacity() * 2;
+    return store.MemoryUsed() + (sortOrder ? sortOrder->MemoryUsed() : 0);
 }
 
 } // namespace Quibblix::Common

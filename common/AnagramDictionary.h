@@ -2,6 +2,7 @@
 
 #include "common/AnagramStore.h"
 #include "common/Languages.h"
+#include "common/WordSortOrder.h"
 
 #include <QCollator>
 #include <QObject>
@@ -38,6 +39,10 @@ using LogEventHandler = std::function<void(const QString&)>;
 // IsBusy() becomes false, LoadFailed() is true, LoadError() holds the logged text for the player,
 // and every later query raises "ERROR-6733". Loading always ends, so WaitUntilLoaded() returns, and
 // WhenLoaded() tells a caller on its own thread once it has ended, successfully or not.
+//
+// GetSubWordsOf sorts by a table of every word's alphabetical place in the current locale. A load
+// on its own thread builds it before it ends; otherwise the first GetSubWordsOf (or
+// PrepareSortOrder) does, and again after the default locale has changed.
 //
 // Queries are made from one thread at a time; the log handler is called on the loading thread.
 class AnagramDictionary {
@@ -92,6 +97,9 @@ public:
 
     static int GetRandomInt(int minInclusive, int maxExclusive);
 
+    // Builds the sort order of GetSubWordsOf for the current locale now, if it is not there yet.
+    void PrepareSortOrder() const;
+
     // The entries in file order.
     int EntryCount() const;
     QString KeyAt(int index) const;
@@ -106,7 +114,7 @@ public:
     // Raises "ERROR-2711" while loading and "ERROR-6733" after a failed load.
     void EnsureNotBusy() const;
 
-    // Heap bytes of the loaded entries, for the benchmarks.
+    // Heap bytes of the loaded entries and of the sort order, for the benchmarks.
     qsizetype MemoryUsed() const;
 
 private:
@@ -114,7 +122,9 @@ private:
     void FinishLoading(std::optional<QString> error);
     void Log(const QString& message) const;
     const QCollator& Collator() const;
-    QStringList CollectSubWords(const QString& letters) const;
+    const WordSortOrder& SortOrder() const;
+    QStringList SortedByCollator(const std::vector<int>& entries) const;
+    QStringList SortedByRank(const std::vector<int>& entries, const WordSortOrder& order) const;
 
     AnagramStore store;
     QString languageIsoCode;
@@ -130,6 +140,7 @@ private:
     std::thread loader;
 
     mutable QCollator collator;
+    mutable std::optional<WordSortOrder> sortOrder;
 };
 
 class AnagramDictionary::WordIterator {

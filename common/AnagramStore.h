@@ -21,10 +21,16 @@ struct DictionaryFormatError {
 // dictionary's own alphabet, numbered in code-unit order, so that a key's letters stay sorted.
 // The keys form a trie whose children lie side by side, walked depth-first with the counts of
 // the letters still unused; that finds every sub-key of a set of letters without trying subsets.
+// A node is six bytes: a leaf keeps its entry where an inner node keeps its first child, and an
+// inner node whose key is an entry too has a last child marked END_OF_KEY that holds the entry.
 class AnagramStore {
 public:
-    // A dictionary may use at most this many distinct letters (one byte each, one value reserved).
-    static constexpr int MAX_LETTERS = 255;
+    // A dictionary may use at most this many distinct letters: one byte each, with room for the
+    // end-of-key mark and for a node's children (every letter and the mark) in one byte count.
+    static constexpr int MAX_LETTERS = 254;
+    // The longest key, and the most words of one entry.
+    static constexpr int MAX_KEY_LENGTH = 0xFFFF;
+    static constexpr int MAX_WORDS_PER_ENTRY = 0xFFFF;
 
     struct Parsed;
 
@@ -38,6 +44,9 @@ public:
     QStringList WordsAt(int entry) const;
     int WordCountAt(int entry) const { return static_cast<int>(entries[entry].WordCount); }
     QString WordAt(int entry, int word) const;
+    // The position of the entry's first word among all words in file order.
+    int FirstWordAt(int entry) const { return static_cast<int>(entries[entry].FirstWord); }
+    int TotalWordCount() const { return totalWords; }
     int LengthAt(int entry) const { return static_cast<int>(entries[entry].Length); }
     int SubWordCountAt(int entry) const { return entries[entry].SubWordCount; }
 
@@ -55,12 +64,14 @@ public:
 
 private:
     struct Entry {
-        quint32 Offset;     // into letterBytes: the entry's words one after the other, or its key when it has none
-        quint32 Length;     // of the key and of every word
-        quint32 WordCount;
+        quint32 Offset; // into letterBytes: the entry's words one after the other, or its key when it has none
         qint32 SubWordCount;
+        quint32 FirstWord;
+        quint16 Length; // of the key and of every word
+        quint16 WordCount;
     };
     static constexpr quint8 NO_LETTER = 255;
+    static constexpr quint8 END_OF_KEY = 255;
     static constexpr char16_t DIRECT_LOOKUP_SIZE = 0x250; // Latin letters with every accent
 
     quint8 LetterIndex(char16_t c) const;
@@ -77,11 +88,12 @@ private:
     std::array<quint8, DIRECT_LOOKUP_SIZE> directIndex{};
     std::vector<quint8> letterBytes;
     std::vector<Entry> entries;
-    // Trie nodes; node 0 is the root. The children of a node are nodeFirst .. nodeFirst + nodeChildCount.
+    int totalWords = 0;
+    // Trie nodes; node 0 is the root. The children of an inner node are nodeFirst .. nodeFirst +
+    // nodeChildCount; a leaf (no children) has its entry in nodeFirst.
     std::vector<quint8> nodeLetter;
     std::vector<quint8> nodeChildCount;
     std::vector<quint32> nodeFirst;
-    std::vector<qint32> nodeEntry;
 
     friend class AnagramStoreBuilder;
 };
@@ -113,15 +125,24 @@ void AnagramStore::Walk(quint32 node, std::array<quint16, MAX_LETTERS>& remainin
     const quint32 first = nodeFirst[node];
     const quint32 end = first + nodeChildCount[node];
     const int childDepth = depth + 1;
+    const bool childCounts = childDepth >= 2 || childDepth == fullLength;
     for (quint32 child = first; child < end; ++child) {
-        quint16& left = remaining[nodeLetter[child]];
+        const quint8 letter = nodeLetter[child];
+        if (letter == END_OF_KEY) {
+            if (depth >= 2 || depth == fullLength)
+                visit(static_cast<int>(nodeFirst[child]));
+            continue;
+        }
+        quint16& left = remaining[letter];
         if (left == 0)
             continue;
+        if (nodeChildCount[child] == 0) {
+            if (childCounts)
+                visit(static_cast<int>(nodeFirst[child]));
+            continue;
+        }
         --left;
-        if (nodeEntry[child] >= 0 && (childDepth >= 2 || childDepth == fullLength))
-            visit(nodeEntry[child]);
-        if (nodeChildCount[child] != 0)
-            Walk(child, remaining, childDepth, fullLength, visit);
+        Walk(child, remaining, childDepth, fullLength, visit);
         ++left;
     }
 }

@@ -27,7 +27,8 @@ QString RandomLetters(std::mt19937& rnd, const QString& alphabet, int length)
 }
 
 // A dictionary of random words over a small alphabet, dense enough that most letter sets hold
-// many sub-words, with repeated letters, keys of one letter and entries without words.
+// many sub-words, with repeated letters, keys of one letter and entries without words, its
+// lines in no particular order.
 QString RandomDictionaryText(std::mt19937& rnd)
 {
     QMap<QString, QStringList> entries;
@@ -44,10 +45,12 @@ QString RandomDictionaryText(std::mt19937& rnd)
         std::sort(key.begin(), key.end());
         entries.insert(key, {});
     }
-    QString text = u"HU,Magyar,%1\n"_s.arg(entries.size());
+    QStringList lines;
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
-        text += entry.key() + u",0"_s + (entry->isEmpty() ? QString() : u","_s + entry->join(u',')) + u'\n';
-    return text;
+        lines.append(entry.key() + u",0"_s + (entry->isEmpty() ? QString() : u","_s + entry->join(u',')));
+    // Not in key order, unlike generated files.
+    std::shuffle(lines.begin(), lines.end(), rnd);
+    return u"HU,Magyar,%1\n"_s.arg(lines.size()) + lines.join(u'\n') + u'\n';
 }
 
 void ExpectSameAsSubsetLoop(const AnagramDictionary& dictionary, const QString& alphabet, int queries, int maxLength)
@@ -91,4 +94,25 @@ TEST(SubWordSearch, FindsExactlyWhatTheSubsetLoopFindsInTheGeneratedDictionaries
     }
     if (checked == 0)
         GTEST_SKIP() << "no generated dictionary in Dictionaries/";
+}
+
+TEST(SubWordSearch, ALengthWithMoreWordsThanTheOrderRanksIsSortedByTheCollator)
+{
+    // Every four-letter string over 17 letters: 83521 words of one length.
+    const QString letters = u"ABCDEFGHIJKLMNOPQ"_s;
+    QMap<QString, QStringList> entries;
+    for (const QChar a : letters)
+        for (const QChar b : letters)
+            for (const QChar c : letters)
+                for (const QChar d : letters) {
+                    const QString word = QString(a) + b + c + d;
+                    QString key = word;
+                    std::sort(key.begin(), key.end());
+                    entries[key].append(word);
+                }
+    QString text = u"EN,English,%1\n"_s.arg(entries.size());
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+        text += entry.key() + u",0,"_s + entry->join(u',') + u'\n';
+    const AnagramDictionary dictionary(text, false);
+    ExpectSameAsSubsetLoop(dictionary, letters, 20, 8);
 }
