@@ -19,8 +19,22 @@ using I18n::TranslatedText;
 using Root::ProgramGlobal;
 using Root::Session;
 
+namespace {
+
+Ui::DialogPopupWindow* MakeQuitGamePopupWindow(Ui::FrameLoop& loop, QObject* parent)
+{
+    auto* question = new TranslatedText(LoginWindowTranslations(u"QuitGameQuestion"_s));
+    auto* yes = new Ui::ButtonElement(u"ButtonYes"_s, LoginWindowTranslations(u"QuitGameYes"_s));
+    auto* no = new Ui::ButtonElement(u"ButtonNo"_s, LoginWindowTranslations(u"QuitGameNo"_s));
+    auto* popup = new Ui::DialogPopupWindow(loop, {question}, yes, no, parent);
+    popup->setObjectName(u"QuitGamePopupWindow"_s);
+    return popup;
+}
+
+} // namespace
+
 LoginWindow::LoginWindow(ProgramGlobal& root, Ui::FrameLoop& frameLoop, QObject* parent)
-    : QObject(parent), root(root)
+    : EscHandlerWindow(frameLoop, parent), root(root), quitGamePopupWindow(MakeQuitGamePopupWindow(frameLoop, this))
 {
     setObjectName(u"LoginWindow"_s);
     const std::pair<TranslatedText*, QString> named[] = {
@@ -53,7 +67,7 @@ LoginWindow::LoginWindow(ProgramGlobal& root, Ui::FrameLoop& frameLoop, QObject*
         the = this;
 
     connect(&Session::Events(), &Root::SessionEvents::OnRefreshed, this, [this] {
-        if (visible)
+        if (Visible())
             ResetUI(true);
     });
     connect(&ProgramGlobal::LanguageEvents(), &Root::LanguageChangeEvents::BeforeLanguageChanged, this, [this] {
@@ -70,7 +84,6 @@ LoginWindow::LoginWindow(ProgramGlobal& root, Ui::FrameLoop& frameLoop, QObject*
     textVersion.SetStringFormatParameters({Platform::DeviceInfo::AppVersion()});
     serverInfoText.SetVisible(false);
     textWarningTestServer.SetVisible(false);
-    frameLoop.Register(this);
 }
 
 LoginWindow::~LoginWindow()
@@ -79,19 +92,21 @@ LoginWindow::~LoginWindow()
         the = nullptr;
 }
 
-void LoginWindow::Show(QObject*)
+void LoginWindow::Show(EscHandlerWindow* callerWindow)
 {
-    SetVisible(true);
+    EscHandlerWindow::Show(callerWindow);
     ResetUI(false);
     // The server information is asked for once the server connection exists; until then the
     // online counts stay hidden.
     serverInfoText.SetVisible(false);
 }
 
-void LoginWindow::ReShow(QObject*)
+void LoginWindow::ReShow(EscHandlerWindow* closedChild)
 {
-    SetVisible(true);
-    ResetUI(true);
+    EscHandlerWindow::ReShow(closedChild);
+    // The question before quitting is part of this window: its answer changes nothing here.
+    if (closedChild != quitGamePopupWindow)
+        ResetUI(true);
 }
 
 void LoginWindow::ResetUI(bool preserveTypedTexts)
@@ -105,7 +120,7 @@ void LoginWindow::ResetUI(bool preserveTypedTexts)
     SetPasswordMasked(true);
     HideAllErrorMessages();
     textLinkPlayStoreEffect.SetVisible(false);
-    SetQuitDialogVisible(false);
+    quitGamePopupWindow->Hide();
     textWarningTestServer.SetVisible(TestServerMode());
     Q_EMIT savePasswordChanged();
     Q_EMIT testServerModeChanged();
@@ -210,49 +225,19 @@ void LoginWindow::DebugModeToggle_ValueChanged(bool on)
 
 void LoginWindow::Close()
 {
+    root.PlayButtonAudio();
     if (closingByEscape) {
-        root.PlayButtonAudio();
-        SetQuitDialogVisible(true);
+        quitGamePopupWindow->ShowPopup(this, [this] { Close(); }, {});
         return;
     }
-    root.PlayButtonAudio();
     root.QuitGame();
-}
-
-void LoginWindow::QuitGamePopup_Confirmed()
-{
-    SetQuitDialogVisible(false);
-    Close();
-}
-
-void LoginWindow::QuitGamePopup_Cancelled()
-{
-    root.PlayButtonCloseAudio();
-    SetQuitDialogVisible(false);
 }
 
 void LoginWindow::Update(const Ui::Frame& frame)
 {
-    if (!visible || !frame.Input.EscapeOrBackDown())
-        return;
-    // Escape closes the top window only: the dialog when it is open, else this window.
-    if (quitDialogVisible) {
-        QuitGamePopup_Cancelled();
-        return;
-    }
     closingByEscape = true;
-    Close();
+    EscHandlerWindow::Update(frame);
     closingByEscape = false;
-}
-
-QString LoginWindow::UpdateName() const { return u"LoginWindow"_s; }
-
-void LoginWindow::SetVisible(bool on)
-{
-    if (visible == on)
-        return;
-    visible = on;
-    Q_EMIT visibleChanged();
 }
 
 void LoginWindow::SetUserName(const QString& text)
@@ -277,14 +262,6 @@ void LoginWindow::SetPasswordMasked(bool on)
         return;
     passwordMasked = on;
     Q_EMIT passwordMaskedChanged();
-}
-
-void LoginWindow::SetQuitDialogVisible(bool on)
-{
-    if (quitDialogVisible == on)
-        return;
-    quitDialogVisible = on;
-    Q_EMIT quitDialogVisibleChanged();
 }
 
 bool LoginWindow::SavePassword() const { return Settings::The().SavePassword; }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "i18n/TranslatedText.h"
-#include "ui/FrameLoop.h"
+#include "ui/DialogPopupWindow.h"
+#include "ui/EscHandlerWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,9 +19,8 @@ namespace Quibblix::Lobby {
 // entries to registration, password reset and offline practice, the language, the version and
 // the quit button. Escape asks before quitting. The controller holds the state and rules; the
 // view (LoginWindow.qml) only binds to it.
-class LoginWindow : public QObject, public Ui::FrameUpdatable {
+class LoginWindow : public Ui::EscHandlerWindow {
     Q_OBJECT
-    Q_PROPERTY(bool visible READ Visible WRITE SetVisible NOTIFY visibleChanged)
     Q_PROPERTY(QString userName READ UserName WRITE SetUserName NOTIFY userNameChanged)
     Q_PROPERTY(QString password READ Password WRITE SetPassword NOTIFY passwordChanged)
     Q_PROPERTY(bool passwordMasked READ PasswordMasked WRITE SetPasswordMasked NOTIFY passwordMaskedChanged)
@@ -28,7 +28,6 @@ class LoginWindow : public QObject, public Ui::FrameUpdatable {
     Q_PROPERTY(bool testServerMode READ TestServerMode NOTIFY testServerModeChanged)
     Q_PROPERTY(QString testServerUrl READ TestServerUrl NOTIFY testServerModeChanged)
     Q_PROPERTY(bool debugMode READ DebugMode NOTIFY debugModeChanged)
-    Q_PROPERTY(bool quitDialogVisible READ QuitDialogVisible NOTIFY quitDialogVisibleChanged)
     Q_PROPERTY(bool waitingForDictionary READ WaitingForDictionary NOTIFY dictionaryNoticeChanged)
     Q_PROPERTY(bool dictionaryFailed READ DictionaryFailed NOTIFY dictionaryNoticeChanged)
     Q_PROPERTY(QString dictionaryError READ DictionaryError NOTIFY dictionaryNoticeChanged)
@@ -56,9 +55,10 @@ public:
     // Null until the first login window is created; a second one only logs.
     static LoginWindow* The() { return the; }
 
-    Q_INVOKABLE void Show(QObject* callerWindow = nullptr);
+    using EscHandlerWindow::Show;
+    void Show(EscHandlerWindow* callerWindow) override;
     // A child window (registration, password reset, offline game, language) closed.
-    Q_INVOKABLE void ReShow(QObject* closedChild);
+    void ReShow(EscHandlerWindow* closedChild) override;
     void ResetUI(bool preserveTypedTexts);
 
     Q_INVOKABLE void ButtonLogin_Clicked();
@@ -71,15 +71,11 @@ public:
     Q_INVOKABLE void TestServerUrlInputField_OnEndEdit(const QString& text);
     Q_INVOKABLE void DebugModeToggle_ValueChanged(bool on);
     // Escape asks first; the quit button and the dialog's confirmation quit.
-    Q_INVOKABLE void Close();
-    Q_INVOKABLE void QuitGamePopup_Confirmed();
-    Q_INVOKABLE void QuitGamePopup_Cancelled();
-
+    Q_INVOKABLE void Close() override;
     void Update(const Ui::Frame& frame) override;
-    QString UpdateName() const override;
 
-    bool Visible() const { return visible; }
-    void SetVisible(bool on);
+    // The yes/no question before quitting; its view is added by the scene.
+    Ui::DialogPopupWindow& QuitGamePopupWindow() { return *quitGamePopupWindow; }
     QString UserName() const { return userName; }
     void SetUserName(const QString& text);
     QString Password() const { return password; }
@@ -90,7 +86,7 @@ public:
     bool TestServerMode() const;
     QString TestServerUrl() const { return testServerUrl; }
     bool DebugMode() const;
-    bool QuitDialogVisible() const { return quitDialogVisible; }
+    bool QuitDialogVisible() const { return quitGamePopupWindow->Visible(); }
     bool WaitingForDictionary() const { return waitingForDictionary; }
     bool DictionaryFailed() const;
     QString DictionaryError() const;
@@ -109,14 +105,12 @@ public:
     QObject* Texts() { return &labels; }
 
 Q_SIGNALS:
-    void visibleChanged();
     void userNameChanged();
     void passwordChanged();
     void passwordMaskedChanged();
     void savePasswordChanged();
     void testServerModeChanged();
     void debugModeChanged();
-    void quitDialogVisibleChanged();
     void dictionaryNoticeChanged();
     void textsChanged();
     // The field to give the input focus: "UserName" or "Password".
@@ -126,7 +120,6 @@ Q_SIGNALS:
 
 private:
     void HideAllErrorMessages();
-    void SetQuitDialogVisible(bool on);
     void OnDictionaryStateChanged();
     void RefreshTexts();
 
@@ -143,12 +136,11 @@ private:
     I18n::TranslatedText errorMessageClientVersionTooOld;
     QQmlPropertyMap labels;
 
-    bool visible = false;
     QString userName;
     QString password;
     bool passwordMasked = true;
     QString testServerUrl = TEST_SERVER_URL;
-    bool quitDialogVisible = false;
+    Ui::DialogPopupWindow* quitGamePopupWindow;
     // True while the frame's Escape key closes the window: then Close asks first.
     bool closingByEscape = false;
     bool waitingForDictionary = false;

@@ -6,9 +6,11 @@ import "qml"
 // language and the version on the left, the form on the right.
 Item {
     id: view
-    required property QtObject login
+    property QtObject controller: null
+    readonly property QtObject login: controller
+    anchors.fill: parent
     // Interface units to pixels, from the interface scaler.
-    property real baseUnit: 1
+    readonly property real baseUnit: interfaceScaler ? interfaceScaler.scaleFactor : 1
 
     readonly property bool landscape: width > height * 1.1
     // Side by side, the two columns have the height of the screen to fill, not a portrait's.
@@ -16,7 +18,6 @@ Item {
     readonly property var t: login.texts
     readonly property real margin: 20 * u
 
-    visible: login.visible
 
     Connections {
         target: view.login
@@ -307,17 +308,5 @@ Item {
         text: view.t.ButtonQuitGame.text
         onClicked: view.login.Close()
         TextMetrics { id: quitLabelWidth; text: view.t.ButtonQuitGame.text; font.pixelSize: 19 * view.u; font.bold: true }
-    }
-
-    QuitGamePopup {
-        objectName: "QuitGamePopupWindow"
-        anchors.fill: parent
-        u: view.u
-        visible: view.login.quitDialogVisible
-        question: view.t.QuitGameQuestion.text
-        yesText: view.t.QuitGameYes.text
-        noText: view.t.QuitGameNo.text
-        onConfirmed: view.login.QuitGamePopup_Confirmed()
-        onCancelled: view.login.QuitGamePopup_Cancelled()
     }
 }

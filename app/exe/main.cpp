@@ -12,7 +12,6 @@ int main(int argc, char** argv)
     QQuickStyle::setStyle(u"Basic"_s);
 
     Quibblix::Scene::GameScene scene;
-    if (!scene.Start())
-        return 1;
+    scene.Start();
     return QGuiApplication::exec();
 }

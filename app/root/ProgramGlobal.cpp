@@ -8,6 +8,7 @@
 #include "i18n/Trans.h"
 #include "platform/AppDataFolder.h"
 #include "platform/DeviceInfo.h"
+#include "ui/EscHandlerWindow.h"
 #include "ui/FrameLoop.h"
 #include "ui/Skin.h"
 #include "ui/SkinApplier.h"
@@ -37,8 +38,13 @@ ProgramGlobal::ProgramGlobal(Ui::FrameLoop& frameLoop, QObject* parent) : QObjec
 
 ProgramGlobal::~ProgramGlobal()
 {
-    if (the == this)
-        the = nullptr;
+    if (the != this)
+        return;
+    the = nullptr;
+    Ui::EscHandlerWindow::SetCloseSound(nullptr);
+    // The sound layer may go with this root; the settings must not keep pointing at it.
+    if (soundControl)
+        App::Settings::BindThe(Session::SettingsValues(), SoundControlStandIn());
 }
 
 LanguageChangeEvents& ProgramGlobal::LanguageEvents()
@@ -47,7 +53,7 @@ LanguageChangeEvents& ProgramGlobal::LanguageEvents()
     return events;
 }
 
-App::ISoundControl& ProgramGlobal::SoundControl()
+App::ISoundControl& ProgramGlobal::SoundControlStandIn()
 {
     static App::SoundControlValues values;
     return values;
@@ -60,18 +66,19 @@ void ProgramGlobal::Start()
         throw Common::Error(u"ERROR-2605"_s);
     the = this;
     // The settings read and write the session and the sound switches of this run.
-    App::Settings::BindThe(Session::SettingsValues(), SoundControl());
+    App::Settings::BindThe(Session::SettingsValues(), soundControl ? *soundControl : SoundControlStandIn());
     Session::SetLanguage(Session::LanguageOfSystem(DeviceInfo::SystemLanguage()));
+    Ui::EscHandlerWindow::SetCloseSound([this] { PlayButtonCloseAudio(); });
 
-    for (QObject* window : TopLevelWindows())
-        window->setProperty("visible", false);
+    for (Ui::EscHandlerWindow* window : TopLevelWindows())
+        window->Hide();
     HandleAspectRatio();
     Ui::Skins::Skin::SetCurrentSkin(0);
     SetIsDebug(false);
     LoadSettings();
     SetCurrentWordDictionary(Session::Language(), true);
-    if (windowShower && Configured.LoginWindow)
-        windowShower(Configured.LoginWindow, nullptr);
+    if (Configured.LoginWindow)
+        Configured.LoginWindow->Show(nullptr);
 
     if (qGuiApp) {
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
@@ -103,11 +110,11 @@ void ProgramGlobal::CheckConfiguredReferences() const
         report(present);
 }
 
-std::vector<QObject*> ProgramGlobal::TopLevelWindows() const
+std::vector<Ui::EscHandlerWindow*> ProgramGlobal::TopLevelWindows() const
 {
     const References& r = Configured;
-    std::vector<QObject*> windows;
-    for (QObject* window : {r.MainMenu.data(), r.PartyBrowserWindow.data(), r.FriendPartyWindow.data(),
+    std::vector<Ui::EscHandlerWindow*> windows;
+    for (Ui::EscHandlerWindow* window : {r.MainMenu.data(), r.PartyBrowserWindow.data(), r.FriendPartyWindow.data(),
                             r.AchievementWindow.data(), r.RankingWindow.data(), r.UnknownWordsWindow.data(),
                             r.MarathonRunnerWindow.data(), r.HintsWindow.data(), r.WatchedWordsWindow.data(),
                             r.LuckyWheelWindow.data(), r.GameController.data(), r.OfflineGameController.data(),

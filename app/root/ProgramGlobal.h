@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace Quibblix::Ui {
+class EscHandlerWindow;
 class FrameLoop;
 }
 
@@ -48,24 +49,24 @@ public:
     // Set by the scene before start-up; start-up logs every one that is missing.
     struct References {
         QPointer<QObject> WordServiceAgent;
-        QPointer<QObject> MainMenu;
-        QPointer<QObject> PartyBrowserWindow;
-        QPointer<QObject> FriendPartyWindow;
-        QPointer<QObject> AchievementWindow;
-        QPointer<QObject> RankingWindow;
-        QPointer<QObject> UnknownWordsWindow;
-        QPointer<QObject> MarathonRunnerWindow;
-        QPointer<QObject> HintsWindow;
-        QPointer<QObject> WatchedWordsWindow;
-        QPointer<QObject> LuckyWheelWindow;
-        QPointer<QObject> GameController;
-        QPointer<QObject> OfflineGameController;
-        QPointer<QObject> AboutWindow;
-        QPointer<QObject> RegistrationWindow;
-        QPointer<QObject> ResetPasswordWindow;
-        QPointer<QObject> LoginWindow;
-        QPointer<QObject> SettingsWindow;
-        QPointer<QObject> LanguagePopupWindow;
+        QPointer<Ui::EscHandlerWindow> MainMenu;
+        QPointer<Ui::EscHandlerWindow> PartyBrowserWindow;
+        QPointer<Ui::EscHandlerWindow> FriendPartyWindow;
+        QPointer<Ui::EscHandlerWindow> AchievementWindow;
+        QPointer<Ui::EscHandlerWindow> RankingWindow;
+        QPointer<Ui::EscHandlerWindow> UnknownWordsWindow;
+        QPointer<Ui::EscHandlerWindow> MarathonRunnerWindow;
+        QPointer<Ui::EscHandlerWindow> HintsWindow;
+        QPointer<Ui::EscHandlerWindow> WatchedWordsWindow;
+        QPointer<Ui::EscHandlerWindow> LuckyWheelWindow;
+        QPointer<Ui::EscHandlerWindow> GameController;
+        QPointer<Ui::EscHandlerWindow> OfflineGameController;
+        QPointer<Ui::EscHandlerWindow> AboutWindow;
+        QPointer<Ui::EscHandlerWindow> RegistrationWindow;
+        QPointer<Ui::EscHandlerWindow> ResetPasswordWindow;
+        QPointer<Ui::EscHandlerWindow> LoginWindow;
+        QPointer<Ui::EscHandlerWindow> SettingsWindow;
+        QPointer<Ui::EscHandlerWindow> LanguagePopupWindow;
         QPointer<QObject> FPSController;
         QPointer<InterfaceScaler> Scaler;
         QString ButtonAudio;
@@ -76,8 +77,6 @@ public:
 
     // Plays one interface clip once, at volume 1, centre pan, pitch 1.
     using ClipPlayer = std::function<void(const QString& clip)>;
-    // Shows a top-level window; called with no caller at start-up for the login window.
-    using WindowShower = std::function<void(QObject* window, QObject* caller)>;
 
     static constexpr double UI_TOLERANCE = 0.0012;
     static constexpr double PORTRAIT_9_16 = 9.0 / 16.0;
@@ -142,10 +141,12 @@ public:
     Root::NumberStringCache NumberStringCache;
 
     void SetClipPlayer(ClipPlayer player) { clipPlayer = std::move(player); }
-    void SetWindowShower(WindowShower shower) { windowShower = std::move(shower); }
-    // The sound switches that the settings file stores, until the sound layer holds them; they
-    // live as long as the process, like the settings that refer to them.
-    static App::ISoundControl& SoundControl();
+    // The sound layer's volume and switch for the settings file; without one, the settings keep
+    // them in a stand-in.
+    void SetSoundControl(App::ISoundControl* control) { soundControl = control; }
+    // The stand-in for the sound layer's volume and switch; it lives as long as the process, like
+    // the settings that refer to it.
+    static App::ISoundControl& SoundControlStandIn();
 
 Q_SIGNALS:
     void OnIsDebugChanged();
@@ -160,7 +161,7 @@ Q_SIGNALS:
 
 private:
     void CheckConfiguredReferences() const;
-    std::vector<QObject*> TopLevelWindows() const;
+    std::vector<Ui::EscHandlerWindow*> TopLevelWindows() const;
     void PlayOncePerFrame(const QString& clip, qint64& frameLastPlayed);
     void WatchCurrentDictionary();
     int CurrentLanguageValue() const;
@@ -173,7 +174,7 @@ private:
     Common::AnagramDictionary* currentDictionary = nullptr;
     NastyWordCollection currentNastyWords;
     ClipPlayer clipPlayer;
-    WindowShower windowShower;
+    App::ISoundControl* soundControl = nullptr;
     QSizeF screenSize;
     bool isDebug = false;
     bool inBackground = false;

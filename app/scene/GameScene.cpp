@@ -1,71 +1,59 @@
 #include "app/scene/GameScene.h"
 
-#include "common/Log.h"
+#include "platform/audio/AudioPlayer.h"
 #include "ui/DefaultSkins.h"
-#include "ui/FPSVoter.h"
 
-#include <QQmlComponent>
 #include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
 
 namespace Quibblix::Scene {
 
-namespace {
-
-void RegisterViewTypes(Ui::FPSController& fps)
+GameScene::GameScene(QObject* parent)
+    : QObject(parent),
+      soundManager(std::make_unique<Platform::AudioPlayer>(audioOutput), audioOutput),
+      soundClips(audioOutput, App::SoundClips::DefaultFolder())
 {
-    qmlRegisterType<Ui::FPSVoter>("Quibblix.Ui", 1, 0, "FPSVoter");
-    qmlRegisterSingletonInstance("Quibblix.Ui", 1, 0, "FrameRate", &fps);
-}
-
-} // namespace
-
-GameScene::GameScene(QObject* parent) : QObject(parent)
-{
-    fpsController = std::make_unique<Ui::FPSController>(frameLoop);
     Ui::Skins::CreateDefaultSkins(&skinOwner);
-    palette = std::make_unique<Ui::Skins::SkinPalette>();
-    Ui::Skins::SkinPalette::RegisterForQml(palette.get());
-    RegisterViewTypes(*fpsController);
 
-    programGlobal = std::make_unique<Root::ProgramGlobal>(frameLoop, this);
-    loginWindow = std::make_unique<Lobby::LoginWindow>(*programGlobal, frameLoop, this);
-
-    Root::ProgramGlobal::References& configured = programGlobal->Configured;
-    configured.LoginWindow = loginWindow.get();
-    configured.FPSController = fpsController.get();
+    Root::ProgramGlobal::References& configured = programGlobal.Configured;
+    configured.LoginWindow = &loginWindow;
+    configured.FPSController = &fpsController;
     configured.Scaler = &scaler;
-    programGlobal->SetWindowShower([](QObject* shown, QObject* caller) {
-        QMetaObject::invokeMethod(shown, "Show", Q_ARG(QObject*, caller));
+    configured.ButtonAudio = u"ButtonAudio"_s;
+    configured.ButtonCloseAudio = u"ButtonCloseAudio"_s;
+    configured.ValueChangedAudio = u"ValueChangedAudio"_s;
+    configured.ErrorAudio = u"ErrorAudio"_s;
+    programGlobal.SetSoundControl(&soundControl);
+    programGlobal.SetClipPlayer([this](const QString& clip) {
+        if (const Platform::AudioClipPtr found = soundClips.Get(clip))
+            soundManager.Play(found);
     });
+
+    host.SetContextObject(u"interfaceScaler"_s, &scaler);
+    host.AddWindow(loginWindow, QUrl(u"qrc:/lobby/LoginWindow.qml"_s));
+    host.AddWindow(loginWindow.QuitGamePopupWindow(), QUrl(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s));
+
+    QQuickWindow& window = host.Window();
+    const auto followSize = [this, &window] { programGlobal.OnScreenResized(window.width(), window.height()); };
+    connect(&window, &QWindow::widthChanged, this, followSize);
+    connect(&window, &QWindow::heightChanged, this, followSize);
+    connect(&programGlobal, &Root::ProgramGlobal::QuitRequested, &window, &QQuickWindow::close);
 }
 
 GameScene::~GameScene()
 {
     frameLoop.Stop();
-    delete window;
 }
 
-bool GameScene::Start()
+void GameScene::Start()
 {
-    QQmlComponent component(&engine, QUrl(u"qrc:/scene/Main.qml"_s));
-    QObject* created = component.createWithInitialProperties(
-        {{u"program"_s, QVariant::fromValue<QObject*>(programGlobal.get())},
-         {u"scaler"_s, QVariant::fromValue<QObject*>(&scaler)},
-         {u"login"_s, QVariant::fromValue<QObject*>(loginWindow.get())}});
-    window = qobject_cast<QQuickWindow*>(created);
-    if (!window) {
-        Common::Log::Error(u"The main view failed: "_s + component.errorString());
-        delete created;
-        return false;
-    }
-    frameLoop.WatchKeysOf(window);
-    programGlobal->Start();
-    programGlobal->OnScreenResized(window->width(), window->height());
-    connect(programGlobal.get(), &Root::ProgramGlobal::QuitRequested, window, &QQuickWindow::close);
+    programGlobal.Start();
+    QQuickWindow& window = host.Window();
+    window.setTitle(programGlobal.AppName());
+    programGlobal.OnScreenResized(window.width(), window.height());
+    window.show();
     frameLoop.Start();
-    return true;
 }
 
 } // namespace Quibblix::Scene

@@ -2,48 +2,52 @@
 
 #include "app/root/InterfaceScaler.h"
 #include "app/root/ProgramGlobal.h"
+#include "app/sound/SoundClips.h"
+#include "app/sound/SoundControl.h"
+#include "app/sound/SoundManager.h"
 #include "lobby/LoginWindow.h"
+#include "platform/audio/AudioOutput.h"
 #include "ui/FPSController.h"
 #include "ui/FrameLoop.h"
-#include "ui/SkinPalette.h"
+#include "ui/WindowHost.h"
 
 #include <QObject>
-#include <QQmlEngine>
 #include <memory>
 
 class QQuickWindow;
 
 namespace Quibblix::Scene {
 
-// The whole interface of the game, built in the order the engine builds a scene: the frame loop
-// and its governor, the skins, the window controllers, the root and the views; Start then runs
-// the root's start-up. The game and the tests build the same scene.
+// The whole game, built in the order the engine builds a scene: the frame loop and its governor,
+// the skins, the sound, the windows with their views, the root; Start then runs the root's
+// start-up and shows the window. The game and the tests build the same scene.
 class GameScene : public QObject {
     Q_OBJECT
 public:
     explicit GameScene(QObject* parent = nullptr);
     ~GameScene() override;
 
-    // Loads the views and runs the start-up; false (with the reason logged) when a view failed.
-    bool Start();
+    void Start();
 
     Ui::FrameLoop& FrameLoop() { return frameLoop; }
-    Ui::FPSController& FPSController() { return *fpsController; }
-    Root::ProgramGlobal& Root() { return *programGlobal; }
-    Lobby::LoginWindow& LoginWindow() { return *loginWindow; }
-    QQuickWindow* Window() const { return window; }
-    QQmlEngine& Engine() { return engine; }
+    Ui::FPSController& FPSController() { return fpsController; }
+    Root::ProgramGlobal& Root() { return programGlobal; }
+    Lobby::LoginWindow& LoginWindow() { return loginWindow; }
+    Ui::WindowHost& Host() { return host; }
+    QQuickWindow* Window() { return &host.Window(); }
 
 private:
     Ui::FrameLoop frameLoop;
-    std::unique_ptr<Ui::FPSController> fpsController;
+    Ui::FPSController fpsController{frameLoop};
     QObject skinOwner;
-    std::unique_ptr<Ui::Skins::SkinPalette> palette;
+    Platform::AudioOutput audioOutput;
+    App::SoundManager soundManager;
+    App::SoundClips soundClips;
+    App::SoundControl soundControl{audioOutput, soundManager};
     Root::InterfaceScaler scaler;
-    std::unique_ptr<Root::ProgramGlobal> programGlobal;
-    std::unique_ptr<Lobby::LoginWindow> loginWindow;
-    QQmlEngine engine;
-    QQuickWindow* window = nullptr;
+    Root::ProgramGlobal programGlobal{frameLoop};
+    Lobby::LoginWindow loginWindow{programGlobal, frameLoop};
+    Ui::WindowHost host{frameLoop, &fpsController};
 };
 
 } // namespace Quibblix::Scene

@@ -12,7 +12,7 @@ Item {
     visible: running
 
     FPSVoter {
-        controller: FrameRate
+        controller: frameRateGovernor
         fpsVote: 2
         shown: sign.running
     }

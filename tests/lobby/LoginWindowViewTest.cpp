@@ -37,7 +37,7 @@ protected:
         Platform::DeviceInfo::SetOverride(device);
         Root::Session::Reset();
         scene = std::make_unique<Scene::GameScene>();
-        ASSERT_TRUE(scene->Start());
+        scene->Start();
         scene->FrameLoop().Stop();
         window = scene->Window();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -51,18 +51,43 @@ protected:
         Platform::AppDataFolder::UseStandardPath();
     }
 
+    static void CollectItems(QQuickItem* item, QList<QQuickItem*>& found)
+    {
+        found.append(item);
+        for (QQuickItem* child : item->childItems())
+            CollectItems(child, found);
+    }
+
+    QList<QQuickItem*> AllItems() const
+    {
+        QList<QQuickItem*> found;
+        CollectItems(window->contentItem(), found);
+        return found;
+    }
+
+    // The view's item of a button of a controller.
+    QQuickItem* ItemOf(const Ui::ButtonElement* element) const
+    {
+        for (QQuickItem* item : AllItems())
+            if (item->property("element").value<QObject*>() == element && item->isVisible())
+                return item;
+        ADD_FAILURE() << "no view of " << element->objectName().toStdString();
+        return nullptr;
+    }
+
     QQuickItem* Item(const QString& name) const
     {
-        for (QQuickItem* item : window->findChildren<QQuickItem*>(name))
-            if (item->isVisible())
+        for (QQuickItem* item : AllItems())
+            if (item->objectName() == name && item->isVisible())
                 return item;
         ADD_FAILURE() << "no visible item " << name.toStdString();
         return nullptr;
     }
 
-    void Click(const QString& name)
+    void Click(const QString& name) { Click(Item(name)); }
+
+    void Click(QQuickItem* item)
     {
-        QQuickItem* item = Item(name);
         ASSERT_NE(item, nullptr);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
@@ -113,7 +138,7 @@ TEST_F(LoginWindowViewTest, EscapeAsksBeforeQuittingAndEscapeAgainClosesOnlyTheQ
 
     Press(Qt::Key_Escape);
     EXPECT_TRUE(login->QuitDialogVisible());
-    EXPECT_TRUE(Item(u"QuitGamePopupWindow"_s)->isVisible());
+    EXPECT_TRUE(scene->Host().ViewOf(login->QuitGamePopupWindow())->isVisible());
     Screenshot(u"quit-dialog"_s);
 
     Press(Qt::Key_Escape);
@@ -121,8 +146,12 @@ TEST_F(LoginWindowViewTest, EscapeAsksBeforeQuittingAndEscapeAgainClosesOnlyTheQ
     EXPECT_TRUE(login->Visible());
     EXPECT_EQ(quit.count(), 0);
 
+    Frame();
+    Frame();
+    Frame();
     Press(Qt::Key_Escape);
-    Click(u"ButtonNo"_s);
+    ASSERT_TRUE(login->QuitDialogVisible());
+    Click(ItemOf(login->QuitGamePopupWindow().ButtonCancel));
     EXPECT_FALSE(login->QuitDialogVisible());
     EXPECT_EQ(quit.count(), 0);
 }
@@ -131,7 +160,7 @@ TEST_F(LoginWindowViewTest, TheConfirmationAndTheQuitButtonQuit)
 {
     QSignalSpy quit(&scene->Root(), &ProgramGlobal::QuitRequested);
     Press(Qt::Key_Escape);
-    Click(u"ButtonYes"_s);
+    Click(ItemOf(login->QuitGamePopupWindow().ButtonOK));
     EXPECT_EQ(quit.count(), 1);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/AppDataFolder.h"
 #include "platform/DeviceInfo.h"
 #include "support/LogCapture.h"
+#include "ui/EscHandlerWindow.h"
 #include "ui/FrameLoop.h"
 
 #include <QDir>
@@ -35,8 +36,6 @@ protected:
             WritePackaged(Common::Languages(language));
         Root::PackagedResources::UseFolder(packaged.path());
         Root::Session::Reset();
-        // Stands in for the login window: only its visibility matters here.
-        login.setProperty("visible", true);
         root = std::make_unique<Root::ProgramGlobal>(loop);
         root->Configured.LoginWindow = &login;
     }
@@ -78,7 +77,7 @@ protected:
     QTemporaryDir data;
     QTemporaryDir packaged;
     Ui::FrameLoop loop;
-    QObject login;
+    Ui::EscHandlerWindow login{loop};
     std::unique_ptr<Root::ProgramGlobal> root;
 };
 

@@ -64,15 +64,9 @@ TEST_F(RootTest, ABrokenFileIsRewrittenFromWhatWasRead)
 
 TEST_F(RootTest, StartUpHidesTheWindowsShowsTheLoginAndSwitchesDebugOff)
 {
-    QObject mainMenu;
-    mainMenu.setProperty("visible", true);
+    Ui::EscHandlerWindow mainMenu(loop);
+    mainMenu.Show(nullptr);
     root->Configured.MainMenu = &mainMenu;
-    QList<QObject*> shown;
-    root->SetWindowShower([&](QObject* window, QObject* caller) {
-        EXPECT_EQ(caller, nullptr);
-        EXPECT_FALSE(window->property("visible").toBool()) << "hidden before it is shown";
-        shown.append(window);
-    });
     root->SetIsDebug(true);
     Ui::Skins::Skin skin0(Ui::Skins::SkinName::DarkCurves), skin1(Ui::Skins::SkinName::Metal);
     Ui::Skins::Skin::SetCurrentSkin(1);
@@ -80,8 +74,9 @@ TEST_F(RootTest, StartUpHidesTheWindowsShowsTheLoginAndSwitchesDebugOff)
 
     StartAndWait();
 
-    EXPECT_FALSE(mainMenu.property("visible").toBool());
-    EXPECT_EQ(shown, QList<QObject*>({&login}));
+    EXPECT_FALSE(mainMenu.Visible());
+    EXPECT_TRUE(login.Visible());
+    EXPECT_EQ(login.Parent(), nullptr);
     EXPECT_FALSE(root->IsDebug());
     EXPECT_EQ(debugChanged.count(), 1);
     EXPECT_EQ(Ui::Skins::Skin::Current(), &skin0);
@@ -111,7 +106,7 @@ TEST_F(RootTest, ASecondRootStopsAndLeavesTheFirstInCharge)
 {
     StartAndWait();
     ProgramGlobal second(loop);
-    QObject secondLogin;
+    Ui::EscHandlerWindow secondLogin(loop);
     second.Configured.LoginWindow = &secondLogin;
     try {
         second.Start();
@@ -147,15 +142,13 @@ TEST_F(RootTest, BackgroundSavesOnlyChangesAndTheReturnAsksForServerInfo)
 TEST_F(RootTest, AMissingDictionaryStopsTheStartUp)
 {
     RemovePackaged(u"Dictionaries/dic.DE"_s);
-    QList<QObject*> shown;
-    root->SetWindowShower([&](QObject* window, QObject*) { shown.append(window); });
     try {
         root->Start();
         FAIL() << "started without a dictionary";
     } catch (const Common::Error& error) {
         EXPECT_EQ(error.Message(), u"ERROR-1758"_s);
     }
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(login.Visible());
     EXPECT_TRUE(QFile::exists(SettingsFile())) << "the settings come before the dictionary";
 }
 
