@@ -33,6 +33,7 @@ Item {
         source: Skins.role.BackgroundSprite
         fillMode: Image.PreserveAspectCrop
         sourceSize: Qt.size(width, height)
+        asynchronous: true
     }
 
     Flickable {

@@ -41,11 +41,15 @@ Item {
             font.bold: true
             opacity: button.busy ? 0 : 1
         }
-        BusySign {
+        // Made only while waiting: most buttons never wait.
+        Loader {
             anchors.centerIn: parent
-            running: button.busy
-            size: parent.height * 0.6
-            color: label.color
+            active: button.busy
+            sourceComponent: BusySign {
+                running: true
+                size: face.height * 0.6
+                color: label.color
+            }
         }
     }
     MouseArea {

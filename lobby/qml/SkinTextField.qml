@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
 import Quibblix.Ui
 
 // A labelled input field with its error line, in the skin's colours. A password field has a
@@ -34,17 +33,18 @@ Column {
         border.width: field.errorShown ? 2 * field.u : 0
         border.color: Skins.role.ErrorColor
 
-        Controls.TextField {
+        TextInput {
             id: input
             anchors.fill: parent
             anchors.rightMargin: field.password ? 44 * field.u : 0
-            leftPadding: 12 * field.u
+            anchors.leftMargin: 12 * field.u
+            verticalAlignment: TextInput.AlignVCenter
+            clip: true
             font.pixelSize: 18 * field.u
             color: Skins.role.InputFieldColorI
             selectionColor: Skins.role.PrimaryColor
             selectedTextColor: Skins.role.PrimaryColorI
             echoMode: field.password && field.masked ? TextInput.Password : TextInput.Normal
-            background: null
             onTextEdited: field.edited(text)
             onAccepted: field.accepted()
         }

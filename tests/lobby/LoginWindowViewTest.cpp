@@ -108,9 +108,21 @@ protected:
 
     void Frame() { scene->FrameLoop().Step(1.0 / 60); }
 
+    // Pictures load in the background: the shot waits until none is still loading.
+    bool PicturesLoading() const
+    {
+        const auto loading = [](QQuickItem* item) {
+            return item->inherits("QQuickImage") && item->property("status").toInt() == 2;
+        };
+        const QList<QQuickItem*> items = AllItems();
+        return std::any_of(items.begin(), items.end(), loading);
+    }
+
     void Screenshot(const QString& name)
     {
         QCoreApplication::processEvents();
+        for (int waited = 0; PicturesLoading() && waited < 3000; waited += 10)
+            QTest::qWait(10);
         const QString folder = QStringLiteral(QUIBBLIX_BINARY_DIR "/screenshots/login");
         QDir().mkpath(folder);
         EXPECT_TRUE(window->grabWindow().save(folder + u'/' + name + u".png"_s)) << name.toStdString();
