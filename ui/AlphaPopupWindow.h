@@ -78,7 +78,7 @@ private:
     double t = 0;
     double opacity = 1;
     QPointF position;
-    QSizeF size;
+    QSizeF size{0, 0};
     DragModes dragMode = DragModes::None;
     bool dragMoved = false;
     QPointF pressedAt;

@@ -1,9 +1,10 @@
 import QtQuick
 import Quibblix.Ui
 
-// The question popup: the window below is dimmed and takes no clicks; the texts of the question
-// (the first one as its title) and its answers. Enter answers with the focused button, OK by
-// default; Escape reaches the controller through the frame loop.
+// The question popup: the window below is dimmed and takes no clicks, and Tab moves only between
+// the answers; the texts of the question (the first one as its title) and its answers. Enter
+// answers with the focused button, OK by default; Escape reaches the controller through the
+// frame loop.
 Item {
     id: root
     property QtObject controller: null
@@ -48,6 +49,8 @@ Item {
                     element: root.controller ? root.controller.buttonCancel : null
                     visible: element !== null && element.visible
                     KeyNavigation.right: okButton
+                    KeyNavigation.tab: okButton.visible ? okButton : cancelButton
+                    KeyNavigation.backtab: KeyNavigation.tab
                 }
                 ActionButton {
                     id: okButton
@@ -55,6 +58,8 @@ Item {
                     element: root.controller ? root.controller.buttonOK : null
                     visible: element !== null && element.visible
                     KeyNavigation.left: cancelButton
+                    KeyNavigation.tab: cancelButton.visible ? cancelButton : okButton
+                    KeyNavigation.backtab: KeyNavigation.tab
                 }
             }
         }

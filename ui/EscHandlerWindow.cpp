@@ -1,5 +1,7 @@
 #include "ui/EscHandlerWindow.h"
 
+#include "i18n/Trans.h"
+
 #include <QQuickItem>
 
 namespace Quibblix::Ui {
@@ -95,10 +97,13 @@ void EscHandlerWindow::SetVisible(bool on)
     if (visible == on)
         return;
     visible = on;
-    if (on)
+    if (on) {
         Loop().Register(this);
-    else
+        // The texts of a window follow a language change made while it was hidden.
+        I18n::Trans::RefreshTranslatedTextsUnder(this);
+    } else {
         Loop().Unregister(this);
+    }
     Q_EMIT visibleChanged();
 }
 

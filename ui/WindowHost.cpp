@@ -3,6 +3,7 @@
 #include "common/Error.h"
 #include "i18n/TranslatedText.h"
 #include "ui/ButtonElement.h"
+#include "ui/InputFieldElement.h"
 #include "ui/EscHandlerWindow.h"
 #include "ui/FPSController.h"
 #include "ui/InterfaceMetrics.h"
@@ -35,6 +36,7 @@ void WindowHost::PrepareQml()
                                                      [](QQmlEngine*, QJSEngine*) -> QObject* { return new Skins::SkinPalette; });
         Ui::RegisterQmlTypes();
         qmlRegisterAnonymousType<ButtonElement>("Quibblix.Ui", 1);
+        qmlRegisterAnonymousType<InputFieldElement>("Quibblix.Ui", 1);
         qmlRegisterAnonymousType<I18n::TranslatedText>("Quibblix.Ui", 1);
         qmlRegisterAnonymousType<EscHandlerWindow>("Quibblix.Ui", 1);
         return true;

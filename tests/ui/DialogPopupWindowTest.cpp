@@ -33,7 +33,7 @@ protected:
     DialogPopupWindow dialog{loop,
                              {new TranslatedText({u"Kilépsz?"_s, u"Quit?"_s, u"Beenden?"_s, u"¿Salir?"_s}),
                               new TranslatedText({u"{0} pont"_s, u"You have {0} points and {1} stars."_s, u"{0}"_s, u"{0}"_s})},
-                             new ButtonElement(u"ButtonOK"_s),
+                             new ButtonElement(u"ButtonOK"_s, {u"Igen"_s, u"Yes"_s, u"Ja"_s, u"Sí"_s}),
                              new ButtonElement(u"ButtonCancel"_s)};
     QStringList answers;
 };
@@ -72,6 +72,15 @@ TEST_F(DialogPopupWindowTest, TextsAreFilledWithTheQuestionsValues)
     dialog.ButtonOK->Click();
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_TRUE(menu.IsShown());
+}
+
+TEST_F(DialogPopupWindowTest, ShownAfterALanguageChangeItSpeaksTheNewLanguage)
+{
+    Quibblix::I18n::Trans::SetCurrentLanguage(Quibblix::Common::Languages::Deutsch);
+    dialog.ShowPopup(&menu, {1, 2});
+    EXPECT_EQ(Texts()[0], u"Beenden?"_s);
+    EXPECT_EQ(dialog.ButtonOK->Label()->Text(), u"Ja"_s);
+    Quibblix::I18n::Trans::SetCurrentLanguage(Quibblix::Common::Languages::English);
 }
 
 TEST_F(DialogPopupWindowTest, AnActionMayAskTheQuestionAgain)

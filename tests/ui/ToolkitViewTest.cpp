@@ -1,12 +1,16 @@
 #include "WindowTestSupport.h"
+#include "common/Error.h"
 #include "i18n/Trans.h"
+#include "platform/DeviceInfo.h"
 #include "support/LogCapture.h"
 #include "support/TestPaths.h"
 #include "ui/AlphaPopupWindow.h"
 #include "ui/DefaultSkins.h"
 #include "ui/DialogPopupWindow.h"
+#include "ui/InputFieldElement.h"
 #include "ui/InterfaceMetrics.h"
 #include "ui/Skin.h"
+#include "ui/SkinApplier.h"
 #include "ui/WindowHost.h"
 
 #include <QDir>
@@ -39,9 +43,11 @@ protected:
     {
         Skins::Skin::SetCurrentSkin(Skins::SkinName::DarkCurves);
         Quibblix::I18n::Trans::SetCurrentLanguage(Quibblix::Common::Languages::English);
+        buttonPlay.Label()->Refresh();
         QObject::connect(&buttonPlay, &ButtonElement::clicked, [this] { ++plays; });
         QObject::connect(&buttonPlay, &ButtonElement::longClicked, [this] { ++longPlays; });
         host.SetContextObject(u"buttonPlay"_s, &buttonPlay);
+        host.SetContextObject(u"userNameField"_s, &userNameField);
         gallery.setObjectName(u"Gallery"_s);
         host.AddWindow(gallery, QUrl::fromLocalFile(FixturePath(u"ui/ToolkitGallery.qml"_s)));
         host.AddWindow(question, QUrl(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s));
@@ -56,6 +62,7 @@ protected:
     // What the views said is the first thing to read when a check fails.
     void TearDown() override
     {
+        Quibblix::Platform::DeviceInfo::ClearOverride();
         if (HasFailure())
             for (const LogCapture::Line& line : LogCapture::Lines())
                 std::cerr << line.text.toStdString() << '\n';
@@ -116,6 +123,7 @@ protected:
     SteppedLoop loop;
     FPSController governor{loop};
     WindowHost host{loop, &governor};
+    InputFieldElement userNameField{u"UserNameInputField"_s};
     ButtonElement buttonPlay{u"ButtonPlay"_s, {u"Játék"_s, u"Play"_s, u"Spielen"_s, u"Jugar"_s}};
     EscHandlerWindow gallery{loop};
     DialogPopupWindow question{loop,
@@ -134,6 +142,12 @@ TEST_F(ToolkitViewTest, KeyboardDrivesTheComponents)
     QTest::mouseClick(&host.Window(), Qt::LeftButton, Qt::NoModifier, CentreOf("userName"));
     Type(u"anna"_s);
     EXPECT_EQ(userName->property("text").toString(), u"anna"_s);
+    EXPECT_EQ(userNameField.Text(), u"anna"_s);
+    userNameField.SetErrorText(u"This user name is taken."_s);
+    userNameField.SetText(u"anna2"_s);
+    Settle();
+    EXPECT_TRUE(userName->property("hasError").toBool());
+    EXPECT_EQ(userName->property("text").toString(), u"anna2"_s);
 
     Key(Qt::Key_Tab);
     Type(u".org"_s);
@@ -172,6 +186,26 @@ TEST_F(ToolkitViewTest, KeyboardDrivesTheComponents)
     Key(Qt::Key_Return);
     Key(Qt::Key_Space);
     EXPECT_EQ(plays, 2);
+}
+
+TEST_F(ToolkitViewTest, EffectsVoteForTheFrameRateOnlyWhileTheyAnimate)
+{
+    Quibblix::Platform::DeviceInfo::Override display;
+    display.RefreshRate = 60.0;
+    Quibblix::Platform::DeviceInfo::SetOverride(display);
+    loop.StepFrames();
+    EXPECT_EQ(loop.RenderInterval(), 2); // the glow pulses at half the rate
+
+    QTest::mouseClick(&host.Window(), Qt::LeftButton, Qt::NoModifier, CentreOf("back"));
+    Settle();
+    EXPECT_TRUE(Item<QObject>("blink")->property("running").toBool());
+    EXPECT_EQ(loop.RenderInterval(), 1);
+
+    Item<QObject>("blink")->setProperty("running", false);
+    Item<QObject>("glow")->setProperty("running", false);
+    Settle();
+    EXPECT_EQ(loop.RenderInterval(), 3);
+    EXPECT_DOUBLE_EQ(Item("back")->opacity(), 1.0);
 }
 
 TEST_F(ToolkitViewTest, AButtonTellsAClickFromALongPress)
@@ -216,6 +250,43 @@ TEST_F(ToolkitViewTest, EscapeClosesTheQuestionOverTheWindowAndAnswersCancel)
     Settle();
     Key(Qt::Key_Return); // OK has the focus
     EXPECT_EQ(answers, (QStringList{u"stay"_s, u"leave"_s}));
+
+    // Tab goes round the answers and never reaches the window below.
+    question.ShowPopup(&gallery, nullptr, [&] { answers << u"stay"_s; }, {3, 1200});
+    Settle();
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(answers, (QStringList{u"stay"_s, u"leave"_s, u"stay"_s}));
+}
+
+TEST_F(ToolkitViewTest, AnInputFieldTakesItsPartColoursFromASkinApplier)
+{
+    using namespace Skins;
+    QQuickItem* field = Item("email");
+    LogCapture::Lines().clear();
+    auto* applier = new SkinApplier(field, {{Source::PrimaryColor, Target::TabInputFieldErrorColor, true},
+                                            {Source::PanelTextDarkColor, Target::TabInputFieldHelperTextColor, true}});
+    EXPECT_TRUE(LogCapture::Errors().isEmpty());
+    EXPECT_EQ(field->property("errorColor").value<QColor>(), Skin::Current()->GetColor(Source::PrimaryColor));
+    EXPECT_EQ(field->property("helperTextColor").value<QColor>(), Skin::Current()->GetColor(Source::PanelTextDarkColor));
+    Skin::SetCurrentSkin(SkinName::Snow);
+    Skin::RefreshSkinAppliersUnder(host.ViewOf(gallery));
+    EXPECT_EQ(field->property("errorColor").value<QColor>(), Skin::Get(SkinName::Snow)->GetColor(Source::PrimaryColor));
+    delete applier;
+}
+
+TEST_F(ToolkitViewTest, AViewThatCannotBeMadeIsReported)
+{
+    EscHandlerWindow broken(loop);
+    try {
+        host.AddWindow(broken, QUrl(u"qrc:/qml/Quibblix/Toolkit/Missing.qml"_s));
+        ADD_FAILURE() << "no error";
+    } catch (const Quibblix::Common::Error& error) {
+        EXPECT_TRUE(error.Message().startsWith(u"ERROR-1090 qrc:/qml/Quibblix/Toolkit/Missing.qml"_s)) << error.what();
+    }
+    EXPECT_EQ(host.ViewOf(broken), nullptr);
 }
 
 TEST_F(ToolkitViewTest, TheInfoPopupAppearsNearTheTapAndAClickClosesIt)

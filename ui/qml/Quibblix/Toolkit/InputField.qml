@@ -5,9 +5,11 @@ import Quibblix.Ui
 // A text field with an underline, a helper line below it and, while `errorText` is not empty,
 // the error in place of the helper line and an error sign in the field. The four part colours
 // are the properties a skin applier of a controller's element sets; they follow the skin by
-// default.
+// default. Bound to a controller's InputFieldElement through `element`, it shows the element's
+// text, state and error, and writes what the user types back into it.
 FocusScope {
     id: field
+    property QtObject element: null
     property alias text: input.text
     property alias placeholderText: input.placeholderText
     property alias echoMode: input.echoMode
@@ -15,7 +17,7 @@ FocusScope {
     property alias validator: input.validator
     property alias inputMethodHints: input.inputMethodHints
     property string helperText: ""
-    property string errorText: ""
+    property string errorText: element ? element.errorText : ""
     readonly property bool hasError: errorText.length > 0
     // Room on the right for signs that a derived field puts into the box.
     property int trailingSpace: 0
@@ -30,7 +32,16 @@ FocusScope {
 
     signal accepted()
 
+    visible: element ? element.visible : true
+    enabled: element ? element.interactable : true
     implicitWidth: 320
+
+    Binding {
+        target: input
+        property: "text"
+        value: field.element ? field.element.text : ""
+        when: field.element !== null
+    }
     implicitHeight: column.implicitHeight
     activeFocusOnTab: true
 
@@ -61,6 +72,7 @@ FocusScope {
                 selectedTextColor: Skins.role.PrimaryColorI
                 background: null
                 onAccepted: field.accepted()
+            onTextEdited: if (field.element) field.element.text = text
             }
             Row {
                 id: signs
