@@ -65,8 +65,8 @@ protected:
         return found;
     }
 
-    // The view's item of a button of a controller.
-    QQuickItem* ItemOf(const Ui::ButtonElement* element) const
+    // The view's item of an element of a controller.
+    QQuickItem* ItemOf(const QObject* element) const
     {
         for (QQuickItem* item : AllItems())
             if (item->property("element").value<QObject*>() == element && item->isVisible())
@@ -138,7 +138,7 @@ protected:
 TEST_F(LoginWindowViewTest, StartUpLeavesTheLoginWindowAloneOnScreen)
 {
     EXPECT_TRUE(login->Visible());
-    EXPECT_TRUE(Item(u"ButtonLogin"_s)->isVisible());
+    EXPECT_TRUE(ItemOf(login->ButtonLogin())->isVisible());
     EXPECT_FALSE(login->QuitDialogVisible());
     EXPECT_TRUE(login->TextVersion()->Text().startsWith(u"ver: "_s));
     EXPECT_EQ(login->HeaderText()->Text(), u"Quibblix Multiplayer"_s);
@@ -179,40 +179,43 @@ TEST_F(LoginWindowViewTest, TheConfirmationAndTheQuitButtonQuit)
 TEST_F(LoginWindowViewTest, TheQuitButtonQuitsWithoutAsking)
 {
     QSignalSpy quit(&scene->Root(), &ProgramGlobal::QuitRequested);
-    Click(u"ButtonQuitGame"_s);
+    Click(ItemOf(login->ButtonQuitGame()));
     EXPECT_EQ(quit.count(), 1);
     EXPECT_FALSE(login->QuitDialogVisible());
 }
 
 TEST_F(LoginWindowViewTest, LoginWithEmptyFieldsMarksBothAndTypingFillsTheController)
 {
-    Click(u"ButtonLogin"_s);
+    Click(ItemOf(login->ButtonLogin()));
     EXPECT_TRUE(login->ErrorMessageUserDoesNotExists()->Visible());
     EXPECT_TRUE(login->ErrorMessagePasswordWrong()->Visible());
+    EXPECT_TRUE(login->UserNameInputField()->IsMarked());
+    EXPECT_TRUE(login->PasswordInputField()->IsMarked());
     Screenshot(u"empty-fields"_s);
 
-    Click(u"UserNameInputField"_s);
+    Click(ItemOf(login->UserNameInputField()));
     Type(u"Anna"_s);
-    Click(u"PasswordInputField"_s);
+    Click(ItemOf(login->PasswordInputField()));
     Type(u"s3cret"_s);
-    EXPECT_EQ(login->UserName(), u"Anna"_s);
-    EXPECT_EQ(login->Password(), u"s3cret"_s);
+    EXPECT_EQ(login->UserNameInputField()->Text(), u"Anna"_s);
+    EXPECT_EQ(login->PasswordInputField()->Text(), u"s3cret"_s);
 
-    Click(u"ButtonLogin"_s);
+    Click(ItemOf(login->ButtonLogin()));
     EXPECT_FALSE(login->ErrorMessageUserDoesNotExists()->Visible());
     EXPECT_FALSE(login->ErrorMessagePasswordWrong()->Visible());
 }
 
 TEST_F(LoginWindowViewTest, TheLanguageButtonTranslatesAndKeepsWhatWasTyped)
 {
-    Click(u"UserNameInputField"_s);
+    Click(ItemOf(login->UserNameInputField()));
     Type(u"Bence"_s);
 
-    Click(u"ButtonLanguage"_s);
+    Click(ItemOf(login->ButtonLanguage()));
 
     EXPECT_EQ(Root::Session::Language(), Languages::Deutsch);
-    EXPECT_EQ(login->UserName(), u"Bence"_s);
-    EXPECT_EQ(login->Texts()->property("ButtonLogin").value<I18n::TranslatedText*>()->Text(), u"Anmelden"_s);
+    EXPECT_EQ(login->UserNameInputField()->Text(), u"Bence"_s);
+    EXPECT_EQ(login->ButtonLogin()->Label()->Text(), u"Anmelden"_s);
+    EXPECT_EQ(login->ButtonLanguage()->Label()->Text(), u"Sprache: DEUTSCH"_s);
 }
 
 TEST_F(LoginWindowViewTest, TheRememberSwitchChangesTheSetting)
@@ -226,7 +229,7 @@ TEST_F(LoginWindowViewTest, TheRememberSwitchChangesTheSetting)
 TEST_F(LoginWindowViewTest, OfflinePracticeWaitsForTheDictionary)
 {
     QSignalSpy requested(login, &Lobby::LoginWindow::OfflineGameRequested);
-    Click(u"ButtonOfflineGame"_s);
+    Click(ItemOf(login->ButtonOfflineGame()));
     if (requested.isEmpty()) {
         EXPECT_TRUE(login->WaitingForDictionary());
         Screenshot(u"waiting-for-dictionary"_s);
