@@ -1,8 +1,11 @@
 #include "app/scene/GameScene.h"
 
 #include "platform/audio/AudioPlayer.h"
+#include "platform/text/RichTextItem.h"
+#include "platform/text/TextFonts.h"
 #include "ui/DefaultSkins.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +18,10 @@ GameScene::GameScene(QObject* parent)
       soundClips(audioOutput, App::SoundClips::DefaultFolder())
 {
     Ui::Skins::CreateDefaultSkins(&skinOwner);
+    // Plain texts of the views draw in the game's font too, with its signs.
+    if (Platform::Text::TextFonts::Load())
+        QGuiApplication::setFont(Platform::Text::TextFonts::Interface(17));
+    Platform::Text::RichTextItem::RegisterForQml();
 
     Root::ProgramGlobal::References& configured = programGlobal.Configured;
     configured.LoginWindow = &loginWindow;
