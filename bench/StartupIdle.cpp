@@ -56,13 +56,16 @@ void Say(const char* line)
     std::fflush(stdout);
 }
 
-// Prints "frame" when the window has drawn its first frame, then calls next.
+// Prints "frame" when the window has drawn its first frame, then calls next. Queued, so that
+// next runs outside the render loop; several frames may be swapped before it runs.
 void OnFirstFrame(QQuickWindow* window, std::function<void()> next)
 {
-    auto* connection = new QMetaObject::Connection;
+    auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [connection, next] {
+        if (!*connection)
+            return;
         QObject::disconnect(*connection);
-        delete connection;
+        *connection = {};
         Say("frame");
         next();
     }, Qt::QueuedConnection);
