@@ -1,4 +1,5 @@
 #include "app/Settings.h"
+#include "app/root/PackagedResources.h"
 #include "app/root/Session.h"
 #include "app/scene/GameScene.h"
 #include "platform/AppDataFolder.h"
@@ -237,6 +238,29 @@ TEST_F(LoginWindowViewTest, OfflinePracticeWaitsForTheDictionary)
     }
     EXPECT_EQ(requested.count(), 1);
     EXPECT_FALSE(login->WaitingForDictionary());
+}
+
+TEST_F(LoginWindowViewTest, ADictionaryThatFailsToLoadIsExplainedOnTheWindow)
+{
+    QTemporaryDir packaged;
+    QDir(packaged.path()).mkpath(u"Dictionaries"_s);
+    for (const QString& name : {u"dic.HU"_s, u"nasty.HU"_s}) {
+        QFile file(packaged.filePath(u"Dictionaries/"_s + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.startsWith(u"dic"_s) ? "HU,Magyar,1\nnot an entry\n" : "ROSSZ\n");
+    }
+    Root::PackagedResources::UseFolder(packaged.path());
+    QSignalSpy stateChanged(&scene->Root(), &ProgramGlobal::CurrentDictionaryStateChanged);
+    scene->Root().ChangeLanguage(login, Languages::Magyar, true);
+    Root::PackagedResources::UsePackaged();
+    while (scene->Root().CurrentDictionaryState() == ProgramGlobal::DictionaryStates::Loading)
+        ASSERT_TRUE(stateChanged.wait(5000));
+
+    QSignalSpy requested(login, &Lobby::LoginWindow::OfflineGameRequested);
+    Click(ItemOf(login->ButtonOfflineGame()));
+    EXPECT_TRUE(login->DictionaryFailed());
+    EXPECT_EQ(requested.count(), 0);
+    Screenshot(u"dictionary-failed"_s);
 }
 
 TEST_F(LoginWindowViewTest, ScreenshotsInSeveralSkinsLanguagesAndShapes)
