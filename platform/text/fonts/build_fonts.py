@@ -3,7 +3,7 @@
 
 Quibblix Sans (regular and bold) is Noto Sans with the game's signs (medal, rounds won, parties
 won, lock, star, strength, check mark) drawn from Symbola's pictograms. Quibblix Symbols holds
-the user symbols 192..322, one pictogram each, all on the same square advance and scaled to the
+the user symbols 192..322, one pictogram each, all on the same advance and scaled to the
 same box so that a column of users lines up whatever symbol each has chosen.
 
 usage: build_fonts.py <signs.txt> <symbols.txt> <output folder>
@@ -127,7 +127,7 @@ def build_symbols(pictograms, symbols, output):
     glyphs = {".notdef": TTGlyphPen(None).glyph(), "space": TTGlyphPen(None).glyph()}
     metrics = {".notdef": (units, 0), "space": (units // 3, 0)}
     for code, pictogram in symbols:
-        glyph, advance = fitted_glyph(pictograms, pictogram, units, 1.0, 0.9, 0.36, 0.05)
+        glyph, advance = fitted_glyph(pictograms, pictogram, units, 1.1, 1.0, 0.36, 0.05)
         glyphs[names[code]] = glyph
         metrics[names[code]] = (advance, left_bearing(glyph))
     builder = FontBuilder(units, isTTF=True)

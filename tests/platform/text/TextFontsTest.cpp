@@ -78,7 +78,7 @@ QImage Sheet(const QList<Glyph>& glyphs)
     constexpr int cell = 76;
     constexpr int header = 56;
     const int rows = int((glyphs.size() + columns - 1) / columns);
-    QImage sheet(columns * cell, header + rows * cell + 60, QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(columns * cell, header + rows * cell + 100, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(u"#263040"_s));
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -108,6 +108,15 @@ QImage Sheet(const QList<Glyph>& glyphs)
     place(u"12ǒ+340★   5/2ǔ(40%)   <#FFD75E>Ǔ</color> 3   1250✊   Ann (12)✓   Ǖ locked   "
           u"<s>APPLE</s>, PEAR, <#FF8A80>PLUM</color>"_s,
           TextFonts::Interface(24), Qt::white, {16, qreal(header + rows * cell + 14)}, 0, Qt::AlignLeft);
+    // Symbols at the size of the names beside them, as in a list of users.
+    const QList<std::pair<char32_t, QString>> users{{193, u"Ann"_s}, {207, u"Bob"_s}, {250, u"Cecília"_s},
+                                                     {287, u"Dénes"_s}, {304, u"Eva"_s}, {192, u"Frank"_s}};
+    for (int i = 0; i < users.size(); ++i) {
+        const QPointF at(16 + i * 170, header + rows * cell + 58);
+        place(Character(users[i].first), TextFonts::Symbols(22), QColor::fromHsvF(i / 6.0, 0.5, 1), at, 0,
+              Qt::AlignLeft);
+        place(users[i].second, TextFonts::Interface(22), Qt::white, at + QPointF(30, 0), 0, Qt::AlignLeft);
+    }
     return sheet;
 }
 
