@@ -6,7 +6,6 @@
 #include "ui/InputFieldElement.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QQmlPropertyMap>
 #include <QString>
 
@@ -135,6 +134,7 @@ private:
     static inline LoginWindow* the = nullptr;
 
     Root::ProgramGlobal& root;
+    Ui::DialogPopupWindow* quitGamePopupWindow;
     I18n::TranslatedText headerText;
     I18n::TranslatedText serverInfoText;
     I18n::TranslatedText textVersion;
@@ -155,7 +155,6 @@ private:
     Ui::ButtonElement buttonQuitGame;
 
     bool passwordMasked = true;
-    Ui::DialogPopupWindow* quitGamePopupWindow;
     // True while the frame's Escape key closes the window: then Close asks first.
     bool closingByEscape = false;
     bool waitingForDictionary = false;
