@@ -1,0 +1,165 @@
+#pragma once
+
+#include "i18n/TranslatedText.h"
+#include "ui/DialogPopupWindow.h"
+#include "ui/EscHandlerWindow.h"
+#include "ui/InputFieldElement.h"
+
+#include <QObject>
+#include <QQmlPropertyMap>
+#include <QString>
+
+namespace Quibblix::Root {
+class ProgramGlobal;
+}
+
+namespace Quibblix::Lobby {
+
+// The first window after start-up: user name and password, the remember-password switch, the
+// entries to registration, password reset and offline practice, the language, the version and
+// the quit button. Escape asks before quitting. The controller holds the state and rules; the
+// view (LoginWindow.qml) only binds to it.
+class LoginWindow : public Ui::EscHandlerWindow {
+    Q_OBJECT
+    Q_PROPERTY(bool passwordMasked READ PasswordMasked WRITE SetPasswordMasked NOTIFY passwordMaskedChanged)
+    Q_PROPERTY(bool savePassword READ SavePassword NOTIFY savePasswordChanged)
+    Q_PROPERTY(bool testServerMode READ TestServerMode NOTIFY testServerModeChanged)
+    Q_PROPERTY(bool debugMode READ DebugMode NOTIFY debugModeChanged)
+    Q_PROPERTY(bool waitingForDictionary READ WaitingForDictionary NOTIFY dictionaryNoticeChanged)
+    Q_PROPERTY(bool dictionaryFailed READ DictionaryFailed NOTIFY dictionaryNoticeChanged)
+    Q_PROPERTY(QString dictionaryError READ DictionaryError NOTIFY dictionaryNoticeChanged)
+    Q_PROPERTY(QString appName READ AppName NOTIFY textsChanged)
+
+    Q_PROPERTY(Quibblix::Ui::InputFieldElement* UserNameInputField READ UserNameInputField CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::InputFieldElement* PasswordInputField READ PasswordInputField CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::InputFieldElement* TestServerUrlInputField READ TestServerUrlInputField CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonLogin READ ButtonLogin CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonRegister READ ButtonRegister CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonResetPassword READ ButtonResetPassword CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonOfflineGame READ ButtonOfflineGame CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonLanguage READ ButtonLanguage CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonQuitGame READ ButtonQuitGame CONSTANT)
+
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* HeaderText READ HeaderText CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* ServerInfoText READ ServerInfoText CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* TextVersion READ TextVersion CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* TextLinkPlayStoreEffect READ TextLinkPlayStoreEffect CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* TextWarningTestServer READ TextWarningTestServer CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* ErrorMessageUserDoesNotExists READ ErrorMessageUserDoesNotExists CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* ErrorMessagePasswordWrong READ ErrorMessagePasswordWrong CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* ErrorMessageClientVersionTooOld READ ErrorMessageClientVersionTooOld CONSTANT)
+    Q_PROPERTY(QObject* texts READ Texts CONSTANT)
+
+public:
+    // The text the password field holds when the stored password hash is to be used.
+    static inline const QString DUMMY_PASSWORD = QStringLiteral("HoldSavedCipher");
+    static inline const QString TEST_SERVER_URL = QStringLiteral("https://127.0.0.1:7001/");
+
+    LoginWindow(Root::ProgramGlobal& root, Ui::FrameLoop& frameLoop, QObject* parent = nullptr);
+    ~LoginWindow() override;
+
+    // Null until the first login window is created; a second one only logs.
+    static LoginWindow* The() { return the; }
+
+    using EscHandlerWindow::Show;
+    void Show(EscHandlerWindow* callerWindow) override;
+    // A child window (registration, password reset, offline game, language) closed.
+    void ReShow(EscHandlerWindow* closedChild) override;
+    void ResetUI(bool preserveTypedTexts);
+
+    void ButtonLogin_Clicked();
+    Q_INVOKABLE void SavePasswordToggle_ValueChanged(bool on);
+    void ButtonRegister_Clicked();
+    void ButtonResetPassword_Clicked();
+    void ButtonOfflineGame_Clicked();
+    void ButtonLanguage_Clicked();
+    Q_INVOKABLE void ButtonHeader_LongClicked();
+    Q_INVOKABLE void TestServerUrlInputField_OnEndEdit(const QString& text);
+    Q_INVOKABLE void DebugModeToggle_ValueChanged(bool on);
+    // Escape asks first; the quit button and the dialog's confirmation quit.
+    Q_INVOKABLE void Close() override;
+    void Update(const Ui::Frame& frame) override;
+
+    // The yes/no question before quitting; its view is added by the scene.
+    Ui::DialogPopupWindow& QuitGamePopupWindow() { return *quitGamePopupWindow; }
+    bool PasswordMasked() const { return passwordMasked; }
+    void SetPasswordMasked(bool on);
+    bool SavePassword() const;
+    bool TestServerMode() const;
+    bool DebugMode() const;
+    bool QuitDialogVisible() const { return quitGamePopupWindow->Visible(); }
+    bool WaitingForDictionary() const { return waitingForDictionary; }
+    bool DictionaryFailed() const;
+    QString DictionaryError() const;
+    QString AppName() const;
+
+    Ui::InputFieldElement* UserNameInputField() { return &userNameInputField; }
+    Ui::InputFieldElement* PasswordInputField() { return &passwordInputField; }
+    Ui::InputFieldElement* TestServerUrlInputField() { return &testServerUrlInputField; }
+    Ui::ButtonElement* ButtonLogin() { return &buttonLogin; }
+    Ui::ButtonElement* ButtonRegister() { return &buttonRegister; }
+    Ui::ButtonElement* ButtonResetPassword() { return &buttonResetPassword; }
+    Ui::ButtonElement* ButtonOfflineGame() { return &buttonOfflineGame; }
+    Ui::ButtonElement* ButtonLanguage() { return &buttonLanguage; }
+    Ui::ButtonElement* ButtonQuitGame() { return &buttonQuitGame; }
+    I18n::TranslatedText* HeaderText() { return &headerText; }
+    I18n::TranslatedText* ServerInfoText() { return &serverInfoText; }
+    I18n::TranslatedText* TextVersion() { return &textVersion; }
+    I18n::TranslatedText* TextLinkPlayStoreEffect() { return &textLinkPlayStoreEffect; }
+    I18n::TranslatedText* TextWarningTestServer() { return &textWarningTestServer; }
+    I18n::TranslatedText* ErrorMessageUserDoesNotExists() { return &errorMessageUserDoesNotExists; }
+    I18n::TranslatedText* ErrorMessagePasswordWrong() { return &errorMessagePasswordWrong; }
+    I18n::TranslatedText* ErrorMessageClientVersionTooOld() { return &errorMessageClientVersionTooOld; }
+    // The other texts of the view by name ("LabelUserName", ...), each a TranslatedText.
+    QObject* Texts() { return &labels; }
+
+Q_SIGNALS:
+    void passwordMaskedChanged();
+    void savePasswordChanged();
+    void testServerModeChanged();
+    void debugModeChanged();
+    void dictionaryNoticeChanged();
+    void textsChanged();
+    // The field to give the input focus.
+    void fieldMarked(Quibblix::Ui::InputFieldElement* field);
+    // The offline practice game is to open from this window; the current dictionary is loaded.
+    void OfflineGameRequested();
+
+private:
+    void HideAllErrorMessages();
+    void ShowErrorAndMark(I18n::TranslatedText& message, Ui::InputFieldElement& field);
+    void OnDictionaryStateChanged();
+    void RefreshTexts();
+
+    static inline LoginWindow* the = nullptr;
+
+    Root::ProgramGlobal& root;
+    Ui::DialogPopupWindow* quitGamePopupWindow;
+    I18n::TranslatedText headerText;
+    I18n::TranslatedText serverInfoText;
+    I18n::TranslatedText textVersion;
+    I18n::TranslatedText textLinkPlayStoreEffect;
+    I18n::TranslatedText textWarningTestServer;
+    I18n::TranslatedText errorMessageUserDoesNotExists;
+    I18n::TranslatedText errorMessagePasswordWrong;
+    I18n::TranslatedText errorMessageClientVersionTooOld;
+    QQmlPropertyMap labels;
+    Ui::InputFieldElement userNameInputField{QStringLiteral("UserNameInputField"), this};
+    Ui::InputFieldElement passwordInputField{QStringLiteral("PasswordInputField"), this};
+    Ui::InputFieldElement testServerUrlInputField{QStringLiteral("TestServerUrlInputField"), this};
+    Ui::ButtonElement buttonLogin;
+    Ui::ButtonElement buttonRegister;
+    Ui::ButtonElement buttonResetPassword;
+    Ui::ButtonElement buttonOfflineGame;
+    Ui::ButtonElement buttonLanguage;
+    Ui::ButtonElement buttonQuitGame;
+
+    bool passwordMasked = true;
+    // True while the frame's Escape key closes the window: then Close asks first.
+    bool closingByEscape = false;
+    bool waitingForDictionary = false;
+    QString languageChangeOldUserName;
+    QString languageChangeOldPassword;
+};
+
+} // namespace Quibblix::Lobby

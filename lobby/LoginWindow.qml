@@ -1,0 +1,248 @@
+import QtQuick
+import Quibblix.Ui
+import Quibblix.Toolkit
+import "qml"
+
+// The login window. Laid out in interface units and scaled to the screen as a whole. Portrait:
+// everything in one column. Landscape: the name of the game and the language on the left, the
+// form on the right.
+Item {
+    id: view
+    property QtObject controller: null
+    readonly property QtObject login: controller
+    readonly property var t: login.texts
+    anchors.fill: parent
+
+    readonly property bool landscape: width > height * 1.1
+    // Interface units to pixels: the interface scaler's factor; side by side, the two columns
+    // have the height of the screen to fill, not a portrait's.
+    readonly property real u: landscape ? Math.min(height / 620, width / 1000)
+                                        : (interfaceScaler ? interfaceScaler.scaleFactor : 1)
+
+    Connections {
+        target: view.login
+        function onFieldMarked(field) {
+            (field === view.login.UserNameInputField ? userNameField : passwordField).forceActiveFocus()
+        }
+    }
+
+    Rectangle { anchors.fill: parent; color: Skins.role.BackgroundColor }
+    Image {
+        anchors.fill: parent
+        source: Skins.role.BackgroundSprite
+        fillMode: Image.PreserveAspectCrop
+        sourceSize: Qt.size(width, height)
+        asynchronous: true
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, (layout.height + 2 * Style.padding) * view.u)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        // The layout in interface units, scaled to pixels around its top left corner.
+        Item {
+            width: scroller.width / view.u
+            height: scroller.contentHeight / view.u
+            scale: view.u
+            transformOrigin: Item.TopLeft
+
+            Grid {
+                id: layout
+                columns: view.landscape ? 2 : 1
+                columnSpacing: 36
+                rowSpacing: 18
+                verticalItemAlignment: Grid.AlignVCenter
+                x: (parent.width - width) / 2
+                y: Math.max(Style.padding, (parent.height - height) / 2)
+
+                readonly property real columnWidth: view.landscape
+                    ? Math.min((parent.width - 3 * Style.padding) / 2, 420)
+                    : Math.min(parent.width - 2 * Style.padding, 440)
+
+                Column {
+                    width: layout.columnWidth
+                    spacing: 10
+
+                    SkinText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: view.login.HeaderText.text
+                        font.pixelSize: 34
+                        font.bold: true
+                        MouseArea {
+                            anchors.fill: parent
+                            pressAndHoldInterval: 2000
+                            onPressAndHold: view.login.ButtonHeader_LongClicked()
+                        }
+                    }
+                    SkinText {
+                        visible: view.login.ServerInfoText.visible
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        role: "BackgroundColorI2"
+                        text: view.login.ServerInfoText.text
+                    }
+                    SkinText {
+                        visible: view.login.TextWarningTestServer.visible
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        role: "ErrorColor"
+                        text: view.login.TextWarningTestServer.text
+                        font.bold: true
+                    }
+                    SkinText {
+                        visible: view.login.TextLinkPlayStoreEffect.visible
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        role: "PrimaryColor"
+                        text: view.login.TextLinkPlayStoreEffect.text
+                        font.underline: true
+                    }
+                    ActionButton {
+                        visible: view.landscape
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        element: view.login.ButtonLanguage
+                    }
+                }
+
+                Panel {
+                    id: panel
+                    width: layout.columnWidth
+                    padding: 20
+
+                    Column {
+                        width: parent.width
+                        spacing: 12
+
+                        InputField {
+                            id: userNameField
+                            width: parent.width
+                            element: view.login.UserNameInputField
+                            placeholderText: view.t.LabelUserName.text
+                            inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                            onAccepted: passwordField.forceActiveFocus()
+                        }
+                        PasswordField {
+                            id: passwordField
+                            width: parent.width
+                            element: view.login.PasswordInputField
+                            placeholderText: view.t.LabelPassword.text
+                            revealed: !view.login.passwordMasked
+                            onRevealedChanged: view.login.passwordMasked = !revealed
+                            onAccepted: view.login.ButtonLogin.Click()
+                        }
+                        ActionButton {
+                            anchors.right: parent.right
+                            outlined: true
+                            element: view.login.ButtonResetPassword
+                        }
+                        OnOffSwitch {
+                            objectName: "SavePasswordToggle"
+                            width: parent.width
+                            text: view.t.LabelSavePassword.text
+                            checked: view.login.savePassword
+                            onToggled: view.login.SavePasswordToggle_ValueChanged(checked)
+                        }
+                        SkinText {
+                            visible: view.login.ErrorMessageClientVersionTooOld.visible
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            role: "ErrorColor"
+                            text: view.login.ErrorMessageClientVersionTooOld.text
+                            font.bold: true
+                        }
+                        ActionButton {
+                            width: parent.width
+                            primary: true
+                            element: view.login.ButtonLogin
+                        }
+                        ActionButton {
+                            width: parent.width
+                            outlined: true
+                            element: view.login.ButtonRegister
+                        }
+                        Rectangle {
+                            width: parent.width; height: 1
+                            color: Skins.role.PanelTextDarkColor
+                            opacity: 0.5
+                        }
+                        ActionButton {
+                            width: parent.width
+                            element: view.login.ButtonOfflineGame
+                            BusySign {
+                                anchors.right: parent.right
+                                anchors.rightMargin: Style.padding
+                                anchors.verticalCenter: parent.verticalCenter
+                                running: view.login.waitingForDictionary
+                                size: parent.height * 0.5
+                                color: Skins.role.ButtonTextColor
+                            }
+                        }
+                        SkinText {
+                            visible: view.login.waitingForDictionary
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: view.t.TextDictionaryLoading.text
+                        }
+                        SkinText {
+                            visible: view.login.dictionaryFailed
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            role: "ErrorColor"
+                            text: view.t.TextDictionaryFailed.text
+                            font.bold: true
+                        }
+                        InputField {
+                            width: parent.width
+                            element: view.login.TestServerUrlInputField
+                            onAccepted: view.login.TestServerUrlInputField_OnEndEdit(text)
+                        }
+                        OnOffSwitch {
+                            visible: view.login.testServerMode
+                            width: parent.width
+                            text: "Debug"
+                            checked: view.login.debugMode
+                            onToggled: view.login.DebugModeToggle_ValueChanged(checked)
+                        }
+                    }
+                }
+
+                Item {
+                    visible: !view.landscape
+                    width: layout.columnWidth
+                    height: portraitLanguage.height
+                    ActionButton {
+                        id: portraitLanguage
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        element: view.login.ButtonLanguage
+                    }
+                }
+            }
+        }
+    }
+
+    SkinText {
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 10 * view.u
+        role: "BackgroundColorI2"
+        text: view.login.TextVersion.text
+        font.pixelSize: Style.smallFontSize * view.u
+    }
+
+    ActionButton {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 10 * view.u
+        width: implicitWidth * view.u
+        height: implicitHeight * view.u
+        font.pixelSize: Style.fontSize * view.u
+        element: view.login.ButtonQuitGame
+    }
+}
