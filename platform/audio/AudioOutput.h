@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/audio/IMasterVolume.h"
+
+#include <AL/alc.h>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace Quibblix::Platform {
+
+// The sound card (or whatever the audio library's driver list leads to) with its one mixing
+// context. When no device opens, the output stays silent: clips and players made for it keep
+// their settings and play nothing, and that is said once in the log, not on every sound.
+// One output at a time; clips and players made for it must go before it does. Main thread only.
+class AudioOutput : public IMasterVolume {
+public:
+    // The empty name opens the system's default device.
+    explicit AudioOutput(const QString& deviceName = {});
+    ~AudioOutput() override;
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+
+    // An output that mixes only when asked to (RenderStereo), into memory: for measuring what
+    // the players make of their clips.
+    static std::unique_ptr<AudioOutput> OpenLoopback(int sampleRate);
+
+    bool IsAvailable() const { return context != nullptr; }
+    QString DeviceName() const;
+
+    float MasterVolume() const override { return masterVolume; }
+    // Clamped to 0..1.
+    void SetMasterVolume(float volume) override;
+
+    // Loopback outputs only: mixes the next frames, interleaved left and right.
+    std::vector<float> RenderStereo(int frames);
+
+private:
+    struct LoopbackTag {};
+    AudioOutput(LoopbackTag, int sampleRate);
+    void CreateContext(const int* attributes);
+
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    bool loopback = false;
+    float masterVolume = 1.0f;
+};
+
+} // namespace Quibblix::Platform

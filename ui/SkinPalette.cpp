@@ -1,0 +1,54 @@
+#include "ui/SkinPalette.h"
+
+#include "ui/Skin.h"
+
+#include <QQmlEngine>
+
+namespace Quibblix::Ui::Skins {
+
+namespace {
+
+QVariant ValueOf(const Skin& skin, Source source)
+{
+    switch (KindOf(source)) {
+    case SourceKind::Color: return skin.GetColor(source);
+    case SourceKind::Sprite: return skin.GetSprite(source);
+    case SourceKind::Switch: return skin.GetBool(source);
+    case SourceKind::Offset: return skin.GetVector2(source);
+    case SourceKind::None: break;
+    }
+    return {};
+}
+
+} // namespace
+
+SkinPalette::SkinPalette(QObject* parent) : QObject(parent)
+{
+    connect(&Skin::Events(), &SkinEvents::OnSkinCurrentChanged, this, &SkinPalette::Refresh);
+    Refresh();
+}
+
+void SkinPalette::Refresh()
+{
+    const Skin* skin = Skin::Current();
+    if (!skin)
+        return;
+    for (const Source source : AllSources()) {
+        const QString key = SourceName(source);
+        const QVariant value = ValueOf(*skin, source);
+        if (roles.value(key) != value)
+            roles.insert(key, value);
+    }
+    const QString current = SkinNameText(skin->Name());
+    if (current != name) {
+        name = current;
+        Q_EMIT NameChanged();
+    }
+}
+
+void SkinPalette::RegisterForQml(SkinPalette* palette)
+{
+    qmlRegisterSingletonInstance("Quibblix.Ui", 1, 0, "Skins", palette);
+}
+
+} // namespace Quibblix::Ui::Skins
