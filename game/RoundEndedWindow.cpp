@@ -174,17 +174,28 @@ QString RoundEndedWindow::GetRoundOrPartyWinnersSymbols(const Party& party) cons
     return symbols;
 }
 
-QString RoundEndedWindow::GetColoredSymbol(const User& user) const
+namespace {
+
+// A record from the server may carry no symbol or a damaged one; the winner then shows the default
+// symbol rather than leaving the window half set up.
+Common::UserSymbolInfo DrawableSymbolInfo(const Common::UserSymbolInfo& symbolInfo)
 {
-    // A record from the server may carry no symbol or a damaged one; the winner still gets a
-    // symbol instead of an empty window.
-    Common::UserSymbolInfo symbolInfo = user.SymbolInfo;
     try {
         symbolInfo.Symbol();
+        symbolInfo.R();
+        symbolInfo.G();
         symbolInfo.B();
+        return symbolInfo;
     } catch (const Error&) {
-        symbolInfo = Common::UserSymbolInfo::CreateDefault();
+        return Common::UserSymbolInfo::CreateDefault();
     }
+}
+
+} // namespace
+
+QString RoundEndedWindow::GetColoredSymbol(const User& user) const
+{
+    const Common::UserSymbolInfo symbolInfo = DrawableSymbolInfo(user.SymbolInfo);
     const QChar symbol = symbolInfo.Symbol();
     const QColor color = QColor::fromRgbF(symbolInfo.R(), symbolInfo.G(), symbolInfo.B());
     return TextColorTag(color) + (symbolFontAsset.HasCharacter(symbol) ? symbol : NO_WINNER_SYMBOL);

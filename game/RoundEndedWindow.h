@@ -50,6 +50,7 @@ public:
     ButtonElement ButtonHelp;
     // Fill in [0, 1] in Opacity.
     PictureElement ButtonContinueProgressBar;
+    // The mushroom at the snail's goal takes the snail's opacity and colour.
     PictureElement SnailMover;
     // Fraction of the snail's path, in [0, 1].
     float SnailPathFraction = 0.0f;

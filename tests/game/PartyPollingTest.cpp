@@ -41,6 +41,8 @@ struct PollCase {
     float expected;
 };
 
+void PrintTo(const PollCase& c, std::ostream* out) { *out << c.name; }
+
 class PollTiming : public testing::TestWithParam<PollCase> {};
 
 TEST_P(PollTiming, FollowsStateAndExpectedChange)

@@ -136,7 +136,13 @@ TEST_F(RoundEndedWindowTest, TiedWinnersAndARoundWithoutAny)
     tie.GetUser(u"Ann"_s)->SymbolInfo = Quibblix::Common::UserSymbolInfo();
     window.Show(tie, tie.GetUser(u"Me"_s), Now);
     EXPECT_EQ(window.WinnerText.Text, u"<size=130%>Me, Ann</size>"_s);
-    EXPECT_EQ(window.WinnerSymbol.Text.count(u"<#"_s), 2) << "a user without symbol data still gets one";
+    const auto fallback = Quibblix::Common::UserSymbolInfo::CreateDefault();
+    const QString fallbackSymbol =
+        TextColorTag(QColor::fromRgbF(fallback.R(), fallback.G(), fallback.B())) + fallback.Symbol();
+    EXPECT_EQ(window.WinnerSymbol.Text, fallbackSymbol + fallbackSymbol) << "a user without symbol data gets the default";
+    tie.GetUser(u"Ann"_s)->SymbolInfo = Quibblix::Common::UserSymbolInfo(u"\u00C5ZZ!"_s);
+    window.Show(tie, tie.GetUser(u"Me"_s), Now);
+    EXPECT_EQ(window.WinnerSymbol.Text, fallbackSymbol + fallbackSymbol) << "so does a damaged colour";
 
     audio.Played.clear();
     window.HeaderText.Color = QColor(0x12, 0x34, 0x56);
