@@ -71,10 +71,11 @@ void ScoreBoard::RefreshText(const Party& party, const std::vector<User*>& users
                         GetPosPercent(columns, ci));
     for (int ui = 0; ui < static_cast<int>(users.size()); ++ui) {
         const User& user = *users[ui];
+        const QString lineColor = GetLineColor(myUser, user);
         sb += u'\n';
         for (int ci = 0; ci < static_cast<int>(columns.size()); ++ci) {
             const bool checkmark = columns[ci] == SBC::UserName && user.PressedContinue();
-            const QString cell = GetLineColor(myUser, user) + GetDataFor(party, users, ui, columns[ci], columns) +
+            const QString cell = lineColor + GetDataFor(party, users, ui, columns[ci], columns) +
                                  (checkmark ? SpecialChars::CheckmarkString : QString()) + u"</color>"_s;
             AppendTextAtPos(sb, cell, GetAlignmentFor(columns[ci]), GetPosPercent(columns, ci));
         }
