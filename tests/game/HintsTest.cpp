@@ -67,6 +67,7 @@ TEST(ChooseASubwordForHint, PrefersFiveLettersPrefixesAndPiecesOfTheDealtLetters
 
 class HintsTest : public testing::Test {
 protected:
+    Quibblix::Test::LogCapture log;
     LanguageGuard english{Languages::English};
     PracticeScreen screen;
 
