@@ -110,7 +110,8 @@ QString Hints::ChooseASubwordForHint(const ISubWordSource& dic, const QString& o
             bestScore = score;
         }
     }
-    Common::Log::Info(u"ChooseASubwordForHint chose '%1' from: %2"_s.arg(best, subs.join(u", "_s)));
+    if (Common::Log::IsEnabled())
+        Common::Log::Info(u"ChooseASubwordForHint chose '%1' from: %2"_s.arg(best, subs.join(u", "_s)));
     return best;
 }
 
