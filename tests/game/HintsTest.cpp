@@ -57,7 +57,8 @@ TEST(ChooseASubwordForHint, PrefersFiveLettersPrefixesAndPiecesOfTheDealtLetters
         {fives + QStringList{u"HGFEDCBA"_s, u"GHFED"_s, u"HGFED"_s, u"ABCD"_s, u"CDEF"_s}, QString()},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Hints::ChooseASubwordForHint(dic, u"ABCDEFGH"_s, c.exclude), c.chosen) << c.exclude.join(u',').toStdString();
+        EXPECT_EQ(Hints::ChooseASubwordForHint(dic, u"ABCDEFGH"_s, c.exclude), c.chosen)
+            << c.exclude.join(u',').toStdString();
     EXPECT_EQ(Hints::ChooseASubwordForHint(dic, u"XYZ"_s, {}), QString());
     // Nine letters are never hinted either.
     EXPECT_EQ(Hints::ChooseASubwordForHint(WordListDictionary({u"ABCDEFGHI"_s, u"ABC"_s}), u"ABCDEFGHI"_s, {}),

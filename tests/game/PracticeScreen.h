@@ -21,7 +21,8 @@ public:
 
     int Count(Quibblix::Game::GameplayAudio clip) const
     {
-        return static_cast<int>(std::count_if(Played.begin(), Played.end(), [clip](const auto& p) { return p.first == clip; }));
+        return static_cast<int>(
+            std::count_if(Played.begin(), Played.end(), [clip](const auto& p) { return p.first == clip; }));
     }
 };
 
@@ -55,7 +56,10 @@ public:
     // The letter container: room for a row of 11 tiles of 60 units.
     Quibblix::Game::LocalRect LetterRect{-500.0f, -150.0f, 1000.0f, 300.0f};
 
-    void Type(const QString& typed, double nowSec = 100.0) { Entry.HandleKeyBoardCharsAsButtonLetterClicks(typed, nowSec); }
+    void Type(const QString& typed, double nowSec = 100.0)
+    {
+        Entry.HandleKeyBoardCharsAsButtonLetterClicks(typed, nowSec);
+    }
     Party::User& Me() const { return *Game.GetUser(); }
 
     bool IsRoundPlaying() const override
