@@ -1,0 +1,332 @@
+#include "WindowTestSupport.h"
+#include "common/Error.h"
+#include "i18n/Trans.h"
+#include "platform/DeviceInfo.h"
+#include "support/LogCapture.h"
+#include "support/TestPaths.h"
+#include "ui/AlphaPopupWindow.h"
+#include "ui/DefaultSkins.h"
+#include "ui/DialogPopupWindow.h"
+#include "ui/InputFieldElement.h"
+#include "ui/InterfaceMetrics.h"
+#include "ui/Skin.h"
+#include "ui/SkinApplier.h"
+#include "ui/WindowHost.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStyleHints>
+#include <QTest>
+#include <iostream>
+#include <gtest/gtest.h>
+
+using namespace Quibblix::Ui;
+using namespace Quibblix::Test;
+using Quibblix::I18n::TranslatedText;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The real views of a window, a question and an info popup in one host, drawn offscreen.
+class ToolkitViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static QObject skins;
+        if (Skins::Skin::All().isEmpty())
+            Skins::CreateDefaultSkins(&skins);
+    }
+
+    void SetUp() override
+    {
+        Skins::Skin::SetCurrentSkin(Skins::SkinName::DarkCurves);
+        Quibblix::I18n::Trans::SetCurrentLanguage(Quibblix::Common::Languages::English);
+        buttonPlay.Label()->Refresh();
+        QObject::connect(&buttonPlay, &ButtonElement::clicked, [this] { ++plays; });
+        QObject::connect(&buttonPlay, &ButtonElement::longClicked, [this] { ++longPlays; });
+        host.SetContextObject(u"buttonPlay"_s, &buttonPlay);
+        host.SetContextObject(u"userNameField"_s, &userNameField);
+        gallery.setObjectName(u"Gallery"_s);
+        host.AddWindow(gallery, QUrl::fromLocalFile(FixturePath(u"ui/ToolkitGallery.qml"_s)));
+        host.AddWindow(question, QUrl(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s));
+        host.AddWindow(info, QUrl::fromLocalFile(FixturePath(u"ui/InfoPopup.qml"_s)));
+        host.Window().resize(960, 740);
+        host.Window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.Window()));
+        gallery.ShowPopup(nullptr);
+        Settle();
+    }
+
+    // What the views said is the first thing to read when a check fails.
+    void TearDown() override
+    {
+        Quibblix::Platform::DeviceInfo::ClearOverride();
+        if (HasFailure())
+            for (const LogCapture::Line& line : LogCapture::Lines())
+                std::cerr << line.text.toStdString() << '\n';
+    }
+
+    template <class T = QQuickItem>
+    T* Item(const char* name)
+    {
+        auto* item = host.ViewOf(gallery)->findChild<T*>(QString::fromLatin1(name));
+        if (!item)
+            throw std::runtime_error(std::string("no item ") + name);
+        return item;
+    }
+
+    void Settle()
+    {
+        QCoreApplication::processEvents();
+        loop.StepFrames();
+    }
+
+    void Focus(const char* name)
+    {
+        Item(name)->forceActiveFocus(Qt::TabFocusReason);
+        Settle();
+    }
+
+    void Key(Qt::Key key)
+    {
+        QTest::keyClick(&host.Window(), key, Qt::NoModifier);
+        Settle();
+    }
+
+    void Type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(&host.Window(), c.toLatin1());
+        Settle();
+    }
+
+    QPoint CentreOf(const char* name)
+    {
+        QQuickItem* item = Item(name);
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    void SaveScreenshot(const QString& name)
+    {
+        const QString folder = QStringLiteral(QUIBBLIX_BINARY_DIR "/screenshots");
+        QDir().mkpath(folder);
+        // Colour changes of a new skin fade in; the picture shows where they end.
+        QTest::qWait(400);
+        const QImage image = host.Window().grabWindow();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(folder + u'/' + name + u".png"_s)) << name.toStdString();
+    }
+
+    LogCapture log; // the governor is one of several in this run
+    SteppedLoop loop;
+    FPSController governor{loop};
+    WindowHost host{loop, &governor};
+    InputFieldElement userNameField{u"UserNameInputField"_s};
+    ButtonElement buttonPlay{u"ButtonPlay"_s, {u"Játék"_s, u"Play"_s, u"Spielen"_s, u"Jugar"_s}};
+    EscHandlerWindow gallery{loop};
+    DialogPopupWindow question{loop,
+                               {new TranslatedText({u"Kilépés"_s, u"Leave the party?"_s, u"Verlassen?"_s, u"¿Salir?"_s}),
+                                new TranslatedText({u"{0}"_s, u"You are in place {0}. Your {1} points are kept."_s, u"{0}"_s, u"{0}"_s})},
+                               new ButtonElement(u"ButtonOK"_s, {u"Igen"_s, u"Leave"_s, u"Ja"_s, u"Sí"_s}),
+                               new ButtonElement(u"ButtonCancel"_s, {u"Nem"_s, u"Stay"_s, u"Nein"_s, u"No"_s})};
+    AlphaPopupWindow info{loop, &governor};
+    int plays = 0;
+    int longPlays = 0;
+};
+
+TEST_F(ToolkitViewTest, KeyboardDrivesTheComponents)
+{
+    QQuickItem* userName = Item("userName");
+    QTest::mouseClick(&host.Window(), Qt::LeftButton, Qt::NoModifier, CentreOf("userName"));
+    Type(u"anna"_s);
+    EXPECT_EQ(userName->property("text").toString(), u"anna"_s);
+    EXPECT_EQ(userNameField.Text(), u"anna"_s);
+    userNameField.SetErrorText(u"This user name is taken."_s);
+    userNameField.SetText(u"anna2"_s);
+    Settle();
+    EXPECT_TRUE(userName->property("hasError").toBool());
+    EXPECT_EQ(userName->property("text").toString(), u"anna2"_s);
+
+    Key(Qt::Key_Tab);
+    Type(u".org"_s);
+    EXPECT_EQ(Item("email")->property("text").toString(), u"anna@example.org"_s);
+
+    Focus("sounds");
+    Key(Qt::Key_Space);
+    EXPECT_FALSE(Item("sounds")->property("checked").toBool());
+
+    Focus("volume");
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Item("volume")->property("value").toInt(), 25);
+    Key(Qt::Key_End);
+    EXPECT_EQ(Item("volume")->property("value").toInt(), 100);
+
+    Focus("layout");
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Item("layout")->property("currentIndex").toInt(), 1);
+
+    Focus("tabs");
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Item("tabs")->property("currentIndex").toInt(), 1);
+
+    Focus("languages");
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Item("languages")->property("selectedKeys").toStringList(), QStringList{u"DE"_s});
+
+    Focus("colour");
+    Key(Qt::Key_Left);
+    EXPECT_NEAR(Item("colour")->property("saturation").toDouble(), 0.65, 1e-9);
+
+    Focus("play");
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(plays, 2);
+}
+
+TEST_F(ToolkitViewTest, EffectsVoteForTheFrameRateOnlyWhileTheyAnimate)
+{
+    Quibblix::Platform::DeviceInfo::Override display;
+    display.RefreshRate = 60.0;
+    Quibblix::Platform::DeviceInfo::SetOverride(display);
+    loop.StepFrames();
+    EXPECT_EQ(loop.RenderInterval(), 2); // the glow pulses at half the rate
+
+    QTest::mouseClick(&host.Window(), Qt::LeftButton, Qt::NoModifier, CentreOf("back"));
+    Settle();
+    EXPECT_TRUE(Item<QObject>("blink")->property("running").toBool());
+    EXPECT_EQ(loop.RenderInterval(), 1);
+
+    Item<QObject>("blink")->setProperty("running", false);
+    Item<QObject>("glow")->setProperty("running", false);
+    Settle();
+    EXPECT_EQ(loop.RenderInterval(), 3);
+    EXPECT_DOUBLE_EQ(Item("back")->opacity(), 1.0);
+}
+
+TEST_F(ToolkitViewTest, AButtonTellsAClickFromALongPress)
+{
+    const QPoint play = CentreOf("play");
+    QTest::mouseClick(&host.Window(), Qt::LeftButton, Qt::NoModifier, play);
+    Settle();
+    EXPECT_EQ(plays, 1);
+
+    QTest::mousePress(&host.Window(), Qt::LeftButton, Qt::NoModifier, play);
+    QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
+    QTest::mouseRelease(&host.Window(), Qt::LeftButton, Qt::NoModifier, play);
+    Settle();
+    EXPECT_EQ(longPlays, 1);
+    EXPECT_EQ(plays, 1);
+
+    buttonPlay.SetInteractable(false);
+    Settle();
+    QTest::mouseClick(&host.Window(), Qt::LeftButton, Qt::NoModifier, play);
+    Settle();
+    EXPECT_EQ(plays, 1);
+}
+
+TEST_F(ToolkitViewTest, EscapeClosesTheQuestionOverTheWindowAndAnswersCancel)
+{
+    QStringList answers;
+    question.ShowPopup(&gallery, [&] { answers << u"leave"_s; }, [&] { answers << u"stay"_s; }, {3, 1200});
+    Settle();
+    QQuickItem* questionView = host.ViewOf(question);
+    ASSERT_TRUE(questionView->isVisible());
+    EXPECT_GT(questionView->z(), host.ViewOf(gallery)->z());
+
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(answers, QStringList{u"stay"_s});
+    EXPECT_FALSE(questionView->isVisible());
+    EXPECT_TRUE(gallery.IsShown());
+    // The window below lets the same key go for three frames.
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(gallery.IsShown());
+
+    question.ShowPopup(&gallery, [&] { answers << u"leave"_s; }, nullptr, {3, 1200});
+    Settle();
+    Key(Qt::Key_Return); // OK has the focus
+    EXPECT_EQ(answers, (QStringList{u"stay"_s, u"leave"_s}));
+
+    // Tab goes round the answers and never reaches the window below.
+    question.ShowPopup(&gallery, nullptr, [&] { answers << u"stay"_s; }, {3, 1200});
+    Settle();
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(answers, (QStringList{u"stay"_s, u"leave"_s, u"stay"_s}));
+}
+
+TEST_F(ToolkitViewTest, AnInputFieldTakesItsPartColoursFromASkinApplier)
+{
+    using namespace Skins;
+    QQuickItem* field = Item("email");
+    LogCapture::Lines().clear();
+    auto* applier = new SkinApplier(field, {{Source::PrimaryColor, Target::TabInputFieldErrorColor, true},
+                                            {Source::PanelTextDarkColor, Target::TabInputFieldHelperTextColor, true}});
+    EXPECT_TRUE(LogCapture::Errors().isEmpty());
+    EXPECT_EQ(field->property("errorColor").value<QColor>(), Skin::Current()->GetColor(Source::PrimaryColor));
+    EXPECT_EQ(field->property("helperTextColor").value<QColor>(), Skin::Current()->GetColor(Source::PanelTextDarkColor));
+    Skin::SetCurrentSkin(SkinName::Snow);
+    Skin::RefreshSkinAppliersUnder(host.ViewOf(gallery));
+    EXPECT_EQ(field->property("errorColor").value<QColor>(), Skin::Get(SkinName::Snow)->GetColor(Source::PrimaryColor));
+    delete applier;
+}
+
+TEST_F(ToolkitViewTest, AViewThatCannotBeMadeIsReported)
+{
+    EscHandlerWindow broken(loop);
+    try {
+        host.AddWindow(broken, QUrl(u"qrc:/qml/Quibblix/Toolkit/Missing.qml"_s));
+        ADD_FAILURE() << "no error";
+    } catch (const Quibblix::Common::Error& error) {
+        EXPECT_TRUE(error.Message().startsWith(u"ERROR-1090 qrc:/qml/Quibblix/Toolkit/Missing.qml"_s)) << error.what();
+    }
+    EXPECT_EQ(host.ViewOf(broken), nullptr);
+}
+
+TEST_F(ToolkitViewTest, TheInfoPopupAppearsNearTheTapAndAClickClosesIt)
+{
+    InterfaceMetrics::SetPointerPosition({700, 120});
+    info.ShowPopup(&gallery);
+    Settle();
+    loop.Step(1.0);
+    QCoreApplication::processEvents();
+    QQuickItem* popupView = host.ViewOf(info);
+    EXPECT_DOUBLE_EQ(popupView->opacity(), 1.0);
+    EXPECT_GT(popupView->y(), 120);
+    EXPECT_GT(info.Size().width(), 0);
+
+    const QPointF centre = popupView->mapToScene(QPointF(popupView->width() / 2, popupView->height() / 2));
+    QTest::mouseClick(&host.Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    Settle();
+    EXPECT_FALSE(info.IsShown());
+    EXPECT_FALSE(popupView->isVisible());
+}
+
+TEST_F(ToolkitViewTest, ScreenshotsInTwoSkins)
+{
+    for (const Skins::SkinName skin : {Skins::SkinName::DarkCurves, Skins::SkinName::Maldives}) {
+        Skins::Skin::SetCurrentSkin(skin);
+        const QString name = Skins::SkinNameText(skin);
+        Focus("volume");
+        InterfaceMetrics::SetPointerPosition({720, 260});
+        info.ShowPopup(&gallery);
+        loop.Step(1.0);
+        Settle();
+        SaveScreenshot(u"toolkit-"_s + name);
+        info.Close();
+
+        question.ShowPopup(&gallery, nullptr, nullptr, {3, 1200});
+        Settle();
+        SaveScreenshot(u"dialog-"_s + name);
+        question.Close();
+        Settle();
+    }
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "ui/WindowHost.h"
+
+#include "common/Error.h"
+#include "i18n/TranslatedText.h"
+#include "ui/ButtonElement.h"
+#include "ui/InputFieldElement.h"
+#include "ui/EscHandlerWindow.h"
+#include "ui/FPSController.h"
+#include "ui/InterfaceMetrics.h"
+#include "ui/QmlTypes.h"
+#include "ui/Skin.h"
+#include "ui/SkinPalette.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTouchEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace Quibblix::Ui {
+
+void WindowHost::PrepareQml()
+{
+    static const bool registered = [] {
+        // Without a display there is no GPU to draw with; the software renderer draws the same items.
+        if (QGuiApplication::platformName() == u"offscreen"_s)
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // One palette per engine: an instance registered once may serve only one engine, and
+        // every host has its own.
+        qmlRegisterSingletonType<Skins::SkinPalette>("Quibblix.Ui", 1, 0, "Skins",
+                                                     [](QQmlEngine*, QJSEngine*) -> QObject* { return new Skins::SkinPalette; });
+        Ui::RegisterQmlTypes();
+        qmlRegisterAnonymousType<ButtonElement>("Quibblix.Ui", 1);
+        qmlRegisterAnonymousType<InputFieldElement>("Quibblix.Ui", 1);
+        qmlRegisterAnonymousType<I18n::TranslatedText>("Quibblix.Ui", 1);
+        qmlRegisterAnonymousType<EscHandlerWindow>("Quibblix.Ui", 1);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+WindowHost::WindowHost(FrameLoop& loop, FPSController* governor, QObject* parent) : QObject(parent), loop(loop)
+{
+    PrepareQml();
+    engine = std::make_unique<QQmlEngine>();
+    engine->addImportPath(u"qrc:/qml"_s);
+    window = std::make_unique<QQuickWindow>();
+    window->setTitle(u"Quibblix"_s);
+    window->resize(540, 960);
+    SetContextObject(u"frameRateGovernor"_s, governor);
+    loop.WatchKeysOf(window.get());
+    window->installEventFilter(this);
+    connect(&Skins::Skin::Events(), &Skins::SkinEvents::OnSkinCurrentChanged, this, &WindowHost::FollowSkin);
+    connect(window.get(), &QWindow::widthChanged, this, &WindowHost::FollowSize);
+    connect(window.get(), &QWindow::heightChanged, this, &WindowHost::FollowSize);
+    FollowSkin();
+    FollowSize();
+}
+
+WindowHost::~WindowHost()
+{
+    loop.UnwatchKeysOf(window.get());
+    // Items do not belong to the window they are in: they go first, then the window, then the
+    // engine their contexts belong to.
+    for (const QPointer<QQuickItem>& view : std::as_const(views))
+        delete view.data();
+    window.reset();
+    engine.reset();
+}
+
+QQuickItem* WindowHost::Root() const
+{
+    return window->contentItem();
+}
+
+void WindowHost::SetContextObject(const QString& name, QObject* object)
+{
+    engine->rootContext()->setContextProperty(name, object);
+}
+
+QQuickItem* WindowHost::AddWindow(EscHandlerWindow& controller, const QUrl& view)
+{
+    QQmlComponent component(engine.get(), view);
+    auto* context = new QQmlContext(engine->rootContext(), engine.get());
+    context->setContextProperty(u"controller"_s, &controller);
+    QObject* made = component.beginCreate(context);
+    auto* item = qobject_cast<QQuickItem*>(made);
+    if (!item) {
+        delete made;
+        QString errors;
+        for (const QQmlError& error : component.errors())
+            errors += u' ' + error.toString();
+        throw Common::Error(u"ERROR-1090 "_s + view.toString() + errors);
+    }
+    // A view that declares the property gets its controller there, so that the window kinds'
+    // views work as types inside the views of the windows built on them.
+    if (item->metaObject()->indexOfProperty("controller") >= 0)
+        item->setProperty("controller", QVariant::fromValue<QObject*>(&controller));
+    item->setParentItem(Root());
+    item->setVisible(controller.Visible());
+    component.completeCreate();
+    controller.SetView(item);
+    views.insert(&controller, item);
+    connect(&controller, &EscHandlerWindow::visibleChanged, item, [this, item, &controller] {
+        if (controller.Visible())
+            item->setZ(++topZ);
+        item->setVisible(controller.Visible());
+    });
+    return item;
+}
+
+QQuickItem* WindowHost::ViewOf(const EscHandlerWindow& controller) const
+{
+    return views.value(&controller);
+}
+
+bool WindowHost::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        InterfaceMetrics::SetPointerPosition(static_cast<QMouseEvent*>(event)->scenePosition());
+        break;
+    case QEvent::TouchBegin: {
+        const auto* touch = static_cast<QTouchEvent*>(event);
+        if (!touch->points().isEmpty())
+            InterfaceMetrics::SetPointerPosition(touch->points().first().scenePosition());
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowHost::FollowSkin()
+{
+    if (const Skins::Skin* skin = Skins::Skin::Current())
+        window->setColor(skin->GetColor(Skins::Source::BackgroundColor));
+}
+
+void WindowHost::FollowSize()
+{
+    InterfaceMetrics::SetScreenSize(QSizeF(window->size()));
+}
+
+} // namespace Quibblix::Ui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/FrameLoop.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace Quibblix::Ui {
+
+class EscHandlerWindow;
+class FPSController;
+
+namespace Skins {
+class SkinPalette;
+}
+
+// The one on-screen window of the interface and its QML engine. Every window of the client is an
+// item in it, made once from its view when the window is added and shown and hidden with its
+// controller from then on. The view of a window sees its controller as `controller`; objects
+// that all views share (the frame-rate governor as `frameRateGovernor`, and what the
+// application root adds) are context objects of the root. Views import our components as
+// `Quibblix.Toolkit` and the current skin as `Quibblix.Ui` (singleton `Skins`).
+// The host feeds the window's key presses to the frame loop and keeps InterfaceMetrics up to
+// date with the window's size and the last pointer press.
+class WindowHost : public QObject {
+    Q_OBJECT
+public:
+    WindowHost(FrameLoop& loop, FPSController* governor, QObject* parent = nullptr);
+    ~WindowHost() override;
+
+    QQmlEngine& Engine() { return *engine; }
+    QQuickWindow& Window() { return *window; }
+    QQuickItem* Root() const;
+
+    void SetContextObject(const QString& name, QObject* object);
+
+    // Makes the window's item from its view, hidden until the window shows. A popup shown later
+    // is drawn over the windows shown before it. Raises "ERROR-1090" with the view's errors
+    // when the view cannot be made.
+    QQuickItem* AddWindow(EscHandlerWindow& controller, const QUrl& view);
+    QQuickItem* ViewOf(const EscHandlerWindow& controller) const;
+
+    // The QML types and the skin singleton of Quibblix.Ui, and the renderer (software when there
+    // is no display); the host does this itself, once per process.
+    static void PrepareQml();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FollowSkin();
+    void FollowSize();
+
+    FrameLoop& loop;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    QHash<const EscHandlerWindow*, QPointer<QQuickItem>> views;
+    qreal topZ = 0;
+};
+
+} // namespace Quibblix::Ui
