@@ -1,8 +1,14 @@
 #include "PracticeScreen.h"
+#include "common/AnagramDictionary.h"
 #include "common/CommonHelper.h"
+#include "common/Error.h"
+#include "game/CurrentAnagramDictionary.h"
 #include "i18n/LanguageGuard.h"
+#include "support/LogCapture.h"
 #include "support/QStringPrinting.h"
+#include "support/TestPaths.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace Quibblix::Game;
@@ -132,4 +138,44 @@ TEST_F(OfflineGameTest, NothingHappensBeforeOpening)
     game.StartNewRound(PracticeScreen::Start);
     EXPECT_TRUE(found.isEmpty());
     EXPECT_TRUE(screen.StatesSetUp.empty());
+}
+
+TEST(OfflineGameOnTheEnglishDictionary, PlaysARoundOfRealLetters)
+{
+    Quibblix::Test::LogCapture log;
+    LanguageGuard english{Languages::English};
+    QFile file(Quibblix::Test::DictionaryPath(u"dic.EN"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the build generates the dictionaries";
+    const Quibblix::Common::AnagramDictionary dictionary(QString::fromUtf8(file.readAll()), false);
+    CurrentAnagramDictionary current(&dictionary);
+    PracticeScreen screen(&current);
+
+    for (quint32 seed = 1; seed <= 3; ++seed) {
+        Quibblix::Common::CommonHelper::Seed(seed);
+        screen.Game.Open(QString(), PracticeScreen::Start);
+        const QString letters = screen.Game.GetParty()->Letters();
+        SCOPED_TRACE(letters.toStdString());
+        EXPECT_GE(letters.size(), OfflineGame::MIN_LETTERS);
+        EXPECT_LE(letters.size(), OfflineGame::MAX_LETTERS);
+        EXPECT_GE(dictionary.CountSubWordsOf(letters), OfflineGame::MIN_SUB_WORD_COUNT);
+
+        screen.Hints.ButtonHint_Clicked();
+        const QString hinted = screen.Entry.HighlightedWord();
+        EXPECT_TRUE(dictionary.GetSubWordsOf(letters).contains(hinted));
+        EXPECT_GE(hinted.size(), Hints::MIN_HINT_LENGTH);
+        EXPECT_LE(hinted.size(), Hints::MAX_HINT_LENGTH);
+
+        screen.Type(hinted.toLower() + u"\n"_s);
+        screen.Type(letters.toLower() + u"\n"_s);
+        EXPECT_EQ(screen.Me().RoundScore(), hinted.size() * hinted.size() + letters.size() * letters.size());
+        EXPECT_TRUE(screen.Me().FoundLongestWord());
+    }
+}
+
+TEST(CurrentAnagramDictionary, PointedAtNoneItIsEmpty)
+{
+    const CurrentAnagramDictionary none;
+    EXPECT_FALSE(none.Contains(u"RATE"_s));
+    EXPECT_TRUE(none.GetSubWordsOf(u"RATE"_s).isEmpty());
+    EXPECT_THROW(none.GetRandomWord(6, 11, 30), Quibblix::Common::Error);
 }

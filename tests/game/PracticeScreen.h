@@ -36,13 +36,20 @@ public:
 
     static inline const QDateTime Start{QDate(2026, 12, 23), QTime(20, 0, 0), Qt::UTC};
 
+    // Plays on the practice word list, or on the dictionary given.
+    explicit PracticeScreen(const Quibblix::Game::IWordDictionary* dictionary = nullptr)
+        : Words(dictionary != nullptr ? *dictionary : Dictionary)
+    {
+    }
+
     WordListDictionary Dictionary{PracticeWords()};
+    const Quibblix::Game::IWordDictionary& Words;
     RecordedGameplayAudio Audio;
     Quibblix::App::SoundControlValues SoundControl;
     Quibblix::App::SoundSettings Sounds{SoundControl};
-    Quibblix::Game::WordEntry Entry{*this, Dictionary, Audio, Sounds};
-    Quibblix::Game::Hints Hints{*this, Entry, Dictionary, Audio};
-    Quibblix::Game::OfflineGame Game{*this, Dictionary, Audio};
+    Quibblix::Game::WordEntry Entry{*this, Words, Audio, Sounds};
+    Quibblix::Game::Hints Hints{*this, Entry, Words, Audio};
+    Quibblix::Game::OfflineGame Game{*this, Words, Audio};
 
     QStringList FoundWords;
     int HintCount = 0;
