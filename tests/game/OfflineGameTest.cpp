@@ -167,7 +167,9 @@ TEST(OfflineGameOnTheEnglishDictionary, PlaysARoundOfRealLetters)
 
         screen.Type(hinted.toLower() + u"\n"_s);
         screen.Type(letters.toLower() + u"\n"_s);
-        EXPECT_EQ(screen.Me().RoundScore(), hinted.size() * hinted.size() + letters.size() * letters.size());
+        // The hint may light up the round word itself; then the second Enter finds it already found.
+        const qsizetype hintScore = hinted == letters ? 0 : hinted.size() * hinted.size();
+        EXPECT_EQ(screen.Me().RoundScore(), hintScore + letters.size() * letters.size());
         EXPECT_TRUE(screen.Me().FoundLongestWord());
     }
 }
