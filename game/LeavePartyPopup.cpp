@@ -1,0 +1,60 @@
+#include "game/LeavePartyPopup.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace Quibblix::Game {
+
+LeavePartyPopup::LeavePartyPopup(IGameAudio& audio, IGameplayAudio& gameplayAudio,
+                                 std::function<void()> closeGameScreen)
+    : audio(audio), gameplayAudio(gameplayAudio), closeGameScreen(std::move(closeGameScreen))
+{
+}
+
+void LeavePartyPopup::ShowPopup(int starCount)
+{
+    shown = true;
+    descriptionParameter = FormatStarCount(starCount);
+    countdownSec = -1.0f;
+    RefreshButtonLeavePartyText(-1.0f);
+}
+
+void LeavePartyPopup::ButtonLeaveParty_Clicked()
+{
+    if (countdownSec > 0.0f)
+        return;
+    countdownSec = COUNTDOWN_SEC;
+    audio.Play(GameAudio::ButtonAudio);
+}
+
+void LeavePartyPopup::Update(float deltaTimeSec)
+{
+    if (!shown || countdownSec <= 0.0f)
+        return;
+    countdownSec -= deltaTimeSec;
+    RefreshButtonLeavePartyText(countdownSec);
+    if (countdownSec <= 0.0f) {
+        gameplayAudio.Play(GameplayAudio::ResignAudio);
+        Close();
+        if (closeGameScreen)
+            closeGameScreen();
+    }
+}
+
+void LeavePartyPopup::RefreshButtonLeavePartyText(float sec)
+{
+    const int n = static_cast<int>(std::trunc(sec));
+    if (secLeftKnown && n == secLeft)
+        return;
+    buttonLeavePartyParameter = n < 0 ? QString() : u" (%1)"_s.arg(n);
+    secLeft = n;
+    secLeftKnown = true;
+}
+
+QString LeavePartyPopup::FormatStarCount(int starCount)
+{
+    return starCount < 0 ? QString::number(starCount) : u"+"_s + QString::number(starCount);
+}
+
+} // namespace Quibblix::Game

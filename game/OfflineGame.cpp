@@ -1,0 +1,78 @@
+#include "game/OfflineGame.h"
+
+#include "common/UserSymbolInfo.h"
+#include "i18n/Trans.h"
+
+namespace Quibblix::Game {
+
+using I18n::Trans;
+
+OfflineGame::OfflineGame(IOfflineGameScreen& screen, const IWordDictionary& currentDictionary, IGameplayAudio& audio)
+    : screen(screen), currentDictionary(currentDictionary), audio(audio)
+{
+}
+
+void OfflineGame::Open(const QString& profileUserName, const QDateTime& utcNow)
+{
+    party = std::make_unique<Party>(Trans::CurrentLanguage(), false, Common::IntRange(STRENGTH, STRENGTH), 0,
+                                    ROUND_TIME_SEC, 0.0f, MAX_USER_LIMIT, ROUND_ENDED_TIME_SEC, true, nullptr, utcNow,
+                                    nullptr);
+    const QString userName =
+        profileUserName.isEmpty() ? Trans::Get(Trans::Game::DefaultUserNameForOfflineGame) : profileUserName;
+    party->UserList.push_back(std::make_unique<User>(
+        *party, userName, Common::UserSymbolInfo(QChar(Common::UserSymbolInfo::DEFAULT_SYMBOL_CHAR), 1.0f, 1.0f, 1.0f),
+        STRENGTH, 1, false, utcNow));
+    user = party->UserList.back().get();
+    StartNewRound(utcNow);
+}
+
+void OfflineGame::Close()
+{
+    user = nullptr;
+    party.reset();
+}
+
+void OfflineGame::StartNewRound(const QDateTime& utcNow)
+{
+    if (!party)
+        return;
+    party->SetLetters(currentDictionary.GetRandomWord(MIN_LETTERS, MAX_LETTERS, MIN_SUB_WORD_COUNT));
+    party->SetState(Party::States::RoundPlaying);
+    party->SetTimeToEnterNextStateUTC(utcNow.addSecs(ROUND_TIME_SEC));
+    user->SetPartyScore(0);
+    user->SetRoundScore(0);
+    user->SetFoundLongestWord(false);
+    user->FoundWords.clear();
+    screen.RefreshUIBecauseNewPartyState(*party, *user);
+    screen.SetHintCount(HINT_COUNT_FOR_OFFLINE);
+    audio.Play(GameplayAudio::RoundStartedAudio);
+}
+
+void OfflineGame::AnimatePartyManually(qint64 frameCount, const QDateTime& utcNow)
+{
+    if (frameCount % CLOCK_FRAME_INTERVAL != 0 || !party || party->TimeToEnterNextStateUTC() >= utcNow)
+        return;
+    if (party->State() == Party::States::RoundPlaying) {
+        party->SetState(Party::States::RoundEnded);
+        party->SetTimeToEnterNextStateUTC(utcNow.addSecs(ROUND_ENDED_TIME_SEC));
+        screen.RefreshUIBecauseNewPartyState(*party, *user);
+    } else if (party->State() == Party::States::RoundEnded) {
+        StartNewRound(utcNow);
+    }
+}
+
+void OfflineGame::AddFoundWord(const QString& word, QStringList& myFoundWords)
+{
+    if (!party)
+        return;
+    myFoundWords.append(word);
+    user->FoundWords.append(word);
+    const int score = static_cast<int>(word.size() * word.size());
+    user->SetRoundScore(user->RoundScore() + score);
+    user->SetPartyScore(user->PartyScore() + score);
+    if (word.size() == party->Letters().size())
+        user->SetFoundLongestWord(true);
+    screen.RefreshPartyUIFrom(*party);
+}
+
+} // namespace Quibblix::Game

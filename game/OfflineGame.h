@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/Party.h"
+#include "game/GameplayAudio.h"
+#include "game/IOfflineGameScreen.h"
+#include "game/IWordDictionary.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace Quibblix::Game {
+
+// Practice alone, without the server: a one-player party built on the device, letters drawn from
+// the local dictionary, every word scored here by the square of its length, and a local clock.
+// The round index stays 0, so the party never ends: every round is scored on its own.
+class OfflineGame {
+public:
+    using Party = Common::Party;
+    using User = Party::User;
+
+    static constexpr int HINT_COUNT_FOR_OFFLINE = 3;
+    static constexpr int ROUND_TIME_SEC = 90;
+    static constexpr int ROUND_ENDED_TIME_SEC = 900;
+    static constexpr int MIN_LETTERS = 6;
+    static constexpr int MAX_LETTERS = 11;
+    static constexpr int MIN_SUB_WORD_COUNT = 30;
+    // The local clock looks at the party on every fourth frame only.
+    static constexpr int CLOCK_FRAME_INTERVAL = 4;
+    static constexpr int STRENGTH = 1000;
+    static constexpr int MAX_USER_LIMIT = 7;
+
+    OfflineGame(IOfflineGameScreen& screen, const IWordDictionary& currentDictionary, IGameplayAudio& audio);
+
+    // None before Open and after Close.
+    Party* GetParty() const { return party.get(); }
+    User* GetUser() const { return user; }
+
+    // profileUserName: the session's user name; empty offline without an account.
+    void Open(const QString& profileUserName, const QDateTime& utcNow);
+    void Close();
+    // New letters, zero scores, three hints. The round-ended window's Continue comes here too.
+    void StartNewRound(const QDateTime& utcNow);
+    // Every frame, after the screen's own update.
+    void AnimatePartyManually(qint64 frameCount, const QDateTime& utcNow);
+    // A valid new word, as typed: plain upper-case letters.
+    void AddFoundWord(const QString& word, QStringList& myFoundWords);
+
+private:
+    IOfflineGameScreen& screen;
+    const IWordDictionary& currentDictionary;
+    IGameplayAudio& audio;
+    std::unique_ptr<Party> party;
+    User* user = nullptr;
+};
+
+} // namespace Quibblix::Game
