@@ -41,10 +41,27 @@ int Thousandths(float degrees)
 
 const QString Settings::FILE_NAME = u"Settings.xml"_s;
 
+namespace {
+
+std::unique_ptr<Settings>& TheInstance()
+{
+    static std::unique_ptr<Settings> instance;
+    return instance;
+}
+
+} // namespace
+
 Settings& Settings::The()
 {
-    static Settings instance;
-    return instance;
+    std::unique_ptr<Settings>& instance = TheInstance();
+    if (!instance)
+        instance = std::make_unique<Settings>();
+    return *instance;
+}
+
+void Settings::BindThe(ISessionValues& session, ISoundControl& soundControl)
+{
+    TheInstance() = std::make_unique<Settings>(session, soundControl);
 }
 
 Settings::Settings()

@@ -47,7 +47,12 @@ public:
 
     static const QString FILE_NAME;
 
+    // The one instance of the client. It keeps the session values and the sound switches itself
+    // until BindThe hands it the real ones.
     static Settings& The();
+    // Replaces the one instance by a fresh one bound to the session and the sound layer. Start-up
+    // calls it before anything reads the settings; references to the old instance die with it.
+    static void BindThe(ISessionValues& session, ISoundControl& soundControl);
 
     Settings();
     Settings(ISessionValues& session, ISoundControl& soundControl);

@@ -5,7 +5,11 @@ here="$(cd "$(dirname "$0")" && pwd)"
 mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/debian-packages.txt")
 missing=()
 for pkg in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' && continue
+  # A tool that another package already provides (npm comes with nodejs from outside Debian,
+  # and Debian's npm conflicts with that) needs no second copy.
+  command -v "$pkg" >/dev/null 2>&1 && continue
+  missing+=("$pkg")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"

@@ -33,6 +33,12 @@ public:
     virtual void ShowPopup(EscHandlerWindow* caller);
     virtual void ReShow(EscHandlerWindow* closedChild);
     Q_INVOKABLE virtual void Close();
+    // Hides without a sound and without showing the opener again: start-up hides every window so.
+    void Hide()
+    {
+        StopListening();
+        SetVisible(false);
+    }
     void Update(const Frame& frame) override;
 
     // Visible in the interface tree: shown, and its view (when it has one) not inside a hidden item.

@@ -1,0 +1,46 @@
+#include "app/root/PackagedResources.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QResource>
+
+using namespace Qt::StringLiterals;
+
+namespace Quibblix::Root {
+
+QString PackagedResources::DictionaryName(Common::Languages language)
+{
+    return u"Dictionaries/dic."_s + Common::LanguageIsoCode(language);
+}
+
+QString PackagedResources::NastyWordListName(Common::Languages language)
+{
+    return u"Dictionaries/nasty."_s + Common::LanguageIsoCode(language);
+}
+
+QString PackagedResources::PathOf(const QString& name)
+{
+    return folder_ ? *folder_ + u'/' + name : u":/"_s + name;
+}
+
+bool PackagedResources::Exists(const QString& name)
+{
+    return QFileInfo(PathOf(name)).isFile();
+}
+
+std::optional<QString> PackagedResources::ReadText(const QString& name)
+{
+    const QString path = PathOf(name);
+    // The dictionaries are packaged uncompressed, so their bytes are read in place, without a copy.
+    if (!folder_) {
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.size() > 0)
+            return QString::fromUtf8(reinterpret_cast<const char*>(resource.data()), resource.size());
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace Quibblix::Root

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/Languages.h"
+
+#include <QString>
+#include <optional>
+
+namespace Quibblix::Root {
+
+// The texts packaged with the game: the dictionary and the offensive-word list of each language,
+// under "Dictionaries/" in the resources.
+class PackagedResources {
+public:
+    // "Dictionaries/dic.EN"
+    static QString DictionaryName(Common::Languages language);
+    // "Dictionaries/nasty.EN"
+    static QString NastyWordListName(Common::Languages language);
+
+    // The whole UTF-8 text of a packaged resource; none when it does not exist.
+    static std::optional<QString> ReadText(const QString& name);
+    static bool Exists(const QString& name);
+
+    // Tests point the resources at a folder of their own, whose files stand in for the packaged ones.
+    static void UseFolder(const QString& folder) { folder_ = folder; }
+    static void UsePackaged() { folder_.reset(); }
+
+private:
+    static QString PathOf(const QString& name);
+
+    static inline std::optional<QString> folder_;
+};
+
+} // namespace Quibblix::Root

@@ -1,0 +1,77 @@
+#include "app/root/Session.h"
+
+#include "i18n/Trans.h"
+#include "platform/DeviceInfo.h"
+
+namespace Quibblix::Root {
+
+using Common::Languages;
+using I18n::Trans;
+
+namespace {
+
+class SessionSettingsValues : public App::ISessionValues {
+public:
+    QString UserName() const override { return Session::UserName(); }
+    QString PasswordHash() const override { return Session::PasswordHash(); }
+    Languages Language() const override { return Session::Language(); }
+    void SetUserNamePasswordHashLanguage(const QString& name, const QString& hash, Languages language) override
+    {
+        Session::SetUserNamePasswordHashLanguage(name, hash, language);
+    }
+};
+
+} // namespace
+
+Languages Session::Language() { return Trans::CurrentLanguage(); }
+
+void Session::SetLanguage(Languages language)
+{
+    Trans::SetCurrentLanguage(language);
+    Q_EMIT Events().OnRefreshed();
+}
+
+void Session::SetPasswordHash(const QString& hash)
+{
+    passwordHash = hash;
+    Q_EMIT Events().OnRefreshed();
+}
+
+void Session::SetUserNamePasswordHashLanguage(const QString& name, const QString& hash, Languages language)
+{
+    SetLanguage(language);
+    userName = name;
+    SetPasswordHash(hash);
+}
+
+Languages Session::LanguageOfSystem(QLocale::Language systemLanguage)
+{
+    switch (systemLanguage) {
+    case QLocale::German: return Languages::Deutsch;
+    case QLocale::Hungarian: return Languages::Magyar;
+    case QLocale::Spanish: return Languages::Espanol;
+    default: return Languages::English;
+    }
+}
+
+void Session::Reset()
+{
+    id = NO_SESSION_ID;
+    userName.clear();
+    passwordHash.clear();
+    Trans::SetCurrentLanguage(LanguageOfSystem(Platform::DeviceInfo::SystemLanguage()));
+}
+
+SessionEvents& Session::Events()
+{
+    static SessionEvents events;
+    return events;
+}
+
+App::ISessionValues& Session::SettingsValues()
+{
+    static SessionSettingsValues values;
+    return values;
+}
+
+} // namespace Quibblix::Root

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/ISessionValues.h"
+#include "common/Languages.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+namespace Quibblix::Root {
+
+// Raised when the user name, the password hash or the language of the session changed.
+class SessionEvents : public QObject {
+    Q_OBJECT
+public:
+    Q_SIGNAL void OnRefreshed();
+};
+
+// Who the user is towards the server, for the whole process. The language is the interface
+// language of the translation tables: setting it switches them.
+class Session {
+public:
+    static inline const QString NO_SESSION_ID = QStringLiteral("NOSESSIONID");
+
+    static QString ID() { return id; }
+    static void SetID(const QString& value) { id = value; }
+    static bool IsLoggedIn() { return id != NO_SESSION_ID; }
+
+    static Common::Languages Language();
+    // Raises OnRefreshed.
+    static void SetLanguage(Common::Languages language);
+
+    static QString UserName() { return userName; }
+    static QString PasswordHash() { return passwordHash; }
+    // Raises OnRefreshed.
+    static void SetPasswordHash(const QString& hash);
+    // For the settings file: raises OnRefreshed once for the language and once for the hash.
+    static void SetUserNamePasswordHashLanguage(const QString& name, const QString& hash, Common::Languages language);
+
+    // German, Hungarian and Spanish devices play in their language, every other in English.
+    static Common::Languages LanguageOfSystem(QLocale::Language systemLanguage);
+    // Back to the state of a fresh process on this device.
+    static void Reset();
+
+    static SessionEvents& Events();
+    // The session as the settings file reads and writes it.
+    static App::ISessionValues& SettingsValues();
+
+private:
+    static inline QString id = NO_SESSION_ID;
+    static inline QString userName;
+    static inline QString passwordHash;
+};
+
+} // namespace Quibblix::Root

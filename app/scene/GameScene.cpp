@@ -1,0 +1,59 @@
+#include "app/scene/GameScene.h"
+
+#include "platform/audio/AudioPlayer.h"
+#include "ui/DefaultSkins.h"
+
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace Quibblix::Scene {
+
+GameScene::GameScene(QObject* parent)
+    : QObject(parent),
+      soundManager(std::make_unique<Platform::AudioPlayer>(audioOutput), audioOutput),
+      soundClips(audioOutput, App::SoundClips::DefaultFolder())
+{
+    Ui::Skins::CreateDefaultSkins(&skinOwner);
+
+    Root::ProgramGlobal::References& configured = programGlobal.Configured;
+    configured.LoginWindow = &loginWindow;
+    configured.FPSController = &fpsController;
+    configured.Scaler = &scaler;
+    configured.ButtonAudio = u"ButtonAudio"_s;
+    configured.ButtonCloseAudio = u"ButtonCloseAudio"_s;
+    configured.ValueChangedAudio = u"ValueChangedAudio"_s;
+    configured.ErrorAudio = u"ErrorAudio"_s;
+    programGlobal.SetSoundControl(&soundControl);
+    programGlobal.SetClipPlayer([this](const QString& clip) {
+        if (const Platform::AudioClipPtr found = soundClips.Get(clip))
+            soundManager.Play(found);
+    });
+
+    host.SetContextObject(u"interfaceScaler"_s, &scaler);
+    host.AddWindow(loginWindow, QUrl(u"qrc:/lobby/LoginWindow.qml"_s));
+    host.AddWindow(loginWindow.QuitGamePopupWindow(), QUrl(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s));
+
+    QQuickWindow& window = host.Window();
+    const auto followSize = [this, &window] { programGlobal.OnScreenResized(window.width(), window.height()); };
+    connect(&window, &QWindow::widthChanged, this, followSize);
+    connect(&window, &QWindow::heightChanged, this, followSize);
+    connect(&programGlobal, &Root::ProgramGlobal::QuitRequested, &window, &QQuickWindow::close);
+}
+
+GameScene::~GameScene()
+{
+    frameLoop.Stop();
+}
+
+void GameScene::Start()
+{
+    programGlobal.Start();
+    QQuickWindow& window = host.Window();
+    window.setTitle(programGlobal.AppName());
+    programGlobal.OnScreenResized(window.width(), window.height());
+    window.show();
+    frameLoop.Start();
+}
+
+} // namespace Quibblix::Scene

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/root/InterfaceScaler.h"
+#include "app/root/ProgramGlobal.h"
+#include "app/sound/SoundClips.h"
+#include "app/sound/SoundControl.h"
+#include "app/sound/SoundManager.h"
+#include "lobby/LoginWindow.h"
+#include "platform/audio/AudioOutput.h"
+#include "ui/FPSController.h"
+#include "ui/FrameLoop.h"
+#include "ui/WindowHost.h"
+
+#include <QObject>
+#include <memory>
+
+class QQuickWindow;
+
+namespace Quibblix::Scene {
+
+// The whole game, built in the order the engine builds a scene: the frame loop and its governor,
+// the skins, the sound, the windows with their views, the root; Start then runs the root's
+// start-up and shows the window. The game and the tests build the same scene.
+class GameScene : public QObject {
+    Q_OBJECT
+public:
+    explicit GameScene(QObject* parent = nullptr);
+    ~GameScene() override;
+
+    void Start();
+
+    Ui::FrameLoop& FrameLoop() { return frameLoop; }
+    Ui::FPSController& FPSController() { return fpsController; }
+    Root::ProgramGlobal& Root() { return programGlobal; }
+    Lobby::LoginWindow& LoginWindow() { return loginWindow; }
+    Ui::WindowHost& Host() { return host; }
+    QQuickWindow* Window() { return &host.Window(); }
+
+private:
+    Ui::FrameLoop frameLoop;
+    Ui::FPSController fpsController{frameLoop};
+    QObject skinOwner;
+    Platform::AudioOutput audioOutput;
+    App::SoundManager soundManager;
+    App::SoundClips soundClips;
+    App::SoundControl soundControl{audioOutput, soundManager};
+    Root::InterfaceScaler scaler;
+    Root::ProgramGlobal programGlobal{frameLoop};
+    Lobby::LoginWindow loginWindow{programGlobal, frameLoop};
+    Ui::WindowHost host{frameLoop, &fpsController};
+};
+
+} // namespace Quibblix::Scene

@@ -1,0 +1,32 @@
+#include "tools/dicgen/HunspellBaseForms.h"
+#include "tools/dicgen/GenerationError.h"
+#include "tools/dicgen/SourceWordLists.h"
+
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quibblix::DicGen;
+using namespace Quibblix::Test;
+using namespace Qt::StringLiterals;
+
+TEST(HunspellBaseForms, KeepsTheStemsThatAreWordsOnTheirOwn)
+{
+    const QStringList stems = HunspellBaseForms(ReadWholeFile(FixturePath(u"dicgen/tiny.dic"_s)),
+                                                ReadWholeFile(FixturePath(u"dicgen/tiny.aff"_s)));
+    // Left out: üzelm (needs an affix), forogod (forbidden), agrár (only in compounds),
+    // mennek (inflected), lovak (a form of another stem), János (a name), ún. (abbreviation),
+    // tör (substandard). The derived ünneplés stays; the phrase is the normaliser's to drop.
+    EXPECT_EQ(stems, QStringList({u"ház"_s, u"ünneplés"_s, u"ütközik"_s, u"kutya"_s, u"üzem közben"_s, u"ír"_s}));
+}
+
+TEST(HunspellBaseForms, RejectsAliasesTheAffixFileLacks)
+{
+    EXPECT_THROW(HunspellBaseForms("1\nház/9\n", "AF 1\nAF Ab\n"), GenerationError);
+    EXPECT_THROW(HunspellBaseForms("1\nház\t7\n", "AM 1\nAM po:noun\n"), GenerationError);
+}
+
+TEST(HunspellBaseForms, RefusesFlagTypesItDoesNotUnderstand)
+{
+    EXPECT_THROW(HunspellBaseForms("1\nház/1234\n", "FLAG num\n"), GenerationError);
+}

@@ -1,0 +1,122 @@
+#include "tools/dicgen/HunspellBaseForms.h"
+
+#include "tools/dicgen/GenerationError.h"
+
+#include <QList>
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace Quibblix::DicGen {
+
+namespace {
+
+// Parts of speech that name no word of the game.
+const QSet<QString>& ExcludedPartsOfSpeech()
+{
+    static const QSet<QString> excluded = {u"abr"_s, u"noun_prs"_s, u"suffix"_s, u"prefix"_s, u"punct"_s, u"PREF"_s};
+    return excluded;
+}
+
+struct AffixRules {
+    QByteArray excludingFlags;        // flags of stems that never stand alone
+    QList<QByteArray> flagAliases{1}; // AF n: the flags of alias n (numbered from 1)
+    QList<QString> morphAliases{1};   // AM n: the morphological description of alias n
+};
+
+AffixRules ParseAffixRules(const QByteArray& affContent)
+{
+    static const QList<QByteArray> excludingDirectives = {"NEEDAFFIX", "ONLYINCOMPOUND", "FORBIDDENWORD", "SUBSTANDARD"};
+    AffixRules rules;
+    bool afCountSeen = false;
+    bool amCountSeen = false;
+    for (const QByteArray& rawLine : affContent.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        const qsizetype space = line.indexOf(' ');
+        if (space < 0)
+            continue;
+        const QByteArray directive = line.left(space);
+        const QByteArray rest = line.mid(space + 1).trimmed();
+        if (directive == "FLAG")
+            throw GenerationError(u"affix file uses flag type %1; only single-character flags are understood"_s
+                                      .arg(QString::fromLatin1(rest)));
+        if (excludingDirectives.contains(directive) && rest.size() == 1) {
+            rules.excludingFlags.append(rest);
+        } else if (directive == "AF") {
+            if (afCountSeen)
+                rules.flagAliases.append(rest.split(' ').front());
+            afCountSeen = true;
+        } else if (directive == "AM") {
+            if (amCountSeen)
+                rules.morphAliases.append(QString::fromUtf8(rest));
+            amCountSeen = true;
+        }
+    }
+    return rules;
+}
+
+// A numeric reference names an alias; anything else is written out in place.
+template <typename T>
+T Alias(const QList<T>& aliases, const QString& reference, const T& literal)
+{
+    bool isNumber = false;
+    const int index = reference.toInt(&isNumber);
+    if (!isNumber)
+        return literal;
+    if (index < 1 || index >= aliases.size())
+        throw GenerationError(u"dictionary refers to alias %1 that the affix file lacks"_s.arg(reference));
+    return aliases.at(index);
+}
+
+// Judges a stem by its morphological description ("po:noun st:... is:...").
+bool MorphologyMakesAWord(const QString& stem, const QString& morphology)
+{
+    bool derived = false;
+    QString otherStem;
+    for (const QString& field : morphology.split(u' ', Qt::SkipEmptyParts)) {
+        if (field.startsWith(u"is:"))
+            return false;
+        if (field.startsWith(u"po:") && ExcludedPartsOfSpeech().contains(field.mid(3)))
+            return false;
+        if (field.startsWith(u"ds:"))
+            derived = true;
+        if (field.startsWith(u"st:") && field.mid(3) != stem)
+            otherStem = field.mid(3);
+    }
+    return otherStem.isEmpty() || derived;
+}
+
+} // namespace
+
+QStringList HunspellBaseForms(const QByteArray& dicContent, const QByteArray& affContent)
+{
+    const AffixRules rules = ParseAffixRules(affContent);
+    QStringList stems;
+    const QList<QByteArray> lines = dicContent.split('\n');
+    // The first line holds the approximate entry count.
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = QString::fromUtf8(lines.at(i)).trimmed();
+        if (line.isEmpty())
+            continue;
+        const qsizetype tab = line.indexOf(u'\t');
+        const QString word = tab < 0 ? line : line.left(tab);
+        const QString morphology = tab < 0 ? QString() : line.mid(tab + 1).trimmed();
+        const qsizetype slash = word.indexOf(u'/');
+        const QString stem = slash < 0 ? word : word.left(slash);
+        if (slash >= 0) {
+            const QString reference = word.mid(slash + 1);
+            const QByteArray flags = Alias(rules.flagAliases, reference, reference.toLatin1());
+            if (std::any_of(rules.excludingFlags.begin(), rules.excludingFlags.end(),
+                            [&](char flag) { return flags.contains(flag); }))
+                continue;
+        }
+        if (!MorphologyMakesAWord(stem, Alias(rules.morphAliases, morphology, morphology)))
+            continue;
+        stems.append(stem);
+    }
+    return stems;
+}
+
+} // namespace Quibblix::DicGen

@@ -1,0 +1,100 @@
+// Writes one packaged resource of a language: its dictionary from a Debian word list or
+// spell-checker dictionary, or its offensive-word list from the offensive-word package.
+#include "tools/dicgen/DictionaryEntries.h"
+#include "tools/dicgen/GenerationError.h"
+#include "tools/dicgen/HunspellBaseForms.h"
+#include "tools/dicgen/NastyWordList.h"
+#include "tools/dicgen/SourceWordLists.h"
+#include "tools/dicgen/SubWordCounting.h"
+#include "tools/dicgen/WordNormaliser.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+using namespace Quibblix;
+using namespace Quibblix::DicGen;
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        throw GenerationError(u"cannot write %1: %2"_s.arg(path, file.errorString()));
+}
+
+QStringList SourceEntries(const QCommandLineParser& parser)
+{
+    if (parser.isSet(u"word-list"_s))
+        return ReadPlainWordList(parser.value(u"word-list"_s));
+    if (parser.isSet(u"hunspell"_s)) {
+        const QString dic = parser.value(u"hunspell"_s);
+        const QString aff = QFileInfo(dic).path() + u'/' + QFileInfo(dic).completeBaseName() + u".aff"_s;
+        return HunspellBaseForms(ReadWholeFile(dic), ReadWholeFile(aff));
+    }
+    throw GenerationError(u"give --word-list, --hunspell or --nasty-list"_s);
+}
+
+void Run(const QCommandLineParser& parser)
+{
+    const std::optional<Common::Languages> language = Common::ParseLanguageIsoCode(parser.value(u"language"_s));
+    if (!language)
+        throw GenerationError(u"unknown language code '%1' (HU, EN, DE, ES)"_s.arg(parser.value(u"language"_s)));
+    const QString output = parser.value(u"output"_s);
+    if (output.isEmpty())
+        throw GenerationError(u"give --output"_s);
+    QElapsedTimer timer;
+    timer.start();
+    const QString name = QFileInfo(output).fileName();
+    if (parser.isSet(u"nasty-list"_s)) {
+        const QByteArray content = FormatNastyWordFile(*language, ReadJsonWordList(parser.value(u"nasty-list"_s)));
+        WriteFile(output, content);
+        std::printf("%s: %lld words, %lld bytes\n", qPrintable(name), static_cast<long long>(content.count('\n')),
+                    static_cast<long long>(content.size()));
+        return;
+    }
+    QList<DictionaryEntry> entries = GroupByKey(DictionaryWordsOf(*language, SourceEntries(parser)));
+    // Each thread holds a dictionary of its own; more than a few cost memory and gain little.
+    CountSubWords(*language, entries, std::clamp(QThread::idealThreadCount(), 1, 4));
+    const QByteArray content = FormatDictionaryFile(*language, entries);
+    WriteFile(output, content);
+    qsizetype words = 0;
+    for (const DictionaryEntry& entry : entries)
+        words += entry.Words.size();
+    std::printf("%s: %lld entries, %lld words, %lld bytes, %.1f s\n", qPrintable(name),
+                static_cast<long long>(entries.size()), static_cast<long long>(words),
+                static_cast<long long>(content.size()), timer.elapsed() / 1000.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Generates a packaged dictionary or offensive-word list of one language."_s);
+    parser.addHelpOption();
+    parser.addOptions({
+        {u"language"_s, u"ISO code of the language: HU, EN, DE or ES."_s, u"code"_s},
+        {u"output"_s, u"The file to write."_s, u"path"_s},
+        {u"word-list"_s, u"A word list with one entry a line."_s, u"path"_s},
+        {u"hunspell"_s, u"A spell-checker dictionary (.dic, its .aff beside it)."_s, u"path"_s},
+        {u"nasty-list"_s, u"A JSON array of offensive words: writes the offensive-word list."_s, u"path"_s},
+    });
+    parser.process(app);
+    try {
+        Run(parser);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quibblix-dicgen: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
