@@ -361,8 +361,12 @@ TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDeal
 
     Frames(80);
     EXPECT_TRUE(game->ClockText().startsWith(u"0:0"_s)) << game->ClockText().toStdString();
-    EXPECT_NE(game->ClockColor(), game->Clock().ColorDefault) << "the last seconds are marked";
-    Frames(10.1);
+    // Each of the last seconds flashes in its colour.
+    bool flashed = false;
+    for (int frame = 0; frame < 60; ++frame, Frame())
+        flashed = flashed || game->ClockColor() != game->Clock().ColorDefault;
+    EXPECT_TRUE(flashed) << "the last seconds are marked";
+    Frames(9.1);
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundEnded) << "the round ends within four frames";
     EXPECT_TRUE(game->RoundEndedVisible());
     EXPECT_EQ(game->RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::OfflinePractice));
