@@ -73,7 +73,10 @@ Item {
         Rectangle {
             id: scorePanel
             anchors { left: parent.left; right: parent.right; top: parent.top }
-            height: view.landscape ? parent.height * 0.55 : parent.height * 0.58
+            // As tall as the table, up to a little over half of the column: a lone player's board
+            // leaves the room to the found words.
+            height: Math.min(parent.height * (view.landscape ? 0.55 : 0.58),
+                             scoreBoard.implicitHeight + modeButtons.height + 20 * view.u)
             radius: 12 * view.u
             color: Skins.role.PanelBackgroundColor
             border.width: Skins.role.PanelFrameEnabled ? 2 : 0
@@ -112,7 +115,7 @@ Item {
                 font.family: Fonts.interfaceFamily
                 font.pixelSize: 16 * view.u
                 clip: true
-                height: parent.height - modeButtons.height - 14 * view.u
+                height: parent.height - modeButtons.height - 10 * view.u
                 onWidthChanged: view.game.SetScoreBoardBox(width, font)
                 onFontChanged: view.game.SetScoreBoardBox(width, font)
             }
@@ -289,7 +292,11 @@ Item {
                 u: view.u
                 text: view.t.ButtonHint.text + "  " + view.game.hintCount
                 onClicked: view.game.ButtonHint_Clicked()
-                Glow { running: view.game.hintGlow && view.game.hintCount > 0; color: Skins.role.ButtonLetterTextHintFirst }
+                Glow {
+                    visible: view.game.hintCount > 0
+                    running: view.game.hintGlow && visible
+                    color: Skins.role.ButtonLetterTextHintFirst
+                }
             }
             GameButton {
                 objectName: "ButtonLayout"

@@ -169,7 +169,8 @@ protected:
 
     void Screenshot(const QString& name)
     {
-        QCoreApplication::processEvents();
+        // The tiles' slides run on the animation clock, not the stepped frames.
+        QTest::qWait(300);
         const QString folder = QStringLiteral(QUIBBLIX_BINARY_DIR "/screenshots/game");
         QDir().mkpath(folder);
         EXPECT_TRUE(window->grabWindow().save(folder + u'/' + name + u".png"_s)) << name.toStdString();
