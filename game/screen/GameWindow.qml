@@ -292,10 +292,18 @@ Item {
                 u: view.u
                 text: view.t.ButtonHint.text + "  " + view.game.hintCount
                 onClicked: view.game.ButtonHint_Clicked()
+                // The glow draws the eye to new hints for a few pulses, then rests: a glow
+                // that never stops would redraw the screen all round long.
                 Glow {
+                    id: hintGlow
                     visible: view.game.hintCount > 0
-                    running: view.game.hintGlow && visible
+                    running: glowTime.running
                     color: Skins.role.ButtonLetterTextHintFirst
+                }
+                Timer { id: glowTime; interval: 3600 }
+                Connections {
+                    target: view.game
+                    function onHintChanged() { if (view.game.hintGlow && view.game.hintCount > 0) glowTime.restart() }
                 }
             }
             GameButton {
