@@ -124,6 +124,26 @@ void Load(benchmark::State& state, Languages language)
     SetMemoryCounters(state, fileBytes, retained, peak);
 }
 
+// Building the table GetSubWordsOf sorts by, which the first GetSubWordsOf after a load on the
+// caller's thread pays for (a load on its own thread builds it before it ends).
+void PrepareSortOrder(benchmark::State& state, Languages language)
+{
+    const QString text = ReadText(FileOf(language));
+    long long held = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dictionary = std::make_unique<AnagramDictionary>(text, false);
+        const long long before = Quibblix::Bench::HeapInUse();
+        state.ResumeTiming();
+        dictionary->PrepareSortOrder();
+        state.PauseTiming();
+        held = Quibblix::Bench::HeapInUse() - before;
+        dictionary.reset();
+        state.ResumeTiming();
+    }
+    state.counters["held_MB"] = static_cast<double>(held) / 1e6;
+}
+
 template <class Query> void SubWords(benchmark::State& state, Languages language, int letters, Query query)
 {
     const Loaded& loaded = LoadedFor(language);
@@ -191,6 +211,8 @@ void RegisterFor(Languages language)
     benchmark::RegisterBenchmark(("ReadAndFindLineBreaks/" + iso).c_str(), ReadAndFindLineBreaks, language)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Load/" + iso).c_str(), Load, language)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("PrepareSortOrder/" + iso).c_str(), PrepareSortOrder, language)
+        ->Unit(benchmark::kMillisecond);
     const Loaded& loaded = LoadedFor(language);
     for (const int letters : SUB_WORD_LETTERS) {
         if (!loaded.LettersByLength.count(letters))

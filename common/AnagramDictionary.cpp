@@ -208,22 +208,30 @@ const WordSortOrder& AnagramDictionary::SortOrder() const
 
 QStringList AnagramDictionary::SortedByRank(const std::vector<int>& entries, const WordSortOrder& order) const
 {
-    struct Placed {
-        quint32 Place; // length, then rank
-        qint32 Entry;
-        qint32 Word;
-    };
-    std::vector<Placed> placed;
+    // One number per word: its length, its rank among the words of that length, and its place in
+    // the list of (entry, word) pairs.
+    size_t total = 0;
+    for (const int entry : entries)
+        total += static_cast<size_t>(store.WordCountAt(entry));
+    std::vector<quint64> placed;
+    std::vector<std::pair<int, int>> sources;
+    placed.reserve(total);
+    sources.reserve(total);
     for (const int entry : entries) {
-        const auto length = static_cast<quint32>(store.LengthAt(entry));
-        for (int i = 0; i < store.WordCountAt(entry); ++i)
-            placed.push_back({length << 16 | order.RankOf(store.FirstWordAt(entry) + i), entry, i});
+        const auto length = static_cast<quint64>(store.LengthAt(entry));
+        for (int i = 0; i < store.WordCountAt(entry); ++i) {
+            const quint64 rank = order.RankOf(store.FirstWordAt(entry) + i);
+            placed.push_back(length << 48 | rank << 32 | static_cast<quint64>(sources.size()));
+            sources.emplace_back(entry, i);
+        }
     }
-    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.Place < b.Place; });
+    std::sort(placed.begin(), placed.end());
     QStringList words;
     words.reserve(static_cast<qsizetype>(placed.size()));
-    for (const Placed& word : placed)
-        words.append(store.WordAt(word.Entry, word.Word));
+    for (const quint64 word : placed) {
+        const auto [entry, i] = sources[word & 0xFFFFFFFF];
+        words.append(store.WordAt(entry, i));
+    }
     return words;
 }
 
@@ -307,12 +315,6 @@ AnagramDictionary::WordRange AnagramDictionary::AllWords() const
 {
     EnsureNotBusy();
     return WordRange(&store);
-}
-
-qsizetype AnagramDictionary::MemoryUsed() const
-{
-    EnsureNotBusy();
-    return store.MemoryUsed() + (sortOrder ? sortOrder->MemoryUsed() : 0);
 }
 
 } // namespace Quibblix::Common

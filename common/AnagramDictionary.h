@@ -114,9 +114,6 @@ public:
     // Raises "ERROR-2711" while loading and "ERROR-6733" after a failed load.
     void EnsureNotBusy() const;
 
-    // Heap bytes of the loaded entries and of the sort order, for the benchmarks.
-    qsizetype MemoryUsed() const;
-
 private:
     void Load(LoadParameters parameters);
     void FinishLoading(std::optional<QString> error);

@@ -107,11 +107,4 @@ int AnagramStore::FindEncodedKey(const quint8* key, qsizetype length) const
     return nodeLetter[last] == END_OF_KEY ? static_cast<int>(nodeFirst[last]) : -1;
 }
 
-qsizetype AnagramStore::MemoryUsed() const
-{
-    return static_cast<qsizetype>(alphabet.capacity() * sizeof(char16_t) + letterBytes.capacity() +
-                                  entries.capacity() * sizeof(Entry) + nodeLetter.capacity() +
-                                  nodeChildCount.capacity() + nodeFirst.capacity() * sizeof(quint32));
-}
-
 } // namespace Quibblix::Common

@@ -59,9 +59,6 @@ public:
     // two letters, or is all of them.
     template <class Visit> void ForEachSubKeyOf(QStringView letters, Visit&& visit) const;
 
-    // The heap bytes held, for the memory figures of the benchmarks.
-    qsizetype MemoryUsed() const;
-
 private:
     struct Entry {
         quint32 Offset; // into letterBytes: the entry's words one after the other, or its key when it has none

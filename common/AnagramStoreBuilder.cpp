@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -57,17 +58,20 @@ public:
         AnagramStore::Parsed parsed;
         ReadMetaLine(parsed);
         const auto rest = static_cast<size_t>(size - pos);
-        store.letterBytes.reserve(rest / 2);
-        keyBytes.reserve(rest / 2);
+        // Every letter written is a character of the text, so neither buffer can outgrow it; pages
+        // that are never written are never touched.
+        letterBytes = std::make_unique_for_overwrite<quint8[]>(rest);
+        keyBytes = std::make_unique_for_overwrite<quint8[]>(rest);
         store.entries.reserve(rest / 16);
         parsed.WordCount = ReadEntryLines();
         Renumber();
+        store.letterBytes.assign(letterBytes.get(), letterBytes.get() + letterCount);
+        letterBytes.reset();
         BuildTrie();
         if (duplicate)
             throw *duplicate;
         if (parseError)
             throw *parseError;
-        store.letterBytes.shrink_to_fit();
         store.entries.shrink_to_fit();
         parsed.Store = std::move(store);
         return parsed;
@@ -165,11 +169,11 @@ private:
             return countEnd;
         }
         const QStringView key = View(pos, keyEnd);
-        const auto keyOffset = static_cast<quint32>(keyBytes.size());
+        const auto keyOffset = static_cast<quint32>(keyCount);
         if (!AppendKey(key, error))
             return keyEnd;
 
-        const auto offset = static_cast<quint32>(store.letterBytes.size());
+        const auto offset = static_cast<quint32>(letterCount);
         quint32 wordCount = 0;
         qsizetype from = countEnd;
         while (from < size && text[from] == u',') {
@@ -185,15 +189,17 @@ private:
             ++wordCount;
             from = wordEnd;
         }
-        for (auto i = static_cast<size_t>(keyOffset); i < keyBytes.size(); ++i)
+        for (size_t i = keyOffset; i < keyCount; ++i)
             keyLetterCounts[keyBytes[i]] = 0;
         if (!error.isEmpty()) {
-            keyBytes.resize(keyOffset);
-            store.letterBytes.resize(offset);
+            keyCount = keyOffset;
+            letterCount = offset;
             return from;
         }
-        if (wordCount == 0)
-            store.letterBytes.insert(store.letterBytes.end(), keyBytes.begin() + keyOffset, keyBytes.end());
+        if (wordCount == 0) {
+            std::copy_n(keyBytes.get() + keyOffset, keyLength, letterBytes.get() + letterCount);
+            letterCount += static_cast<size_t>(keyLength);
+        }
         store.entries.push_back({offset, *count, static_cast<quint32>(store.totalWords), static_cast<quint16>(keyLength),
                                  static_cast<quint16>(wordCount)});
         store.totalWords += static_cast<int>(wordCount);
@@ -209,9 +215,7 @@ private:
     // Appends the key's letters to keyBytes and counts them into keyLetterCounts.
     bool AppendKey(QStringView key, QString& error)
     {
-        const size_t start = keyBytes.size();
-        keyBytes.resize(start + static_cast<size_t>(key.size()));
-        quint8* out = keyBytes.data() + start;
+        quint8* out = keyBytes.get() + keyCount;
         char16_t previous = 0;
         for (const QChar letter : key) {
             const char16_t c = letter.unicode();
@@ -231,6 +235,7 @@ private:
             }
             const auto byte = static_cast<quint8>(index - 1);
             *out++ = byte;
+            ++keyCount;
             ++keyLetterCounts[byte];
         }
         return true;
@@ -240,9 +245,7 @@ private:
     // key's letters, in any order.
     bool AppendWord(qsizetype from, qsizetype& wordEnd, quint32 keyLength)
     {
-        const size_t start = store.letterBytes.size();
-        store.letterBytes.resize(start + keyLength);
-        quint8* out = store.letterBytes.data() + start;
+        quint8* out = letterBytes.get() + letterCount;
         quint32 length = 0;
         bool matches = true;
         qsizetype i = from;
@@ -264,8 +267,8 @@ private:
         for (quint32 k = 0; k < length; ++k)
             ++keyLetterCounts[out[k]];
         matches = matches && length == keyLength;
-        if (!matches)
-            store.letterBytes.resize(start);
+        if (matches)
+            letterCount += length;
         return matches;
     }
 
@@ -280,10 +283,10 @@ private:
             if (c < AnagramStore::DIRECT_LOOKUP_SIZE)
                 store.directIndex[c] = static_cast<quint8>(i);
         }
-        for (quint8& letter : store.letterBytes)
-            letter = rank[letter];
-        for (quint8& letter : keyBytes)
-            letter = rank[letter];
+        for (size_t i = 0; i < letterCount; ++i)
+            letterBytes[i] = rank[letterBytes[i]];
+        for (size_t i = 0; i < keyCount; ++i)
+            keyBytes[i] = rank[keyBytes[i]];
         store.alphabet = std::move(sorted);
     }
 
@@ -427,7 +430,10 @@ private:
     std::vector<quint16> provisionalIndex = std::vector<quint16>(0x10000, 0);
     std::vector<char16_t> seenLetters;
     std::array<int, AnagramStore::MAX_LETTERS> keyLetterCounts{};
-    std::vector<quint8> keyBytes;
+    std::unique_ptr<quint8[]> letterBytes;
+    std::unique_ptr<quint8[]> keyBytes;
+    size_t keyCount = 0;
+    size_t letterCount = 0;
     std::vector<quint32> keyOffsets;
     std::vector<int> lineNumbers;
     std::vector<quint32> order;

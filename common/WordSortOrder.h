@@ -20,8 +20,6 @@ public:
     bool IsUsable() const { return usable; }
     quint16 RankOf(int word) const { return ranks[static_cast<size_t>(word)]; }
 
-    qsizetype MemoryUsed() const { return static_cast<qsizetype>(ranks.capacity() * sizeof(quint16)); }
-
 private:
     QLocale locale;
     bool usable = true;

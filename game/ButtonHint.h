@@ -12,7 +12,7 @@ public:
     bool Interactable = true;
     TextElement TextHintCount;
     // The button's own graphic.
-    PictureElement Image;
+    PictureElement Image{true, 1.0f};
     bool GlowOn = false;
     // Raised with the count on a press; the game screen's ButtonHint_Clicked is bound to it.
     std::function<void(int hintCount)> onClick;

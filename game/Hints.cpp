@@ -4,7 +4,7 @@
 #include "i18n/Trans.h"
 
 #include <QSet>
-#include <vector>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -83,21 +83,24 @@ QString Hints::ChooseASubwordForHint(const ISubWordSource& dic, const QString& o
     if (subs.isEmpty())
         return QString();
     const QSet<QString> exclude(excludeWordList.begin(), excludeWordList.end());
-    std::vector<bool> unfound(static_cast<size_t>(subs.size()));
-    for (qsizetype i = 0; i < subs.size(); ++i)
-        unfound[static_cast<size_t>(i)] = !exclude.contains(subs.at(i));
+    // The unfound sub-words in ordinal order: those that begin with a word follow it in one run.
+    QStringList unfoundSorted;
+    for (const QString& s : subs) {
+        if (!exclude.contains(s))
+            unfoundSorted.append(s);
+    }
+    std::sort(unfoundSorted.begin(), unfoundSorted.end());
 
     QString best;
     int bestScore = 0;
-    for (qsizetype i = 0; i < subs.size(); ++i) {
-        const QString& s = subs.at(i);
-        if (!unfound[static_cast<size_t>(i)] || s.size() < MIN_HINT_LENGTH || s.size() > MAX_HINT_LENGTH)
+    for (const QString& s : subs) {
+        if (s.size() < MIN_HINT_LENGTH || s.size() > MAX_HINT_LENGTH || exclude.contains(s))
             continue;
         int score = LengthScore(s.size());
-        for (qsizetype k = 0; k < subs.size(); ++k) {
-            if (k != i && unfound[static_cast<size_t>(k)] && subs.at(k).startsWith(s))
-                score += SCORE_PER_LONGER_UNFOUND_WORD;
-        }
+        // Every unfound entry that begins with s, less s's own entry.
+        auto other = std::lower_bound(unfoundSorted.cbegin(), unfoundSorted.cend(), s);
+        for (++other; other != unfoundSorted.cend() && other->startsWith(s); ++other)
+            score += SCORE_PER_LONGER_UNFOUND_WORD;
         if (originalWord.startsWith(s))
             score += SCORE_BEGINS_LETTERS;
         else if (originalWord.contains(s))
@@ -107,7 +110,8 @@ QString Hints::ChooseASubwordForHint(const ISubWordSource& dic, const QString& o
             bestScore = score;
         }
     }
-    Common::Log::Info(u"ChooseASubwordForHint chose '%1' from: %2"_s.arg(best, subs.join(u", "_s)));
+    if (Common::Log::IsEnabled())
+        Common::Log::Info(u"ChooseASubwordForHint chose '%1' from: %2"_s.arg(best, subs.join(u", "_s)));
     return best;
 }
 
