@@ -34,7 +34,15 @@ Ui::DialogPopupWindow* MakeQuitGamePopupWindow(Ui::FrameLoop& loop, QObject* par
 } // namespace
 
 LoginWindow::LoginWindow(ProgramGlobal& root, Ui::FrameLoop& frameLoop, QObject* parent)
-    : EscHandlerWindow(frameLoop, parent), root(root), quitGamePopupWindow(MakeQuitGamePopupWindow(frameLoop, this))
+    : EscHandlerWindow(frameLoop, parent),
+      root(root),
+      quitGamePopupWindow(MakeQuitGamePopupWindow(frameLoop, this)),
+      buttonLogin(u"ButtonLogin"_s, LoginWindowTranslations(u"ButtonLogin"_s), this),
+      buttonRegister(u"ButtonRegister"_s, LoginWindowTranslations(u"ButtonRegister"_s), this),
+      buttonResetPassword(u"ButtonResetPassword"_s, LoginWindowTranslations(u"ButtonResetPassword"_s), this),
+      buttonOfflineGame(u"ButtonOfflineGame"_s, LoginWindowTranslations(u"ButtonOfflineGame"_s), this),
+      buttonLanguage(u"ButtonLanguage"_s, LoginWindowTranslations(u"ButtonLanguage"_s), this),
+      buttonQuitGame(u"ButtonQuitGame"_s, LoginWindowTranslations(u"ButtonQuitGame"_s), this)
 {
     setObjectName(u"LoginWindow"_s);
     const std::pair<TranslatedText*, QString> named[] = {
@@ -54,7 +62,7 @@ LoginWindow::LoginWindow(ProgramGlobal& root, Ui::FrameLoop& frameLoop, QObject*
     }
     labels.setParent(this);
     for (const PlacedText& placed : LoginWindowTexts()) {
-        if (findChild<TranslatedText*>(placed.Name, Qt::FindDirectChildrenOnly))
+        if (findChild<QObject*>(placed.Name, Qt::FindDirectChildrenOnly) || placed.Name.startsWith(u"QuitGame"_s))
             continue;
         auto* label = new TranslatedText(placed.Translations, &labels);
         label->setObjectName(placed.Name);
@@ -71,15 +79,23 @@ LoginWindow::LoginWindow(ProgramGlobal& root, Ui::FrameLoop& frameLoop, QObject*
             ResetUI(true);
     });
     connect(&ProgramGlobal::LanguageEvents(), &Root::LanguageChangeEvents::BeforeLanguageChanged, this, [this] {
-        languageChangeOldUserName = userName;
-        languageChangeOldPassword = password;
+        languageChangeOldUserName = userNameInputField.Text();
+        languageChangeOldPassword = passwordInputField.Text();
     });
     connect(&ProgramGlobal::LanguageEvents(), &Root::LanguageChangeEvents::AfterLanguageChanged, this, [this] {
-        SetUserName(languageChangeOldUserName);
-        SetPassword(languageChangeOldPassword);
+        userNameInputField.SetText(languageChangeOldUserName);
+        passwordInputField.SetText(languageChangeOldPassword);
         serverInfoText.SetVisible(false);
     });
     connect(&root, &ProgramGlobal::CurrentDictionaryStateChanged, this, &LoginWindow::OnDictionaryStateChanged);
+    connect(&buttonLogin, &Ui::ButtonElement::clicked, this, &LoginWindow::ButtonLogin_Clicked);
+    connect(&buttonRegister, &Ui::ButtonElement::clicked, this, &LoginWindow::ButtonRegister_Clicked);
+    connect(&buttonResetPassword, &Ui::ButtonElement::clicked, this, &LoginWindow::ButtonResetPassword_Clicked);
+    connect(&buttonOfflineGame, &Ui::ButtonElement::clicked, this, &LoginWindow::ButtonOfflineGame_Clicked);
+    connect(&buttonLanguage, &Ui::ButtonElement::clicked, this, &LoginWindow::ButtonLanguage_Clicked);
+    connect(&buttonQuitGame, &Ui::ButtonElement::clicked, this, &LoginWindow::Close);
+    testServerUrlInputField.SetText(TEST_SERVER_URL);
+    testServerUrlInputField.SetVisible(false);
 
     textVersion.SetStringFormatParameters({Platform::DeviceInfo::AppVersion()});
     serverInfoText.SetVisible(false);
@@ -114,14 +130,15 @@ void LoginWindow::ResetUI(bool preserveTypedTexts)
     RefreshTexts();
     Ui::Skins::Skin::SetCurrentSkin(0);
     if (!preserveTypedTexts) {
-        SetUserName(Session::UserName());
-        SetPassword(Settings::The().SavePassword && !Session::PasswordHash().isEmpty() ? DUMMY_PASSWORD : QString());
+        userNameInputField.SetText(Session::UserName());
+        passwordInputField.SetText(Settings::The().SavePassword && !Session::PasswordHash().isEmpty() ? DUMMY_PASSWORD : QString());
     }
     SetPasswordMasked(true);
     HideAllErrorMessages();
     textLinkPlayStoreEffect.SetVisible(false);
     quitGamePopupWindow->Hide();
     textWarningTestServer.SetVisible(TestServerMode());
+    testServerUrlInputField.SetVisible(TestServerMode());
     Q_EMIT savePasswordChanged();
     Q_EMIT testServerModeChanged();
     Q_EMIT debugModeChanged();
@@ -130,6 +147,7 @@ void LoginWindow::ResetUI(bool preserveTypedTexts)
 void LoginWindow::RefreshTexts()
 {
     headerText.SetStringFormatParameters({AppName()});
+    buttonLanguage.Label()->SetStringFormatParameters({Trans::Get(Trans::Misc::LanguageName)});
     Trans::RefreshTranslatedTextsUnder(this);
     Q_EMIT textsChanged();
 }
@@ -139,20 +157,25 @@ void LoginWindow::HideAllErrorMessages()
     errorMessageUserDoesNotExists.SetVisible(false);
     errorMessagePasswordWrong.SetVisible(false);
     errorMessageClientVersionTooOld.SetVisible(false);
+    userNameInputField.SetErrorText(QString());
+    passwordInputField.SetErrorText(QString());
+}
+
+void LoginWindow::ShowErrorAndMark(TranslatedText& message, Ui::InputFieldElement& field)
+{
+    message.SetVisible(true);
+    field.SetErrorText(message.Text());
+    Q_EMIT fieldMarked(&field);
 }
 
 void LoginWindow::ButtonLogin_Clicked()
 {
     HideAllErrorMessages();
     root.PlayButtonAudio();
-    if (userName.isEmpty()) {
-        errorMessageUserDoesNotExists.SetVisible(true);
-        Q_EMIT fieldMarked(u"UserName"_s);
-    }
-    if (password.isEmpty()) {
-        errorMessagePasswordWrong.SetVisible(true);
-        Q_EMIT fieldMarked(u"Password"_s);
-    }
+    if (userNameInputField.Text().isEmpty())
+        ShowErrorAndMark(errorMessageUserDoesNotExists, userNameInputField);
+    if (passwordInputField.Text().isEmpty())
+        ShowErrorAndMark(errorMessagePasswordWrong, passwordInputField);
 }
 
 void LoginWindow::SavePasswordToggle_ValueChanged(bool on)
@@ -204,14 +227,17 @@ void LoginWindow::ButtonLanguage_Clicked()
 void LoginWindow::ButtonHeader_LongClicked()
 {
     Settings& settings = Settings::The();
+    const QString testServerUrl = testServerUrlInputField.Text();
     settings.ServerUrl = settings.ServerUrl == testServerUrl ? Settings().ServerUrl : testServerUrl;
     textWarningTestServer.SetVisible(TestServerMode());
+    testServerUrlInputField.SetVisible(TestServerMode());
+    testServerUrlInputField.SetVisible(TestServerMode());
     Q_EMIT testServerModeChanged();
 }
 
 void LoginWindow::TestServerUrlInputField_OnEndEdit(const QString& text)
 {
-    testServerUrl = text;
+    testServerUrlInputField.SetText(text);
     Settings::The().ServerUrl = text;
     textWarningTestServer.SetVisible(true);
     Q_EMIT testServerModeChanged();
@@ -240,22 +266,6 @@ void LoginWindow::Update(const Ui::Frame& frame)
     closingByEscape = false;
 }
 
-void LoginWindow::SetUserName(const QString& text)
-{
-    if (userName == text)
-        return;
-    userName = text;
-    Q_EMIT userNameChanged();
-}
-
-void LoginWindow::SetPassword(const QString& text)
-{
-    if (password == text)
-        return;
-    password = text;
-    Q_EMIT passwordChanged();
-}
-
 void LoginWindow::SetPasswordMasked(bool on)
 {
     if (passwordMasked == on)
@@ -265,11 +275,10 @@ void LoginWindow::SetPasswordMasked(bool on)
 }
 
 bool LoginWindow::SavePassword() const { return Settings::The().SavePassword; }
-bool LoginWindow::TestServerMode() const { return Settings::The().ServerUrl == testServerUrl; }
+bool LoginWindow::TestServerMode() const { return Settings::The().ServerUrl == testServerUrlInputField.Text(); }
 bool LoginWindow::DebugMode() const { return root.IsDebug(); }
 bool LoginWindow::DictionaryFailed() const { return root.CurrentDictionaryState() == ProgramGlobal::DictionaryStates::Failed; }
 QString LoginWindow::DictionaryError() const { return root.DictionaryError(); }
-QString LoginWindow::LanguageName() const { return Trans::Get(Trans::Misc::LanguageName); }
 QString LoginWindow::AppName() const { return root.AppName(); }
 
 } // namespace Quibblix::Lobby

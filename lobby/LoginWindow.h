@@ -3,9 +3,9 @@
 #include "i18n/TranslatedText.h"
 #include "ui/DialogPopupWindow.h"
 #include "ui/EscHandlerWindow.h"
+#include "ui/InputFieldElement.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QQmlPropertyMap>
 #include <QString>
 
@@ -21,18 +21,24 @@ namespace Quibblix::Lobby {
 // view (LoginWindow.qml) only binds to it.
 class LoginWindow : public Ui::EscHandlerWindow {
     Q_OBJECT
-    Q_PROPERTY(QString userName READ UserName WRITE SetUserName NOTIFY userNameChanged)
-    Q_PROPERTY(QString password READ Password WRITE SetPassword NOTIFY passwordChanged)
     Q_PROPERTY(bool passwordMasked READ PasswordMasked WRITE SetPasswordMasked NOTIFY passwordMaskedChanged)
     Q_PROPERTY(bool savePassword READ SavePassword NOTIFY savePasswordChanged)
     Q_PROPERTY(bool testServerMode READ TestServerMode NOTIFY testServerModeChanged)
-    Q_PROPERTY(QString testServerUrl READ TestServerUrl NOTIFY testServerModeChanged)
     Q_PROPERTY(bool debugMode READ DebugMode NOTIFY debugModeChanged)
     Q_PROPERTY(bool waitingForDictionary READ WaitingForDictionary NOTIFY dictionaryNoticeChanged)
     Q_PROPERTY(bool dictionaryFailed READ DictionaryFailed NOTIFY dictionaryNoticeChanged)
     Q_PROPERTY(QString dictionaryError READ DictionaryError NOTIFY dictionaryNoticeChanged)
-    Q_PROPERTY(QString languageName READ LanguageName NOTIFY textsChanged)
     Q_PROPERTY(QString appName READ AppName NOTIFY textsChanged)
+
+    Q_PROPERTY(Quibblix::Ui::InputFieldElement* UserNameInputField READ UserNameInputField CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::InputFieldElement* PasswordInputField READ PasswordInputField CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::InputFieldElement* TestServerUrlInputField READ TestServerUrlInputField CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonLogin READ ButtonLogin CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonRegister READ ButtonRegister CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonResetPassword READ ButtonResetPassword CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonOfflineGame READ ButtonOfflineGame CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonLanguage READ ButtonLanguage CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonQuitGame READ ButtonQuitGame CONSTANT)
 
     Q_PROPERTY(Quibblix::I18n::TranslatedText* HeaderText READ HeaderText CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* ServerInfoText READ ServerInfoText CONSTANT)
@@ -61,12 +67,12 @@ public:
     void ReShow(EscHandlerWindow* closedChild) override;
     void ResetUI(bool preserveTypedTexts);
 
-    Q_INVOKABLE void ButtonLogin_Clicked();
+    void ButtonLogin_Clicked();
     Q_INVOKABLE void SavePasswordToggle_ValueChanged(bool on);
-    Q_INVOKABLE void ButtonRegister_Clicked();
-    Q_INVOKABLE void ButtonResetPassword_Clicked();
-    Q_INVOKABLE void ButtonOfflineGame_Clicked();
-    Q_INVOKABLE void ButtonLanguage_Clicked();
+    void ButtonRegister_Clicked();
+    void ButtonResetPassword_Clicked();
+    void ButtonOfflineGame_Clicked();
+    void ButtonLanguage_Clicked();
     Q_INVOKABLE void ButtonHeader_LongClicked();
     Q_INVOKABLE void TestServerUrlInputField_OnEndEdit(const QString& text);
     Q_INVOKABLE void DebugModeToggle_ValueChanged(bool on);
@@ -76,23 +82,26 @@ public:
 
     // The yes/no question before quitting; its view is added by the scene.
     Ui::DialogPopupWindow& QuitGamePopupWindow() { return *quitGamePopupWindow; }
-    QString UserName() const { return userName; }
-    void SetUserName(const QString& text);
-    QString Password() const { return password; }
-    void SetPassword(const QString& text);
     bool PasswordMasked() const { return passwordMasked; }
     void SetPasswordMasked(bool on);
     bool SavePassword() const;
     bool TestServerMode() const;
-    QString TestServerUrl() const { return testServerUrl; }
     bool DebugMode() const;
     bool QuitDialogVisible() const { return quitGamePopupWindow->Visible(); }
     bool WaitingForDictionary() const { return waitingForDictionary; }
     bool DictionaryFailed() const;
     QString DictionaryError() const;
-    QString LanguageName() const;
     QString AppName() const;
 
+    Ui::InputFieldElement* UserNameInputField() { return &userNameInputField; }
+    Ui::InputFieldElement* PasswordInputField() { return &passwordInputField; }
+    Ui::InputFieldElement* TestServerUrlInputField() { return &testServerUrlInputField; }
+    Ui::ButtonElement* ButtonLogin() { return &buttonLogin; }
+    Ui::ButtonElement* ButtonRegister() { return &buttonRegister; }
+    Ui::ButtonElement* ButtonResetPassword() { return &buttonResetPassword; }
+    Ui::ButtonElement* ButtonOfflineGame() { return &buttonOfflineGame; }
+    Ui::ButtonElement* ButtonLanguage() { return &buttonLanguage; }
+    Ui::ButtonElement* ButtonQuitGame() { return &buttonQuitGame; }
     I18n::TranslatedText* HeaderText() { return &headerText; }
     I18n::TranslatedText* ServerInfoText() { return &serverInfoText; }
     I18n::TranslatedText* TextVersion() { return &textVersion; }
@@ -101,31 +110,31 @@ public:
     I18n::TranslatedText* ErrorMessageUserDoesNotExists() { return &errorMessageUserDoesNotExists; }
     I18n::TranslatedText* ErrorMessagePasswordWrong() { return &errorMessagePasswordWrong; }
     I18n::TranslatedText* ErrorMessageClientVersionTooOld() { return &errorMessageClientVersionTooOld; }
-    // The labels of the view by name ("ButtonLogin", "LabelUserName", ...), each a TranslatedText.
+    // The other texts of the view by name ("LabelUserName", ...), each a TranslatedText.
     QObject* Texts() { return &labels; }
 
 Q_SIGNALS:
-    void userNameChanged();
-    void passwordChanged();
     void passwordMaskedChanged();
     void savePasswordChanged();
     void testServerModeChanged();
     void debugModeChanged();
     void dictionaryNoticeChanged();
     void textsChanged();
-    // The field to give the input focus: "UserName" or "Password".
-    void fieldMarked(const QString& field);
+    // The field to give the input focus.
+    void fieldMarked(Quibblix::Ui::InputFieldElement* field);
     // The offline practice game is to open from this window; the current dictionary is loaded.
     void OfflineGameRequested();
 
 private:
     void HideAllErrorMessages();
+    void ShowErrorAndMark(I18n::TranslatedText& message, Ui::InputFieldElement& field);
     void OnDictionaryStateChanged();
     void RefreshTexts();
 
     static inline LoginWindow* the = nullptr;
 
     Root::ProgramGlobal& root;
+    Ui::DialogPopupWindow* quitGamePopupWindow;
     I18n::TranslatedText headerText;
     I18n::TranslatedText serverInfoText;
     I18n::TranslatedText textVersion;
@@ -135,12 +144,17 @@ private:
     I18n::TranslatedText errorMessagePasswordWrong;
     I18n::TranslatedText errorMessageClientVersionTooOld;
     QQmlPropertyMap labels;
+    Ui::InputFieldElement userNameInputField{QStringLiteral("UserNameInputField"), this};
+    Ui::InputFieldElement passwordInputField{QStringLiteral("PasswordInputField"), this};
+    Ui::InputFieldElement testServerUrlInputField{QStringLiteral("TestServerUrlInputField"), this};
+    Ui::ButtonElement buttonLogin;
+    Ui::ButtonElement buttonRegister;
+    Ui::ButtonElement buttonResetPassword;
+    Ui::ButtonElement buttonOfflineGame;
+    Ui::ButtonElement buttonLanguage;
+    Ui::ButtonElement buttonQuitGame;
 
-    QString userName;
-    QString password;
     bool passwordMasked = true;
-    QString testServerUrl = TEST_SERVER_URL;
-    Ui::DialogPopupWindow* quitGamePopupWindow;
     // True while the frame's Escape key closes the window: then Close asks first.
     bool closingByEscape = false;
     bool waitingForDictionary = false;

@@ -1,29 +1,28 @@
 import QtQuick
 import Quibblix.Ui
+import Quibblix.Toolkit
 import "qml"
 
-// The login window. Portrait: everything in one column. Landscape: the name of the game, the
-// language and the version on the left, the form on the right.
+// The login window. Laid out in interface units and scaled to the screen as a whole. Portrait:
+// everything in one column. Landscape: the name of the game and the language on the left, the
+// form on the right.
 Item {
     id: view
     property QtObject controller: null
     readonly property QtObject login: controller
+    readonly property var t: login.texts
     anchors.fill: parent
-    // Interface units to pixels, from the interface scaler.
-    readonly property real baseUnit: interfaceScaler ? interfaceScaler.scaleFactor : 1
 
     readonly property bool landscape: width > height * 1.1
-    // Side by side, the two columns have the height of the screen to fill, not a portrait's.
-    readonly property real u: landscape ? Math.min(height / 600, width / 1000) : baseUnit
-    readonly property var t: login.texts
-    readonly property real margin: 20 * u
-
+    // Interface units to pixels: the interface scaler's factor; side by side, the two columns
+    // have the height of the screen to fill, not a portrait's.
+    readonly property real u: landscape ? Math.min(height / 620, width / 1000)
+                                        : (interfaceScaler ? interfaceScaler.scaleFactor : 1)
 
     Connections {
         target: view.login
         function onFieldMarked(field) {
-            if (field === "UserName") userNameField.takeFocus()
-            else passwordField.takeFocus()
+            (field === view.login.UserNameInputField ? userNameField : passwordField).forceActiveFocus()
         }
     }
 
@@ -33,280 +32,217 @@ Item {
         source: Skins.role.BackgroundSprite
         fillMode: Image.PreserveAspectCrop
         sourceSize: Qt.size(width, height)
+        asynchronous: true
     }
 
     Flickable {
         id: scroller
         anchors.fill: parent
         contentWidth: width
-        contentHeight: Math.max(height, layout.implicitHeight + 2 * view.margin)
+        contentHeight: Math.max(height, (layout.height + 2 * Style.padding) * view.u)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        Grid {
-            id: layout
-            columns: view.landscape ? 2 : 1
-            columnSpacing: 36 * view.u
-            rowSpacing: 18 * view.u
-            verticalItemAlignment: Grid.AlignVCenter
-            x: (scroller.width - width) / 2
-            y: Math.max(view.margin, (scroller.height - implicitHeight) / 2)
+        // The layout in interface units, scaled to pixels around its top left corner.
+        Item {
+            width: scroller.width / view.u
+            height: scroller.contentHeight / view.u
+            scale: view.u
+            transformOrigin: Item.TopLeft
 
-            readonly property real columnWidth: view.landscape
-                ? Math.min((view.width - 3 * view.margin) / 2, 420 * view.u)
-                : Math.min(view.width - 2 * view.margin, 440 * view.u)
+            Grid {
+                id: layout
+                columns: view.landscape ? 2 : 1
+                columnSpacing: 36
+                rowSpacing: 18
+                verticalItemAlignment: Grid.AlignVCenter
+                x: (parent.width - width) / 2
+                y: Math.max(Style.padding, (parent.height - height) / 2)
 
-            Column {
-                id: heading
-                width: layout.columnWidth
-                spacing: 10 * view.u
-
-                Text {
-                    id: header
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: view.login.HeaderText.text
-                    color: Skins.role.BackgroundColorI
-                    font.pixelSize: 34 * view.u
-                    font.bold: true
-                    MouseArea {
-                        anchors.fill: parent
-                        pressAndHoldInterval: 2000
-                        onPressAndHold: view.login.ButtonHeader_LongClicked()
-                    }
-                }
-                Text {
-                    visible: view.login.ServerInfoText.visible
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: view.login.ServerInfoText.text
-                    color: Skins.role.BackgroundColorI2
-                    font.pixelSize: 15 * view.u
-                }
-                Text {
-                    visible: view.login.TextWarningTestServer.visible
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: view.login.TextWarningTestServer.text
-                    color: Skins.role.ErrorColor
-                    font.pixelSize: 16 * view.u
-                    font.bold: true
-                }
-                Text {
-                    visible: view.login.TextLinkPlayStoreEffect.visible
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: view.login.TextLinkPlayStoreEffect.text
-                    color: Skins.role.PrimaryColor
-                    font.pixelSize: 15 * view.u
-                    font.underline: true
-                }
-                LanguageButton {
-                    visible: view.landscape
-                    anchors.horizontalCenter: parent.horizontalCenter
-                }
-            }
-
-            Rectangle {
-                id: panel
-                width: layout.columnWidth
-                height: form.implicitHeight + 2 * padding
-                readonly property real padding: 18 * view.u
-                radius: 14 * view.u
-                color: Skins.role.PanelBackgroundColor
-                border.width: Skins.role.PanelFrameEnabled ? 2 * view.u : 0
-                border.color: Skins.role.PanelFrameColor
+                readonly property real columnWidth: view.landscape
+                    ? Math.min((parent.width - 3 * Style.padding) / 2, 420)
+                    : Math.min(parent.width - 2 * Style.padding, 440)
 
                 Column {
-                    id: form
-                    x: panel.padding; y: panel.padding
-                    width: panel.width - 2 * panel.padding
-                    spacing: 12 * view.u
+                    width: layout.columnWidth
+                    spacing: 10
 
-                    SkinTextField {
-                        id: userNameField
-                        objectName: "UserNameInputField"
-                        width: parent.width
-                        u: view.u
-                        label: view.t.LabelUserName.text
-                        text: view.login.userName
-                        errorText: view.login.ErrorMessageUserDoesNotExists.text
-                        errorShown: view.login.ErrorMessageUserDoesNotExists.visible
-                        onEdited: (text) => view.login.userName = text
-                        onAccepted: passwordField.takeFocus()
-                    }
-                    SkinTextField {
-                        id: passwordField
-                        objectName: "PasswordInputField"
-                        width: parent.width
-                        u: view.u
-                        password: true
-                        masked: view.login.passwordMasked
-                        label: view.t.LabelPassword.text
-                        text: view.login.password
-                        errorText: view.login.ErrorMessagePasswordWrong.text
-                        errorShown: view.login.ErrorMessagePasswordWrong.visible
-                        onEdited: (text) => view.login.password = text
-                        onAccepted: view.login.ButtonLogin_Clicked()
-                        onMaskToggled: view.login.passwordMasked = !view.login.passwordMasked
-                    }
-                    Text {
-                        objectName: "ButtonResetPassword"
-                        anchors.right: parent.right
-                        text: view.t.ButtonResetPassword.text
-                        color: Skins.role.PanelTextLightColor
-                        font.pixelSize: 15 * view.u
-                        font.underline: true
-                        MouseArea {
-                            anchors.fill: parent
-                            anchors.margins: -8 * view.u
-                            onClicked: view.login.ButtonResetPassword_Clicked()
-                        }
-                    }
-                    Item {
-                        width: parent.width
-                        height: Math.max(saveLabel.implicitHeight, saveSwitch.implicitHeight)
-                        Text {
-                            id: saveLabel
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - saveSwitch.width - 10 * view.u
-                            wrapMode: Text.Wrap
-                            text: view.t.LabelSavePassword.text
-                            color: Skins.role.PanelTextNormalColor
-                            font.pixelSize: 16 * view.u
-                        }
-                        SkinSwitch {
-                            id: saveSwitch
-                            objectName: "SavePasswordToggle"
-                            u: view.u
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            checked: view.login.savePassword
-                            onToggled: (on) => view.login.SavePasswordToggle_ValueChanged(on)
-                        }
-                    }
-                    Text {
-                        visible: view.login.ErrorMessageClientVersionTooOld.visible
-                        width: parent.width
-                        wrapMode: Text.Wrap
-                        text: view.login.ErrorMessageClientVersionTooOld.text
-                        color: Skins.role.ErrorColor
-                        font.pixelSize: 14 * view.u
-                        font.bold: true
-                    }
-                    SkinButton {
-                        width: parent.width
-                        u: view.u
-                        primary: true
-                        objectName: "ButtonLogin"
-                        text: view.t.ButtonLogin.text
-                        onClicked: view.login.ButtonLogin_Clicked()
-                    }
-                    SkinButton {
-                        objectName: "ButtonRegister"
-                        width: parent.width
-                        u: view.u
-                        outline: true
-                        text: view.t.ButtonRegister.text
-                        onClicked: view.login.ButtonRegister_Clicked()
-                    }
-                    Rectangle {
-                        width: parent.width; height: 1 * view.u
-                        color: Skins.role.PanelTextDarkColor
-                        opacity: 0.5
-                    }
-                    SkinButton {
-                        width: parent.width
-                        u: view.u
-                        objectName: "ButtonOfflineGame"
-                        outline: true
-                        text: view.t.ButtonOfflineGame.text
-                        busy: view.login.waitingForDictionary
-                        onClicked: view.login.ButtonOfflineGame_Clicked()
-                    }
-                    Text {
-                        visible: view.login.waitingForDictionary
+                    SkinText {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: view.t.TextDictionaryLoading.text
-                        color: Skins.role.PanelTextLightColor
-                        font.pixelSize: 14 * view.u
-                    }
-                    Text {
-                        visible: view.login.dictionaryFailed
-                        width: parent.width
                         wrapMode: Text.Wrap
-                        text: view.t.TextDictionaryFailed.text
-                        color: Skins.role.ErrorColor
-                        font.pixelSize: 14 * view.u
+                        text: view.login.HeaderText.text
+                        font.pixelSize: 34
+                        font.bold: true
+                        MouseArea {
+                            anchors.fill: parent
+                            pressAndHoldInterval: 2000
+                            onPressAndHold: view.login.ButtonHeader_LongClicked()
+                        }
+                    }
+                    SkinText {
+                        visible: view.login.ServerInfoText.visible
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        role: "BackgroundColorI2"
+                        text: view.login.ServerInfoText.text
+                    }
+                    SkinText {
+                        visible: view.login.TextWarningTestServer.visible
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        role: "ErrorColor"
+                        text: view.login.TextWarningTestServer.text
                         font.bold: true
                     }
-                    Column {
-                        visible: view.login.testServerMode
+                    SkinText {
+                        visible: view.login.TextLinkPlayStoreEffect.visible
                         width: parent.width
-                        spacing: 8 * view.u
-                        SkinTextField {
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        role: "PrimaryColor"
+                        text: view.login.TextLinkPlayStoreEffect.text
+                        font.underline: true
+                    }
+                    ActionButton {
+                        visible: view.landscape
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        element: view.login.ButtonLanguage
+                    }
+                }
+
+                Panel {
+                    id: panel
+                    width: layout.columnWidth
+                    padding: 20
+
+                    Column {
+                        width: parent.width
+                        spacing: 12
+
+                        InputField {
+                            id: userNameField
                             width: parent.width
-                            u: view.u
-                            label: "URL"
-                            text: view.login.testServerUrl
+                            element: view.login.UserNameInputField
+                            placeholderText: view.t.LabelUserName.text
+                            inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                            onAccepted: passwordField.forceActiveFocus()
+                        }
+                        PasswordField {
+                            id: passwordField
+                            width: parent.width
+                            element: view.login.PasswordInputField
+                            placeholderText: view.t.LabelPassword.text
+                            revealed: !view.login.passwordMasked
+                            onRevealedChanged: view.login.passwordMasked = !revealed
+                            onAccepted: view.login.ButtonLogin.Click()
+                        }
+                        ActionButton {
+                            anchors.right: parent.right
+                            outlined: true
+                            element: view.login.ButtonResetPassword
+                        }
+                        OnOffSwitch {
+                            objectName: "SavePasswordToggle"
+                            width: parent.width
+                            text: view.t.LabelSavePassword.text
+                            checked: view.login.savePassword
+                            onToggled: view.login.SavePasswordToggle_ValueChanged(checked)
+                        }
+                        SkinText {
+                            visible: view.login.ErrorMessageClientVersionTooOld.visible
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            role: "ErrorColor"
+                            text: view.login.ErrorMessageClientVersionTooOld.text
+                            font.bold: true
+                        }
+                        ActionButton {
+                            width: parent.width
+                            primary: true
+                            element: view.login.ButtonLogin
+                        }
+                        ActionButton {
+                            width: parent.width
+                            outlined: true
+                            element: view.login.ButtonRegister
+                        }
+                        Rectangle {
+                            width: parent.width; height: 1
+                            color: Skins.role.PanelTextDarkColor
+                            opacity: 0.5
+                        }
+                        ActionButton {
+                            width: parent.width
+                            element: view.login.ButtonOfflineGame
+                            BusySign {
+                                anchors.right: parent.right
+                                anchors.rightMargin: Style.padding
+                                anchors.verticalCenter: parent.verticalCenter
+                                running: view.login.waitingForDictionary
+                                size: parent.height * 0.5
+                                color: Skins.role.ButtonTextColor
+                            }
+                        }
+                        SkinText {
+                            visible: view.login.waitingForDictionary
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: view.t.TextDictionaryLoading.text
+                        }
+                        SkinText {
+                            visible: view.login.dictionaryFailed
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            role: "ErrorColor"
+                            text: view.t.TextDictionaryFailed.text
+                            font.bold: true
+                        }
+                        InputField {
+                            width: parent.width
+                            element: view.login.TestServerUrlInputField
                             onAccepted: view.login.TestServerUrlInputField_OnEndEdit(text)
                         }
-                        Row {
-                            spacing: 10 * view.u
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: "Debug"
-                                color: Skins.role.PanelTextNormalColor
-                                font.pixelSize: 16 * view.u
-                            }
-                            SkinSwitch {
-                                u: view.u
-                                checked: view.login.debugMode
-                                onToggled: (on) => view.login.DebugModeToggle_ValueChanged(on)
-                            }
+                        OnOffSwitch {
+                            visible: view.login.testServerMode
+                            width: parent.width
+                            text: "Debug"
+                            checked: view.login.debugMode
+                            onToggled: view.login.DebugModeToggle_ValueChanged(checked)
                         }
                     }
                 }
-            }
 
-            Item {
-                visible: !view.landscape
-                width: layout.columnWidth
-                height: bottomLanguage.height
-                LanguageButton { id: bottomLanguage; anchors.horizontalCenter: parent.horizontalCenter }
+                Item {
+                    visible: !view.landscape
+                    width: layout.columnWidth
+                    height: portraitLanguage.height
+                    ActionButton {
+                        id: portraitLanguage
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        element: view.login.ButtonLanguage
+                    }
+                }
             }
         }
     }
 
-    component LanguageButton: SkinButton {
-        objectName: "ButtonLanguage"
-        u: view.u
-        text: view.t.LabelLanguage.text + ": " + view.login.languageName
-        onClicked: view.login.ButtonLanguage_Clicked()
-    }
-
-    Text {
+    SkinText {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: 10 * view.u
+        role: "BackgroundColorI2"
         text: view.login.TextVersion.text
-        color: Skins.role.BackgroundColorI2
-        font.pixelSize: 13 * view.u
+        font.pixelSize: Style.smallFontSize * view.u
     }
 
-    SkinButton {
-        objectName: "ButtonQuitGame"
+    ActionButton {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 10 * view.u
-        implicitWidth: 0
-        width: Math.max(implicitHeight, quitLabelWidth.width + 28 * view.u)
-        u: view.u
-        text: view.t.ButtonQuitGame.text
-        onClicked: view.login.Close()
-        TextMetrics { id: quitLabelWidth; text: view.t.ButtonQuitGame.text; font.pixelSize: 19 * view.u; font.bold: true }
+        width: implicitWidth * view.u
+        height: implicitHeight * view.u
+        font.pixelSize: Style.fontSize * view.u
+        element: view.login.ButtonQuitGame
     }
 }

@@ -37,7 +37,7 @@ const std::vector<PlacedText>& LoginWindowTexts()
          {u"Elfelejtett jelszó"_s, u"Forgot password?"_s, u"Passwort vergessen?"_s, u"¿Olvidaste la contraseña?"_s}},
         {u"ButtonOfflineGame"_s,
          {u"Gyakorlás offline"_s, u"Offline practice"_s, u"Offline üben"_s, u"Práctica sin conexión"_s}},
-        {u"LabelLanguage"_s, {u"Nyelv"_s, u"Language"_s, u"Sprache"_s, u"Idioma"_s}},
+        {u"ButtonLanguage"_s, {u"Nyelv: {0}"_s, u"Language: {0}"_s, u"Sprache: {0}"_s, u"Idioma: {0}"_s}},
         {u"ButtonQuitGame"_s, {u"Kilépés"_s, u"Quit"_s, u"Beenden"_s, u"Salir"_s}},
         {u"QuitGameQuestion"_s,
          {u"Biztosan kilépsz a játékból?"_s, u"Do you really want to quit the game?"_s,

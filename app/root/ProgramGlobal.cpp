@@ -10,6 +10,7 @@
 #include "platform/DeviceInfo.h"
 #include "ui/EscHandlerWindow.h"
 #include "ui/FrameLoop.h"
+#include "ui/InterfaceMetrics.h"
 #include "ui/Skin.h"
 #include "ui/SkinApplier.h"
 
@@ -250,6 +251,7 @@ void ProgramGlobal::RefreshLocalToWorldFactor()
         return;
     const double previous = localToWorldFactor;
     localToWorldFactor = Configured.Scaler->ScaleFactor();
+    Ui::InterfaceMetrics::SetLocalToWorldFactor(localToWorldFactor);
     if (std::abs(localToWorldFactor - previous) >= UI_TOLERANCE)
         Q_EMIT OnLocalToWorldFactorChanged();
 }

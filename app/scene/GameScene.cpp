@@ -2,8 +2,10 @@
 
 #include "platform/audio/AudioPlayer.h"
 #include "platform/text/RichTextItem.h"
+#include "platform/text/TextFonts.h"
 #include "ui/DefaultSkins.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +18,10 @@ GameScene::GameScene(QObject* parent)
       soundClips(audioOutput, App::SoundClips::DefaultFolder())
 {
     Ui::Skins::CreateDefaultSkins(&skinOwner);
+    // Plain texts of the views draw in the game's font too, with its signs.
+    if (Platform::Text::TextFonts::Load())
+        QGuiApplication::setFont(Platform::Text::TextFonts::Interface(17));
+    Platform::Text::RichTextItem::RegisterForQml();
 
     Root::ProgramGlobal::References& configured = programGlobal.Configured;
     configured.LoginWindow = &loginWindow;
@@ -32,7 +38,6 @@ GameScene::GameScene(QObject* parent)
     host.SetContextObject(u"interfaceScaler"_s, &scaler);
     host.AddWindow(loginWindow, QUrl(u"qrc:/lobby/LoginWindow.qml"_s));
     host.AddWindow(loginWindow.QuitGamePopupWindow(), QUrl(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s));
-    Platform::Text::RichTextItem::RegisterForQml();
     host.AddWindow(offlineGameController, QUrl(u"qrc:/game/GameWindow.qml"_s));
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
             [this] { offlineGameController.Show(&loginWindow); });

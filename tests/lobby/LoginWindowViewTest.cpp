@@ -1,4 +1,5 @@
 #include "app/Settings.h"
+#include "app/root/PackagedResources.h"
 #include "app/root/Session.h"
 #include "app/scene/GameScene.h"
 #include "platform/AppDataFolder.h"
@@ -65,8 +66,8 @@ protected:
         return found;
     }
 
-    // The view's item of a button of a controller.
-    QQuickItem* ItemOf(const Ui::ButtonElement* element) const
+    // The view's item of an element of a controller.
+    QQuickItem* ItemOf(const QObject* element) const
     {
         for (QQuickItem* item : AllItems())
             if (item->property("element").value<QObject*>() == element && item->isVisible())
@@ -108,9 +109,21 @@ protected:
 
     void Frame() { scene->FrameLoop().Step(1.0 / 60); }
 
+    // Pictures load in the background: the shot waits until none is still loading.
+    bool PicturesLoading() const
+    {
+        const auto loading = [](QQuickItem* item) {
+            return item->inherits("QQuickImage") && item->property("status").toInt() == 2;
+        };
+        const QList<QQuickItem*> items = AllItems();
+        return std::any_of(items.begin(), items.end(), loading);
+    }
+
     void Screenshot(const QString& name)
     {
         QCoreApplication::processEvents();
+        for (int waited = 0; PicturesLoading() && waited < 3000; waited += 10)
+            QTest::qWait(10);
         const QString folder = QStringLiteral(QUIBBLIX_BINARY_DIR "/screenshots/login");
         QDir().mkpath(folder);
         EXPECT_TRUE(window->grabWindow().save(folder + u'/' + name + u".png"_s)) << name.toStdString();
@@ -126,7 +139,7 @@ protected:
 TEST_F(LoginWindowViewTest, StartUpLeavesTheLoginWindowAloneOnScreen)
 {
     EXPECT_TRUE(login->Visible());
-    EXPECT_TRUE(Item(u"ButtonLogin"_s)->isVisible());
+    EXPECT_TRUE(ItemOf(login->ButtonLogin())->isVisible());
     EXPECT_FALSE(login->QuitDialogVisible());
     EXPECT_TRUE(login->TextVersion()->Text().startsWith(u"ver: "_s));
     EXPECT_EQ(login->HeaderText()->Text(), u"Quibblix Multiplayer"_s);
@@ -167,40 +180,43 @@ TEST_F(LoginWindowViewTest, TheConfirmationAndTheQuitButtonQuit)
 TEST_F(LoginWindowViewTest, TheQuitButtonQuitsWithoutAsking)
 {
     QSignalSpy quit(&scene->Root(), &ProgramGlobal::QuitRequested);
-    Click(u"ButtonQuitGame"_s);
+    Click(ItemOf(login->ButtonQuitGame()));
     EXPECT_EQ(quit.count(), 1);
     EXPECT_FALSE(login->QuitDialogVisible());
 }
 
 TEST_F(LoginWindowViewTest, LoginWithEmptyFieldsMarksBothAndTypingFillsTheController)
 {
-    Click(u"ButtonLogin"_s);
+    Click(ItemOf(login->ButtonLogin()));
     EXPECT_TRUE(login->ErrorMessageUserDoesNotExists()->Visible());
     EXPECT_TRUE(login->ErrorMessagePasswordWrong()->Visible());
+    EXPECT_TRUE(login->UserNameInputField()->IsMarked());
+    EXPECT_TRUE(login->PasswordInputField()->IsMarked());
     Screenshot(u"empty-fields"_s);
 
-    Click(u"UserNameInputField"_s);
+    Click(ItemOf(login->UserNameInputField()));
     Type(u"Anna"_s);
-    Click(u"PasswordInputField"_s);
+    Click(ItemOf(login->PasswordInputField()));
     Type(u"s3cret"_s);
-    EXPECT_EQ(login->UserName(), u"Anna"_s);
-    EXPECT_EQ(login->Password(), u"s3cret"_s);
+    EXPECT_EQ(login->UserNameInputField()->Text(), u"Anna"_s);
+    EXPECT_EQ(login->PasswordInputField()->Text(), u"s3cret"_s);
 
-    Click(u"ButtonLogin"_s);
+    Click(ItemOf(login->ButtonLogin()));
     EXPECT_FALSE(login->ErrorMessageUserDoesNotExists()->Visible());
     EXPECT_FALSE(login->ErrorMessagePasswordWrong()->Visible());
 }
 
 TEST_F(LoginWindowViewTest, TheLanguageButtonTranslatesAndKeepsWhatWasTyped)
 {
-    Click(u"UserNameInputField"_s);
+    Click(ItemOf(login->UserNameInputField()));
     Type(u"Bence"_s);
 
-    Click(u"ButtonLanguage"_s);
+    Click(ItemOf(login->ButtonLanguage()));
 
     EXPECT_EQ(Root::Session::Language(), Languages::Deutsch);
-    EXPECT_EQ(login->UserName(), u"Bence"_s);
-    EXPECT_EQ(login->Texts()->property("ButtonLogin").value<I18n::TranslatedText*>()->Text(), u"Anmelden"_s);
+    EXPECT_EQ(login->UserNameInputField()->Text(), u"Bence"_s);
+    EXPECT_EQ(login->ButtonLogin()->Label()->Text(), u"Anmelden"_s);
+    EXPECT_EQ(login->ButtonLanguage()->Label()->Text(), u"Sprache: DEUTSCH"_s);
 }
 
 TEST_F(LoginWindowViewTest, TheRememberSwitchChangesTheSetting)
@@ -214,7 +230,7 @@ TEST_F(LoginWindowViewTest, TheRememberSwitchChangesTheSetting)
 TEST_F(LoginWindowViewTest, OfflinePracticeWaitsForTheDictionary)
 {
     QSignalSpy requested(login, &Lobby::LoginWindow::OfflineGameRequested);
-    Click(u"ButtonOfflineGame"_s);
+    Click(ItemOf(login->ButtonOfflineGame()));
     if (requested.isEmpty()) {
         EXPECT_TRUE(login->WaitingForDictionary());
         Screenshot(u"waiting-for-dictionary"_s);
@@ -222,6 +238,29 @@ TEST_F(LoginWindowViewTest, OfflinePracticeWaitsForTheDictionary)
     }
     EXPECT_EQ(requested.count(), 1);
     EXPECT_FALSE(login->WaitingForDictionary());
+}
+
+TEST_F(LoginWindowViewTest, ADictionaryThatFailsToLoadIsExplainedOnTheWindow)
+{
+    QTemporaryDir packaged;
+    QDir(packaged.path()).mkpath(u"Dictionaries"_s);
+    for (const QString& name : {u"dic.HU"_s, u"nasty.HU"_s}) {
+        QFile file(packaged.filePath(u"Dictionaries/"_s + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.startsWith(u"dic"_s) ? "HU,Magyar,1\nnot an entry\n" : "ROSSZ\n");
+    }
+    Root::PackagedResources::UseFolder(packaged.path());
+    QSignalSpy stateChanged(&scene->Root(), &ProgramGlobal::CurrentDictionaryStateChanged);
+    scene->Root().ChangeLanguage(login, Languages::Magyar, true);
+    Root::PackagedResources::UsePackaged();
+    while (scene->Root().CurrentDictionaryState() == ProgramGlobal::DictionaryStates::Loading)
+        ASSERT_TRUE(stateChanged.wait(5000));
+
+    QSignalSpy requested(login, &Lobby::LoginWindow::OfflineGameRequested);
+    Click(ItemOf(login->ButtonOfflineGame()));
+    EXPECT_TRUE(login->DictionaryFailed());
+    EXPECT_EQ(requested.count(), 0);
+    Screenshot(u"dictionary-failed"_s);
 }
 
 TEST_F(LoginWindowViewTest, ScreenshotsInSeveralSkinsLanguagesAndShapes)

@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "app/root/InterfaceScaler.h"
 #include "app/root/NumberStringCache.h"
+#include "ui/InterfaceMetrics.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -78,6 +79,7 @@ TEST_F(InterfaceTest, TheScaleReachesTheRootAndTheDragThreshold)
     QSignalSpy factorChanged(root.get(), &ProgramGlobal::OnLocalToWorldFactorChanged);
     root->OnScreenResized(1080, 1920);
     EXPECT_DOUBLE_EQ(root->LocalToWorldFactor(), 2.0);
+    EXPECT_DOUBLE_EQ(Ui::InterfaceMetrics::LocalToWorldFactor(), 2.0) << "for popups placed near the pointer";
     EXPECT_EQ(factorChanged.count(), 1);
     EXPECT_EQ(QGuiApplication::styleHints()->startDragDistance(), 1920 / 50);
 
