@@ -31,7 +31,7 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
       sounds(std::move(clips)),
       soundSettings(App::Settings::The().Sounds),
       frameRateVotes(governor),
-      currentDictionary([&root]() -> const Common::AnagramDictionary* { return root.CurrentAnagramDictionary(); }),
+      currentDictionary(root.CurrentAnagramDictionary()),
       nastyWordFilter(root),
       scoreBoardFont(Platform::Text::TextFonts::Interface(15)),
       textMeasurer(std::make_unique<FontTextMeasurer>(scoreBoardFont)),
@@ -50,6 +50,8 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
     hints.ButtonHint.onClick = [this](int) { hints.ButtonHint_Clicked(); };
     wordEntry.FlyinWordTooltip.OnFinished = [this] { foundWordsList.ShowMyFoundWords(myFoundWords); };
     scoreBoard.ReInit(static_cast<float>(scoreBoardWidth));
+    connect(&root, &Root::ProgramGlobal::CurrentDictionaryStateChanged, this,
+            [this] { currentDictionary.SetDictionary(this->root.CurrentAnagramDictionary()); });
     connect(&Ui::Skins::Skin::Events(), &Ui::Skins::SkinEvents::OnSkinCurrentChanged, this,
             [this] { Handle("Skin_OnSkinCurrentChanged", [this] { Skin_OnSkinCurrentChanged(); }); });
     ApplySkinColors();
@@ -91,6 +93,7 @@ void GameController::Show(EscHandlerWindow* caller, const Common::Responses::Pol
 void GameController::ResetForNewParty()
 {
     soundSettings = App::Settings::The().Sounds;
+    currentDictionary.SetDictionary(root.CurrentAnagramDictionary());
     leavePopup.Close();
     roundEndedWindow.Hide();
     StopClock();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Party.h"
+#include "game/CurrentAnagramDictionary.h"
 #include "game/Clock.h"
 #include "game/FoundWordsList.h"
 #include "game/Hints.h"
@@ -284,7 +285,8 @@ protected:
     // is replaced when the application starts, and the rules keep a reference.
     App::SoundSettings soundSettings;
     FrameRateVotes frameRateVotes;
-    CurrentDictionary currentDictionary;
+    // Follows the root's current dictionary through every language switch.
+    Game::CurrentAnagramDictionary currentDictionary;
     NastyWordFilter nastyWordFilter;
     QFont scoreBoardFont;
     std::unique_ptr<FontTextMeasurer> textMeasurer;

@@ -4,18 +4,11 @@
 #include "app/root/ProgramGlobal.h"
 #include "ui/FPSController.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace Quibblix::GameScreen {
 
 namespace {
-
-// A dictionary still loading answers nothing: the player sees no word accepted rather than an error.
-const Common::AnagramDictionary* Ready(const Common::AnagramDictionary* dictionary)
-{
-    return dictionary && !dictionary->IsBusy() && !dictionary->LoadFailed() ? dictionary : nullptr;
-}
 
 template <class Enum>
 QString EnumText(Enum value, const char* const* names, size_t count)
@@ -25,24 +18,6 @@ QString EnumText(Enum value, const char* const* names, size_t count)
 }
 
 } // namespace
-
-bool CurrentDictionary::Contains(const QString& word) const
-{
-    const Common::AnagramDictionary* dictionary = Ready(current());
-    return dictionary && dictionary->Contains(word);
-}
-
-QStringList CurrentDictionary::GetSubWordsOf(const QString& letters) const
-{
-    const Common::AnagramDictionary* dictionary = Ready(current());
-    return dictionary ? dictionary->GetSubWordsOf(letters) : QStringList();
-}
-
-QString CurrentDictionary::GetRandomWord(int minLength, int maxLength, int minSubWordCount) const
-{
-    const Common::AnagramDictionary* dictionary = Ready(current());
-    return dictionary ? dictionary->GetRandomWord(minLength, maxLength, minSubWordCount) : QString();
-}
 
 bool NastyWordFilter::HideNastyWords() const
 {

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "common/AnagramDictionary.h"
 #include "game/GameAudio.h"
 #include "game/GameplayAudio.h"
 #include "game/IFrameRateVotes.h"
 #include "game/INastyWordFilter.h"
 #include "game/ISymbolFont.h"
 #include "game/ITextMeasurer.h"
-#include "game/IWordDictionary.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -23,20 +21,6 @@ class ProgramGlobal;
 }
 
 namespace Quibblix::GameScreen {
-
-// The dictionary of the current language, as the root holds it at the moment of each question:
-// a language switch takes effect at once. While there is none, no word exists.
-class CurrentDictionary : public Game::IWordDictionary {
-public:
-    explicit CurrentDictionary(std::function<const Common::AnagramDictionary*()> current) : current(std::move(current)) {}
-
-    bool Contains(const QString& word) const override;
-    QStringList GetSubWordsOf(const QString& letters) const override;
-    QString GetRandomWord(int minLength, int maxLength, int minSubWordCount) const override;
-
-private:
-    std::function<const Common::AnagramDictionary*()> current;
-};
 
 // The player's choice and the current language's offensive-word list.
 class NastyWordFilter : public Game::INastyWordFilter {

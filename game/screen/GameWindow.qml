@@ -13,6 +13,9 @@ Item {
     readonly property QtObject game: controller
     readonly property var t: game.texts
     anchors.fill: parent
+    // The keys belong to the letters: a button of the window below that kept the focus would
+    // otherwise take Enter as its own press.
+    onVisibleChanged: if (visible) forceActiveFocus()
 
     readonly property bool landscape: width > height * 1.1
     readonly property real u: Math.max(0.6, landscape ? Math.min(height / 620, width / 1000)

@@ -121,9 +121,23 @@ protected:
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
 
+    // The login window's offline-practice button, found by the element it shows.
+    QQuickItem* OfflineButton() const
+    {
+        QList<QQuickItem*> all;
+        CollectItems(window->contentItem(), all);
+        for (QQuickItem* item : all)
+            if (item->property("element").value<QObject*>() == scene->LoginWindow().ButtonOfflineGame() && item->isVisible())
+                return item;
+        return nullptr;
+    }
+
     void OpenPractice()
     {
-        Click(u"ButtonOfflineGame"_s);
+        QQuickItem* button = OfflineButton();
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(window, Qt::LeftButton, {}, Centre(button));
+        Frame();
         ASSERT_TRUE(game->Visible());
         ASSERT_NE(game->GetParty(), nullptr);
         Frame();
