@@ -272,6 +272,18 @@ TEST_F(GameScreenViewTest, APracticeRoundPlayedByKeyboard)
     EXPECT_EQ(RoundScore(), 16 + 64 + 9);
 }
 
+TEST_F(GameScreenViewTest, TypedAccentedLettersPressTheirUpperCaseTiles)
+{
+    OpenPractice();
+    Party& party = *game->GetParty();
+    party.SetLetters(u"\u00C1R\u00C9T"_s);
+    game->RefreshUIBecauseNewPartyState(party, *game->GetUser());
+    Frame();
+    Type(u"\u00e9r\u00e1"_s);
+    EXPECT_EQ(game->CurrentWord(), u"\u00C9R\u00C1"_s);
+    EXPECT_EQ(VisibleTiles().size(), 1);
+}
+
 TEST_F(GameScreenViewTest, TappedTilesBuildTheWordAndTheEnterButtonSendsIt)
 {
     OpenPractice();
