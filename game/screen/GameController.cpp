@@ -137,6 +137,8 @@ void GameController::UpdateScreen(const Ui::Frame& frame)
     }
     if (!Visible())
         return;
+    if (frame.Input.MenuDown && menuButtonEnabled && root.Configured.SettingsWindow)
+        root.Configured.SettingsWindow->ShowPopup(this);
     if (pollScheduled) {
         timeSecLeftToPollParty -= dt;
         if (timeSecLeftToPollParty <= 0.0f) {

@@ -7,6 +7,8 @@
 #include "platform/UtcClock.h"
 #include "support/LogCapture.h"
 
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -169,6 +171,20 @@ TEST_F(GameControllerPartyStateTest, EachAppliedRecordSchedulesThePollThatApplie
     for (int frame = 0; frame * (1.0 / 60) < wait + 0.05; ++frame)
         loop.Step(1.0 / 60);
     EXPECT_EQ(screen.polls, 1);
+}
+
+TEST_F(GameControllerPartyStateTest, TheMenuKeyOpensTheSettingsOverAPartyUnderWay)
+{
+    Ui::EscHandlerWindow settings(loop);
+    root.Configured.SettingsWindow = &settings;
+    QWindow keys;
+    loop.WatchKeysOf(&keys);
+    Open(Record(States::RoundPlaying, 1));
+    loop.Step(1.0 / 60);
+    QTest::keyClick(&keys, Qt::Key_Menu);
+    loop.Step(1.0 / 60);
+    EXPECT_TRUE(settings.Visible());
+    EXPECT_EQ(settings.Parent(), &screen);
 }
 
 } // namespace
