@@ -287,7 +287,7 @@ TEST_F(GameScreenViewTest, TypedAccentedLettersPressTheirUpperCaseTiles)
 TEST_F(GameScreenViewTest, TappedTilesBuildTheWordAndTheEnterButtonSendsIt)
 {
     OpenPractice();
-    for (const QString letter : {u"E"_s, u"A"_s, u"T"_s}) {
+    for (const QString& letter : {u"E"_s, u"A"_s, u"T"_s}) {
         QQuickItem* tile = Item(u"ButtonLetter_"_s + letter);
         ASSERT_NE(tile, nullptr);
         QTest::mouseClick(window, Qt::LeftButton, {}, Centre(tile));
