@@ -42,7 +42,9 @@ Panel {
             width: parent.width
             wrap: true
             horizontalAlignment: Qt.AlignHCenter
-            text: panel.game.winnerText
+            // The texts open with blank lines for a layout that has the winner's picture above
+            // them; this one places its parts itself.
+            text: panel.game.winnerText.replace(/^\n+/, "")
             color: panel.game.winnerColor
             font.family: Fonts.interfaceFamily
             font.pixelSize: 19 * panel.u
