@@ -32,20 +32,27 @@ GameScene::GameScene(QObject* parent)
     configured.ValueChangedAudio = u"ValueChangedAudio"_s;
     configured.ErrorAudio = u"ErrorAudio"_s;
     programGlobal.SetSoundControl(&soundControl);
-    programGlobal.SetClipPlayer([this](const QString& clip) {
-        if (const Platform::AudioClipPtr found = soundClips.Get(clip))
-            soundManager.Play(found);
-    });
+    configured.OfflineGameController = &offlineGameController;
+    programGlobal.SetClipPlayer([this](const QString& clip) { PlayClip(clip, 1.0f); });
 
     host.SetContextObject(u"interfaceScaler"_s, &scaler);
     host.AddWindow(loginWindow, QUrl(u"qrc:/lobby/LoginWindow.qml"_s));
     host.AddWindow(loginWindow.QuitGamePopupWindow(), QUrl(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s));
+    host.AddWindow(offlineGameController, QUrl(u"qrc:/game/GameWindow.qml"_s));
+    connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
+            [this] { offlineGameController.Show(&loginWindow); });
 
     QQuickWindow& window = host.Window();
     const auto followSize = [this, &window] { programGlobal.OnScreenResized(window.width(), window.height()); };
     connect(&window, &QWindow::widthChanged, this, followSize);
     connect(&window, &QWindow::heightChanged, this, followSize);
     connect(&programGlobal, &Root::ProgramGlobal::QuitRequested, &window, &QQuickWindow::close);
+}
+
+void GameScene::PlayClip(const QString& clip, float pitch)
+{
+    if (const Platform::AudioClipPtr found = soundClips.Get(clip))
+        soundManager.Play(found, 1.0f, 0.0f, pitch);
 }
 
 GameScene::~GameScene()

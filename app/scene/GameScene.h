@@ -5,6 +5,7 @@
 #include "app/sound/SoundClips.h"
 #include "app/sound/SoundControl.h"
 #include "app/sound/SoundManager.h"
+#include "game/screen/OfflineGameController.h"
 #include "lobby/LoginWindow.h"
 #include "platform/audio/AudioOutput.h"
 #include "ui/FPSController.h"
@@ -33,10 +34,13 @@ public:
     Ui::FPSController& FPSController() { return fpsController; }
     Root::ProgramGlobal& Root() { return programGlobal; }
     Lobby::LoginWindow& LoginWindow() { return loginWindow; }
+    GameScreen::OfflineGameController& OfflineGameController() { return offlineGameController; }
     Ui::WindowHost& Host() { return host; }
     QQuickWindow* Window() { return &host.Window(); }
 
 private:
+    void PlayClip(const QString& clip, float pitch);
+
     Ui::FrameLoop frameLoop;
     Ui::FPSController fpsController{frameLoop};
     QObject skinOwner;
@@ -47,6 +51,8 @@ private:
     Root::InterfaceScaler scaler;
     Root::ProgramGlobal programGlobal{frameLoop};
     Lobby::LoginWindow loginWindow{programGlobal, frameLoop};
+    GameScreen::OfflineGameController offlineGameController{programGlobal, frameLoop, &fpsController,
+                                                            [this](const QString& clip, float pitch) { PlayClip(clip, pitch); }};
     Ui::WindowHost host{frameLoop, &fpsController};
 };
 

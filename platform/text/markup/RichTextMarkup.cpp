@@ -13,7 +13,7 @@ constexpr qsizetype MAX_TAG_LENGTH = 24;
 
 std::optional<double> ParseNumber(QStringView text, bool allowNegative)
 {
-    static const QRegularExpression number(u"^-?[0-9]{1,6}(\\.[0-9]{1,4})?$"_s);
+    static const QRegularExpression number(u"^-?[0-9]{1,6}(\\.[0-9]{1,9})?$"_s);
     if (!number.match(text).hasMatch() || (!allowNegative && text.startsWith(u'-')))
         return std::nullopt;
     return text.toDouble();

@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"AllLooksAtOnce", u"<#112233><size=50%><s>x"_s, u"x{#FF112233,50%,s}"_s},
         ParseCase{"Positions", u"<pos=2%>1</pos><pos=10%>Ann</pos>"_s, u"~@2:1~@10:Ann"_s},
         ParseCase{"NegativeDecimalPosition", u"a<pos=-3.5%>b"_s, u"a~@-3.5:b"_s},
+        // Positions are written in a float's full text form, seven significant digits.
+        ParseCase{"PositionInFloatTextForm", u"<pos=9.999999%>a<pos=89.12404%>b"_s, u"~@10:a~@89.124:b"_s},
         ParseCase{"ColourSpansPositions", u"<#FF0000><pos=50%>x"_s, u"~@50:x{#FFFF0000}"_s},
         ParseCase{"LineBreaks", u"a\nb\r\nc"_s, u"a⏎b⏎c"_s},
         ParseCase{"OnlyALineBreak", u"\n"_s, u"⏎"_s},

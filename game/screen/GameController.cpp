@@ -1,0 +1,252 @@
+#include "game/screen/GameController.h"
+
+#include "app/Settings.h"
+#include "app/root/ProgramGlobal.h"
+#include "app/root/Session.h"
+#include "common/Error.h"
+#include "common/Log.h"
+#include "game/screen/GameWindowTexts.h"
+#include "i18n/TranslatedText.h"
+#include "platform/ScreenAwake.h"
+#include "platform/UtcClock.h"
+#include "platform/text/TextFonts.h"
+#include "ui/FPSController.h"
+#include "ui/Skin.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Quibblix::GameScreen {
+
+using Common::Log;
+
+struct GameController::Published {
+    QVariantList word, tooltip, flying, round, clock, scoreBoard, foundWords, hint, roundEnded, leave;
+};
+
+GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
+                               GameSounds::ClipPlayer clips, QObject* parent)
+    : EscHandlerWindow(loop, parent),
+      root(root),
+      governor(governor),
+      sounds(std::move(clips)),
+      soundSettings(App::Settings::The().Sounds),
+      frameRateVotes(governor),
+      currentDictionary(root.CurrentAnagramDictionary()),
+      nastyWordFilter(root),
+      scoreBoardFont(Platform::Text::TextFonts::Interface(15)),
+      textMeasurer(std::make_unique<FontTextMeasurer>(scoreBoardFont)),
+      symbolFont(Platform::Text::TextFonts::Symbols(24)),
+      wordEntry(*this, currentDictionary, sounds, soundSettings, &frameRateVotes),
+      hints(*this, wordEntry, currentDictionary, sounds),
+      scoreBoard(*textMeasurer),
+      roundEndedWindow(*this, sounds, symbolFont, currentDictionary),
+      clock(sounds, soundSettings),
+      foundWordsList(nastyWordFilter, currentDictionary),
+      leavePopup(sounds, sounds, [this] { LeavePartyNowAndClose(); }),
+      letterMixingAnimator(&frameRateVotes),
+      published(std::make_unique<Published>())
+{
+    BuildTexts();
+    hints.ButtonHint.onClick = [this](int) { hints.ButtonHint_Clicked(); };
+    wordEntry.FlyinWordTooltip.OnFinished = [this] { foundWordsList.ShowMyFoundWords(myFoundWords); };
+    scoreBoard.ReInit(static_cast<float>(scoreBoardWidth));
+    connect(&root, &Root::ProgramGlobal::CurrentDictionaryStateChanged, this,
+            [this] { currentDictionary.SetDictionary(this->root.CurrentAnagramDictionary()); });
+    connect(&Ui::Skins::Skin::Events(), &Ui::Skins::SkinEvents::OnSkinCurrentChanged, this,
+            [this] { Handle("Skin_OnSkinCurrentChanged", [this] { Skin_OnSkinCurrentChanged(); }); });
+    ApplySkinColors();
+}
+
+GameController::~GameController()
+{
+    frameRateVotes.RemoveVotesOf(this);
+}
+
+void GameController::BuildTexts()
+{
+    for (const PlacedText& placed : GameWindowTexts()) {
+        auto* label = new I18n::TranslatedText(placed.Translations, this);
+        label->setObjectName(placed.Name);
+        texts.insert(placed.Name, QVariant::fromValue<QObject*>(label));
+    }
+}
+
+void GameController::Show(EscHandlerWindow* caller, const Common::Responses::PollPartyResponse& response,
+                          const QString& extraLetter)
+{
+    Handle("Show", [&] {
+        EscHandlerWindow::Show(caller);
+        if (response.Party)
+            root.ChangeLanguage(this, response.Party->Language(), false);
+        myExtraLetter = extraLetter;
+        ResetForNewParty();
+        SetHintButtonCount(sessionHintCount);
+        sounds.Play(Game::GameAudio::PartyJoinAudio);
+        Platform::ScreenAwake::KeepAwake(true);
+        std::unique_ptr<Party> first = response.Party ? std::make_unique<Party>(*response.Party) : nullptr;
+        Party* record = first.get();
+        RefreshPartyUIFrom(record, std::move(first));
+    });
+    PublishChanges();
+}
+
+void GameController::ResetForNewParty()
+{
+    soundSettings = App::Settings::The().Sounds;
+    currentDictionary.SetDictionary(root.CurrentAnagramDictionary());
+    leavePopup.Close();
+    roundEndedWindow.Hide();
+    StopClock();
+    // The screen's own level is the lowest, which the governor records as no vote at all: it
+    // redraws at the reduced rate unless an animation asks for more.
+    if (governor)
+        governor->AddFPSVote(this, Ui::FPSVote::Third, Ui::FPSController::LONG_TIME_SEC);
+    party = nullptr;
+    user = nullptr;
+    ownedParty.reset();
+    myFoundWords.clear();
+    hints.ClearHintedWords();
+    foundWordsList.FoundWordsText.Text.clear();
+    pollScheduled = false;
+}
+
+void GameController::ReShow(EscHandlerWindow* closedChild)
+{
+    EscHandlerWindow::ReShow(closedChild);
+    soundSettings = App::Settings::The().Sounds;
+    ReArrangeButtonLetterPositions();
+    PublishChanges();
+}
+
+void GameController::Update(const Ui::Frame& frame)
+{
+    Handle("Update", [&] { UpdateScreen(frame); });
+    PublishChanges();
+}
+
+void GameController::UpdateScreen(const Ui::Frame& frame)
+{
+    const auto dt = static_cast<float>(frame.DeltaTime);
+    if (leavePopup.Shown()) {
+        if (frame.Input.EscapeOrBackDown())
+            leavePopup.Close();
+        else
+            leavePopup.Update(dt);
+    } else {
+        EscHandlerWindow::Update(frame);
+    }
+    if (!Visible())
+        return;
+    if (frame.Input.MenuDown && menuButtonEnabled && root.Configured.SettingsWindow)
+        root.Configured.SettingsWindow->ShowPopup(this);
+    if (pollScheduled) {
+        timeSecLeftToPollParty -= dt;
+        if (timeSecLeftToPollParty <= 0.0f) {
+            pollScheduled = false;
+            PollParty();
+        }
+    }
+    if (!frame.Input.Characters.isEmpty() && !leavePopup.Shown())
+        wordEntry.HandleKeyBoardCharsAsButtonLetterClicks(frame.Input.Characters, frame.UnscaledTime);
+    clock.Update(UtcNow());
+    if (letterMixingAnimator.Active())
+        letterMixingAnimator.Animate(dt);
+    if (wordEntry.FlyinWordTooltip.Visible())
+        wordEntry.FlyinWordTooltip.Update(dt);
+    roundEndedWindow.Update(dt, ServerUtcNow());
+}
+
+void GameController::CloseScreen()
+{
+    party = nullptr;
+    user = nullptr;
+    ownedParty.reset();
+    pollScheduled = false;
+    clock.Stop();
+    letterMixingAnimator.StopAnimation();
+    wordEntry.FlyinWordTooltip.Hide();
+    frameRateVotes.RemoveVotesOf(this);
+    Platform::ScreenAwake::KeepAwake(false);
+    root.PlayButtonAudio();
+    CloseSilently();
+    PublishChanges();
+}
+
+QDateTime GameController::UtcNow()
+{
+    return Platform::UtcClock::Now();
+}
+
+void GameController::Handle(const char* handler, const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& error) {
+        Log::Error(u"%1 in GameController::%2"_s.arg(QString::fromUtf8(error.what()), QString::fromLatin1(handler)));
+    }
+}
+
+QList<QObject*> GameController::LetterTiles() const
+{
+    QList<QObject*> list;
+    list.reserve(static_cast<qsizetype>(tiles.size()));
+    for (const auto& tile : tiles)
+        list.append(tile.get());
+    return list;
+}
+
+void GameController::SyncTiles()
+{
+    const Game::LetterFolder& folder = wordEntry.LetterFolder;
+    const bool grown = tiles.size() < static_cast<size_t>(folder.Count());
+    while (tiles.size() < static_cast<size_t>(folder.Count())) {
+        tiles.push_back(std::make_unique<LetterTile>(
+            [this](Game::ButtonLetter* letter) {
+                Handle("ButtonLetter_Clicked", [&] { wordEntry.ButtonLetter_Clicked(letter); });
+                PublishChanges();
+            },
+            this));
+    }
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const bool inPlay = i < static_cast<size_t>(folder.Count());
+        Game::ButtonLetter* letter = inPlay ? &folder.At(static_cast<int>(i)) : tiles[i]->Letter();
+        tiles[i]->Follow(letter, inPlay && wordEntry.LetterFolderVisible);
+    }
+    if (grown)
+        Q_EMIT letterTilesChanged();
+}
+
+void GameController::PublishChanges()
+{
+    SyncTiles();
+    const auto publish = [](QVariantList& last, QVariantList now, auto signal) {
+        if (now != last) {
+            last = std::move(now);
+            signal();
+        }
+    };
+    Published& p = *published;
+    publish(p.word,
+            {CurrentWord(), CurrentWordDimmed(), MultiplierText(), EnterVisible(), BackspaceVisible(), BackspaceMode(),
+             CenterControlsVisible(), LetterFolderVisible(), Mixing(), LetterLayoutValue(), TileSize()},
+            [this] { Q_EMIT wordChanged(); });
+    publish(p.tooltip, {TooltipText(), TooltipColor(), TooltipVisible(), TooltipShowCount()},
+            [this] { Q_EMIT tooltipChanged(); });
+    publish(p.flying, {FlyingText(), FlyingVisible(), FlyingRise(), FlyingOpacity()},
+            [this] { Q_EMIT flyingChanged(); });
+    publish(p.round, {RoundText()}, [this] { Q_EMIT roundChanged(); });
+    publish(p.clock, {ClockText(), ClockColor(), ClockVisible()}, [this] { Q_EMIT clockChanged(); });
+    publish(p.scoreBoard, {ScoreBoardText(), ScoreBoardMode(), ScoreBoardModeButtons()},
+            [this] { Q_EMIT scoreBoardChanged(); });
+    publish(p.foundWords, {FoundWordsText()}, [this] { Q_EMIT foundWordsChanged(); });
+    publish(p.hint, {HintCount(), HintGlow()}, [this] { Q_EMIT hintChanged(); });
+    publish(p.roundEnded,
+            {RoundEndedVisible(), RoundEndedMode(), RoundEndedHeader(), WinnerText(), WinnerColor(), WinnerSymbol(),
+             WinnerSymbolVisible(), ContinueText(), ContinueInteractable(), ContinueProgress(), SnailVisible(),
+             SnailOpacity(), SnailFraction()},
+            [this] { Q_EMIT roundEndedChanged(); });
+    publish(p.leave, {LeavePopupVisible(), LeaveDescriptionParameter(), LeaveButtonParameter()},
+            [this] { Q_EMIT leaveChanged(); });
+}
+
+} // namespace Quibblix::GameScreen

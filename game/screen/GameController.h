@@ -1,0 +1,334 @@
+#pragma once
+
+#include "common/Party.h"
+#include "game/CurrentAnagramDictionary.h"
+#include "game/Clock.h"
+#include "game/FoundWordsList.h"
+#include "game/Hints.h"
+#include "game/IHintOwner.h"
+#include "game/IRoundEndedWindowOwner.h"
+#include "game/IWordEntryOwner.h"
+#include "game/LeavePartyPopup.h"
+#include "game/LetterMixingAnimator.h"
+#include "game/PartyPolling.h"
+#include "game/RoundEndedWindow.h"
+#include "game/ScoreBoard.h"
+#include "game/WordEntry.h"
+#include "game/screen/GameServices.h"
+#include "game/screen/LetterTile.h"
+#include "net/wire/AllFoundWordsResponse.h"
+#include "net/wire/Responses.h"
+#include "ui/EscHandlerWindow.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QQmlPropertyMap>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Quibblix::Root {
+class ProgramGlobal;
+}
+
+namespace Quibblix::Ui {
+class FPSController;
+}
+
+namespace Quibblix::GameScreen {
+
+// The window in which a party is played: the letters and the word being typed, the found words,
+// the round title and clock, the scoreboard, the round-ended window and the leave popup. It owns
+// the rules of game/ and shows them; the view only binds to the properties below and calls the
+// handlers. Each seam of the screen has its own source file (GameController*.cpp).
+//
+// The server calls are the overridable operations at the end of the public part: the offline
+// game answers them on the device, the online game through the server.
+class GameController : public Ui::EscHandlerWindow,
+                       public Game::IWordEntryOwner,
+                       public Game::IHintOwner,
+                       public Game::IRoundEndedWindowOwner {
+    Q_OBJECT
+    Q_PROPERTY(QObject* texts READ Texts CONSTANT)
+    Q_PROPERTY(QList<QObject*> letterTiles READ LetterTiles NOTIFY letterTilesChanged)
+    Q_PROPERTY(int letterLayout READ LetterLayoutValue NOTIFY wordChanged)
+    // The side of a tile in pixels: as large as the view allows while every letter fits the area.
+    Q_PROPERTY(qreal tileSize READ TileSize NOTIFY wordChanged)
+
+    Q_PROPERTY(QString currentWord READ CurrentWord NOTIFY wordChanged)
+    Q_PROPERTY(bool currentWordDimmed READ CurrentWordDimmed NOTIFY wordChanged)
+    Q_PROPERTY(QString multiplierText READ MultiplierText NOTIFY wordChanged)
+    Q_PROPERTY(bool enterVisible READ EnterVisible NOTIFY wordChanged)
+    Q_PROPERTY(bool backspaceVisible READ BackspaceVisible NOTIFY wordChanged)
+    Q_PROPERTY(int backspaceMode READ BackspaceMode NOTIFY wordChanged)
+    Q_PROPERTY(bool centerControlsVisible READ CenterControlsVisible NOTIFY wordChanged)
+    Q_PROPERTY(bool letterFolderVisible READ LetterFolderVisible NOTIFY wordChanged)
+    Q_PROPERTY(bool mixing READ Mixing NOTIFY wordChanged)
+
+    Q_PROPERTY(QString tooltipText READ TooltipText NOTIFY tooltipChanged)
+    Q_PROPERTY(QColor tooltipColor READ TooltipColor NOTIFY tooltipChanged)
+    Q_PROPERTY(bool tooltipVisible READ TooltipVisible NOTIFY tooltipChanged)
+    Q_PROPERTY(int tooltipShowCount READ TooltipShowCount NOTIFY tooltipChanged)
+
+    Q_PROPERTY(QString flyingText READ FlyingText NOTIFY flyingChanged)
+    Q_PROPERTY(bool flyingVisible READ FlyingVisible NOTIFY flyingChanged)
+    // 0 where the word starts, 1 at the top of its flight.
+    Q_PROPERTY(qreal flyingRise READ FlyingRise NOTIFY flyingChanged)
+    Q_PROPERTY(qreal flyingOpacity READ FlyingOpacity NOTIFY flyingChanged)
+
+    Q_PROPERTY(QString roundText READ RoundText NOTIFY roundChanged)
+    Q_PROPERTY(QString clockText READ ClockText NOTIFY clockChanged)
+    Q_PROPERTY(QColor clockColor READ ClockColor NOTIFY clockChanged)
+    Q_PROPERTY(bool clockVisible READ ClockVisible NOTIFY clockChanged)
+
+    Q_PROPERTY(QString scoreBoardText READ ScoreBoardText NOTIFY scoreBoardChanged)
+    Q_PROPERTY(int scoreBoardMode READ ScoreBoardMode NOTIFY scoreBoardChanged)
+    Q_PROPERTY(QVariantList scoreBoardModeButtons READ ScoreBoardModeButtons NOTIFY scoreBoardChanged)
+    Q_PROPERTY(QString foundWordsText READ FoundWordsText NOTIFY foundWordsChanged)
+
+    Q_PROPERTY(int hintCount READ HintCount NOTIFY hintChanged)
+    Q_PROPERTY(bool hintGlow READ HintGlow NOTIFY hintChanged)
+
+    Q_PROPERTY(bool roundEndedVisible READ RoundEndedVisible NOTIFY roundEndedChanged)
+    Q_PROPERTY(int roundEndedMode READ RoundEndedMode NOTIFY roundEndedChanged)
+    Q_PROPERTY(QString roundEndedHeader READ RoundEndedHeader NOTIFY roundEndedChanged)
+    Q_PROPERTY(QString winnerText READ WinnerText NOTIFY roundEndedChanged)
+    Q_PROPERTY(QColor winnerColor READ WinnerColor NOTIFY roundEndedChanged)
+    Q_PROPERTY(QString winnerSymbol READ WinnerSymbol NOTIFY roundEndedChanged)
+    Q_PROPERTY(bool winnerSymbolVisible READ WinnerSymbolVisible NOTIFY roundEndedChanged)
+    Q_PROPERTY(QString continueText READ ContinueText NOTIFY roundEndedChanged)
+    Q_PROPERTY(bool continueInteractable READ ContinueInteractable NOTIFY roundEndedChanged)
+    Q_PROPERTY(qreal continueProgress READ ContinueProgress NOTIFY roundEndedChanged)
+    Q_PROPERTY(bool snailVisible READ SnailVisible NOTIFY roundEndedChanged)
+    Q_PROPERTY(qreal snailOpacity READ SnailOpacity NOTIFY roundEndedChanged)
+    Q_PROPERTY(qreal snailFraction READ SnailFraction NOTIFY roundEndedChanged)
+
+    Q_PROPERTY(bool leavePopupVisible READ LeavePopupVisible NOTIFY leaveChanged)
+    Q_PROPERTY(QString leaveDescriptionParameter READ LeaveDescriptionParameter NOTIFY leaveChanged)
+    Q_PROPERTY(QString leaveButtonParameter READ LeaveButtonParameter NOTIFY leaveChanged)
+
+public:
+    using Party = Common::Party;
+    using User = Party::User;
+
+    // The clip player of the scene; the game screen names its clips, the scene finds and plays them.
+    GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
+                   GameSounds::ClipPlayer clips, QObject* parent = nullptr);
+    ~GameController() override;
+
+    // Opening a party with the first poll answer of a joined party.
+    void Show(EscHandlerWindow* caller, const Common::Responses::PollPartyResponse& response, const QString& extraLetter);
+    using EscHandlerWindow::Show;
+
+    // Party state (GameControllerPartyState.cpp).
+    // newParty may be the held record itself (the offline game changes its party in place).
+    void RefreshPartyUIFrom(Party* newParty, std::unique_ptr<Party> owned = {});
+    void RefreshUIBecauseNewPartyState(Party& party, User& me, const QString& extraLetter);
+    void RefreshRoundText(const Party& party);
+    void Skin_OnSkinCurrentChanged();
+
+    // Runs the frame's updates and tells the view what changed.
+    void Update(const Ui::Frame& frame) final;
+
+    Party* GetParty() const { return party; }
+    User* GetUser() const { return user; }
+    Game::WordEntry& WordEntry() { return wordEntry; }
+    Game::Hints& Hints() { return hints; }
+    Game::ScoreBoard& ScoreBoard() { return scoreBoard; }
+    Game::RoundEndedWindow& RoundEndedWindow() { return roundEndedWindow; }
+    Game::Clock& Clock() { return clock; }
+    Game::LeavePartyPopup& LeavePartyPopup() { return leavePopup; }
+    Game::FoundWordsList& FoundWordsList() { return foundWordsList; }
+    Game::LetterMixingAnimator& LetterMixingAnimator() { return letterMixingAnimator; }
+    float TimeSecLeftToPollParty() const { return timeSecLeftToPollParty; }
+
+    // Handlers of the view.
+    Q_INVOKABLE void ButtonEnter_Clicked();
+    Q_INVOKABLE void ButtonBackspace_Clicked();
+    Q_INVOKABLE void ButtonBackspace_LongClicked();
+    Q_INVOKABLE void ButtonMix_Clicked();
+    Q_INVOKABLE void ButtonLayout_Clicked();
+    Q_INVOKABLE void ButtonHint_Clicked();
+    Q_INVOKABLE void ButtonScoreBoardMode_Clicked(int mode);
+    Q_INVOKABLE void ButtonRoundEndedWindow_Continue();
+    // Online the leave popup asks first; offline the screen simply closes.
+    Q_INVOKABLE virtual void ButtonBack_Clicked();
+    Q_INVOKABLE void ButtonLeaveParty_Clicked();
+    Q_INVOKABLE void ButtonLeavePartyPopupClose_Clicked();
+    // The view's letter area in pixels, and the largest side a tile may have.
+    Q_INVOKABLE void SetLetterArea(qreal width, qreal height, qreal maxTileSize);
+    // The scoreboard text's width in pixels and its font.
+    Q_INVOKABLE void SetScoreBoardBox(qreal width, const QFont& font);
+
+    // IWordEntryOwner and IHintOwner.
+    bool IsRoundPlaying() const override;
+    const QStringList& MyFoundWords() const override { return myFoundWords; }
+    void AddUnknownWord(const QString& word) override;
+    QString WatchedWords() const override { return watchedWords; }
+    void ReArrangeButtonLetterPositions() override;
+    void ReShow(EscHandlerWindow* closedChild) override;
+    void EnterWithoutWord() override;
+    int SessionHintCount() const override { return sessionHintCount; }
+    void SetSessionHintCount(int count) override;
+
+    // The player's watched words, comma-separated, as the profile keeps them.
+    void SetWatchedWords(const QString& words) { watchedWords = words; }
+
+    // The server's part: what the offline game answers on the device.
+    virtual void GetAllFoundWords(std::function<void(const Common::Responses::AllFoundWordsResponse*)> callback) = 0;
+    virtual void PollParty() = 0;
+    void AddFoundWord() override = 0;
+    void UseHint(std::function<void(const Game::HintGrant& grant)> callback) override = 0;
+    void ButtonRoundEndedWindow_ButtonContinue_Clicked() override = 0;
+    void Close() override = 0;
+
+    // Views' property readers.
+    QObject* Texts() { return &texts; }
+    QList<QObject*> LetterTiles() const;
+    int LetterLayoutValue() const;
+    qreal TileSize() const { return tileSize; }
+    QString CurrentWord() const { return wordEntry.CurrentWordText.Text; }
+    bool CurrentWordDimmed() const { return wordEntry.IsPreviousWordVisible(); }
+    QString MultiplierText() const { return wordEntry.MultiplierText.Text; }
+    bool EnterVisible() const { return wordEntry.ButtonEnter.Visible; }
+    bool BackspaceVisible() const { return wordEntry.ButtonBackspace.Visible; }
+    int BackspaceMode() const { return static_cast<int>(wordEntry.ButtonBackspaceMode()); }
+    bool CenterControlsVisible() const { return wordEntry.CenterControlsVisible; }
+    bool LetterFolderVisible() const { return wordEntry.LetterFolderVisible; }
+    bool Mixing() const { return letterMixingAnimator.IsAnimating(); }
+    QString TooltipText() const { return wordEntry.WordTooltip.Text; }
+    QColor TooltipColor() const { return wordEntry.WordTooltip.BackgroundColor; }
+    bool TooltipVisible() const { return wordEntry.WordTooltip.Visible; }
+    int TooltipShowCount() const { return wordEntry.WordTooltip.ShowCount; }
+    QString FlyingText() const { return wordEntry.FlyinWordTooltipText; }
+    bool FlyingVisible() const { return wordEntry.FlyinWordTooltip.Visible(); }
+    qreal FlyingRise() const;
+    qreal FlyingOpacity() const { return wordEntry.FlyinWordTooltip.Opacity(); }
+    QString RoundText() const { return roundText; }
+    QString ClockText() const { return clock.ClockText.Text; }
+    QColor ClockColor() const { return clock.ClockText.Color; }
+    bool ClockVisible() const { return clock.ClockText.Visible; }
+    QString ScoreBoardText() const { return scoreBoard.Text; }
+    int ScoreBoardMode() const { return static_cast<int>(scoreBoard.Mode); }
+    QVariantList ScoreBoardModeButtons() const;
+    QString FoundWordsText() const { return foundWordsList.FoundWordsText.Text; }
+    int HintCount() const { return hints.ButtonHint.HintCount(); }
+    bool HintGlow() const { return hints.ButtonHint.GlowOn; }
+    bool RoundEndedVisible() const { return roundEndedWindow.Active; }
+    int RoundEndedMode() const { return static_cast<int>(roundEndedWindow.WindowMode()); }
+    QString RoundEndedHeader() const { return roundEndedWindow.HeaderText.Text; }
+    QString WinnerText() const { return roundEndedWindow.WinnerText.Text; }
+    QColor WinnerColor() const { return roundEndedWindow.WinnerText.Color; }
+    QString WinnerSymbol() const { return roundEndedWindow.WinnerSymbol.Text; }
+    bool WinnerSymbolVisible() const { return roundEndedWindow.WinnerSymbol.Visible; }
+    QString ContinueText() const { return roundEndedWindow.ButtonContinue.Text; }
+    bool ContinueInteractable() const { return roundEndedWindow.ButtonContinue.Interactable; }
+    qreal ContinueProgress() const { return roundEndedWindow.ButtonContinueProgressBar.Opacity; }
+    bool SnailVisible() const { return roundEndedWindow.SnailMover.Visible; }
+    qreal SnailOpacity() const { return roundEndedWindow.SnailMover.Opacity; }
+    qreal SnailFraction() const { return roundEndedWindow.SnailPathFraction; }
+    bool LeavePopupVisible() const { return leavePopup.Shown(); }
+    QString LeaveDescriptionParameter() const { return leavePopup.DescriptionParameter(); }
+    QString LeaveButtonParameter() const { return leavePopup.ButtonLeavePartyParameter(); }
+
+Q_SIGNALS:
+    void letterTilesChanged();
+    void wordChanged();
+    void tooltipChanged();
+    void flyingChanged();
+    void roundChanged();
+    void clockChanged();
+    void scoreBoardChanged();
+    void foundWordsChanged();
+    void hintChanged();
+    void roundEndedChanged();
+    void leaveChanged();
+    // A word that the dictionary lacks, for the unknown-words list.
+    void UnknownWordEntered(const QString& word);
+
+protected:
+    // Every frame while shown: the keys, the poll timer, the clock and the animations.
+    virtual void UpdateScreen(const Ui::Frame& frame);
+    // The rules' view of the time: the device's UTC clock, and the server's as estimated.
+    static QDateTime UtcNow();
+    QDateTime ServerUtcNow() const { return UtcNow(); }
+
+    // Everything a new party or practice starts without.
+    void ResetForNewParty();
+    // Scoreboard (GameControllerScoreBoard.cpp).
+    void RefreshScoreBoard(std::optional<Game::ScoreBoard::Modes> mode = {});
+    void ApplySkinColors();
+    // Found words (GameControllerFoundWords.cpp).
+    void GetFoundWordsFromServerAndShow(bool includeOthers);
+    void RefreshFoundWordsText();
+    // Clock (GameControllerClock.cpp).
+    void StartClock(const QDateTime& endTimeUTC);
+    void StopClock();
+    // Hints (GameControllerHints.cpp).
+    void SetHintButtonCount(int count);
+    // Polling (GameControllerPartyState.cpp).
+    void SchedulePoll();
+    void LeavePartyNowAndClose();
+    // Withdraws the screen's votes and closes without a server call.
+    void CloseScreen();
+    // Runs a handler of the view or the frame; an error is logged and the screen goes on.
+    void Handle(const char* handler, const std::function<void()>& action);
+    // Tells the view what changed since the last time.
+    void PublishChanges();
+
+    Root::ProgramGlobal& root;
+    Ui::FPSController* governor;
+    GameSounds sounds;
+    // A copy of the player's sound switches, taken whenever the screen shows: the settings object
+    // is replaced when the application starts, and the rules keep a reference.
+    App::SoundSettings soundSettings;
+    FrameRateVotes frameRateVotes;
+    // Follows the root's current dictionary through every language switch.
+    Game::CurrentAnagramDictionary currentDictionary;
+    NastyWordFilter nastyWordFilter;
+    QFont scoreBoardFont;
+    std::unique_ptr<FontTextMeasurer> textMeasurer;
+    SymbolFont symbolFont;
+
+    Game::WordEntry wordEntry;
+    Game::Hints hints;
+    Game::ScoreBoard scoreBoard;
+    Game::RoundEndedWindow roundEndedWindow;
+    Game::Clock clock;
+    Game::FoundWordsList foundWordsList;
+    Game::LeavePartyPopup leavePopup;
+    Game::LetterMixingAnimator letterMixingAnimator;
+    Game::PollTimes pollTimes;
+
+    Party* party = nullptr;
+    std::unique_ptr<Party> ownedParty;
+    User* user = nullptr;
+    QStringList myFoundWords;
+    bool menuButtonEnabled = true;
+    QString myExtraLetter;
+    QString roundText;
+    QString watchedWords;
+    int sessionHintCount = 0;
+    float timeSecLeftToPollParty = 0.0f;
+    float continueButtonDecreaseWaitTimeSec = 0.0f;
+    bool pollScheduled = false;
+
+private:
+    void BuildTexts();
+    void SyncTiles();
+
+    QQmlPropertyMap texts;
+    std::vector<std::unique_ptr<LetterTile>> tiles;
+    qreal letterAreaWidth = 320;
+    qreal letterAreaHeight = 200;
+    qreal maxTileSize = 64;
+    qreal tileSize = 64;
+    qreal scoreBoardWidth = 320;
+    // What the view last saw of each group of properties.
+    struct Published;
+    std::unique_ptr<Published> published;
+};
+
+} // namespace Quibblix::GameScreen

@@ -1,0 +1,25 @@
+// The list of found words below the letters: the player's own during a round, everybody's and
+// the missed ones after it.
+#include "game/screen/GameController.h"
+
+namespace Quibblix::GameScreen {
+
+void GameController::GetFoundWordsFromServerAndShow(bool includeOthers)
+{
+    GetAllFoundWords([this, includeOthers](const Common::Responses::AllFoundWordsResponse* response) {
+        if (!response || !party || !user)
+            return;
+        foundWordsList.ShowFoundWords(response->UserFoundWords(), user->UserName, includeOthers, *party,
+                                      wordEntry.LettersInOriginalOrder(), myFoundWords);
+    });
+}
+
+void GameController::RefreshFoundWordsText()
+{
+    if (party && party->State() == Party::States::RoundPlaying)
+        foundWordsList.ShowMyFoundWords(myFoundWords);
+    else
+        GetFoundWordsFromServerAndShow(true);
+}
+
+} // namespace Quibblix::GameScreen

@@ -1,0 +1,29 @@
+// Leaving a party under way: the popup with what it costs and the leave button's countdown.
+#include "game/screen/GameController.h"
+
+namespace Quibblix::GameScreen {
+
+void GameController::ButtonBack_Clicked()
+{
+    Handle("ButtonBack_Clicked", [this] {
+        if (party && user && party->State() != Party::States::PartyEnded)
+            leavePopup.ShowPopup(party->CalculateDeltaStarCountFor(user->UserName));
+        else
+            Close();
+    });
+    PublishChanges();
+}
+
+void GameController::ButtonLeaveParty_Clicked()
+{
+    Handle("ButtonLeaveParty_Clicked", [this] { leavePopup.ButtonLeaveParty_Clicked(); });
+    PublishChanges();
+}
+
+void GameController::ButtonLeavePartyPopupClose_Clicked()
+{
+    Handle("ButtonLeavePartyPopupClose_Clicked", [this] { leavePopup.Close(); });
+    PublishChanges();
+}
+
+} // namespace Quibblix::GameScreen

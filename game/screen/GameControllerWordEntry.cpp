@@ -1,0 +1,42 @@
+// The letter buttons and the word being typed: Enter, Backspace and its long press, the flying
+// copy of an accepted word, and words the dictionary lacks.
+#include "game/screen/GameController.h"
+
+namespace Quibblix::GameScreen {
+
+void GameController::ButtonEnter_Clicked()
+{
+    Handle("ButtonEnter_Clicked", [this] { wordEntry.ButtonEnter_Clicked(Loop().Current().UnscaledTime); });
+    PublishChanges();
+}
+
+void GameController::ButtonBackspace_Clicked()
+{
+    Handle("ButtonBackspace_Clicked", [this] { wordEntry.ButtonBackspace_Clicked(); });
+    PublishChanges();
+}
+
+void GameController::ButtonBackspace_LongClicked()
+{
+    Handle("ButtonBackspace_LongClicked", [this] { wordEntry.ButtonBackspace_LongClicked(); });
+    PublishChanges();
+}
+
+void GameController::EnterWithoutWord()
+{
+    if (roundEndedWindow.Active && roundEndedWindow.ButtonContinue.Interactable)
+        roundEndedWindow.ButtonContinue_Clicked(continueButtonDecreaseWaitTimeSec);
+}
+
+void GameController::AddUnknownWord(const QString& word)
+{
+    Q_EMIT UnknownWordEntered(word);
+}
+
+qreal GameController::FlyingRise() const
+{
+    const float top = wordEntry.FlyinWordTooltip.FlyDelta.y();
+    return top > 0.0f ? wordEntry.FlyinWordTooltip.Position().y() / top : 0.0;
+}
+
+} // namespace Quibblix::GameScreen

@@ -1,0 +1,333 @@
+import QtQuick
+import Quibblix.Ui
+import Quibblix.Text
+import Quibblix.Toolkit
+import "parts"
+
+// The game screen. Portrait: the round and the clock on top, the scoreboard and the found words
+// below them, the word being typed, the letters and their buttons at the bottom, where a thumb
+// reaches them. Landscape: the scoreboard and the found words on the left, the play on the right.
+Item {
+    id: view
+    property QtObject controller: null
+    readonly property QtObject game: controller
+    readonly property var t: game.texts
+    anchors.fill: parent
+    // The keys belong to the letters: a button of the window below that kept the focus would
+    // otherwise take Enter as its own press.
+    onVisibleChanged: if (visible) forceActiveFocus()
+
+    readonly property bool landscape: width > height * 1.1
+    readonly property real u: Math.max(0.6, landscape ? Math.min(height / 620, width / 1000)
+                                                      : Math.min(width / 420, height / 760))
+    readonly property real margin: 12 * u
+
+    Rectangle { anchors.fill: parent; color: Skins.role.BackgroundColor }
+    Image {
+        anchors.fill: parent
+        source: Skins.role.BackgroundSprite
+        fillMode: Image.PreserveAspectCrop
+        sourceSize: Qt.size(width, height)
+    }
+
+    // The round's title and its clock.
+    Item {
+        id: topBar
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: view.margin }
+        height: 52 * view.u
+        GameButton {
+            id: backButton
+            objectName: "ButtonBack"
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            u: view.u
+            text: "\u2190"
+            onClicked: view.game.ButtonBack_Clicked()
+        }
+        Text {
+            objectName: "RoundText"
+            anchors { left: backButton.right; right: clockText.left; margins: 10 * view.u; verticalCenter: parent.verticalCenter }
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: view.game.roundText
+            color: Skins.role.BackgroundColorI
+            font.pixelSize: 24 * view.u
+            font.bold: true
+        }
+        Text {
+            id: clockText
+            objectName: "Clock"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            visible: view.game.clockVisible
+            text: view.game.clockText
+            color: view.game.clockColor
+            font.pixelSize: 36 * view.u
+            font.bold: true
+            font.family: Fonts.interfaceFamily
+        }
+    }
+
+    // The scoreboard and the found words.
+    Item {
+        id: info
+        anchors { left: parent.left; top: topBar.bottom; margins: view.margin }
+        width: view.landscape ? parent.width * 0.42 : parent.width - 2 * view.margin
+        height: view.landscape ? parent.height - topBar.height - 3 * view.margin : parent.height * 0.36
+
+        Rectangle {
+            id: scorePanel
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            // As tall as the table, up to a little over half of the column: a lone player's board
+            // leaves the room to the found words.
+            height: Math.min(parent.height * (view.landscape ? 0.55 : 0.58),
+                             scoreBoard.implicitHeight + modeButtons.height + 20 * view.u)
+            radius: 12 * view.u
+            color: Skins.role.PanelBackgroundColor
+            border.width: Skins.role.PanelFrameEnabled ? 2 : 0
+            border.color: Skins.role.PanelFrameColor
+
+            Row {
+                id: modeButtons
+                anchors { right: parent.right; top: parent.top; margins: 6 * view.u }
+                spacing: 6 * view.u
+                Repeater {
+                    model: view.game.scoreBoardModeButtons
+                    Rectangle {
+                        visible: modelData
+                        width: 30 * view.u
+                        height: 22 * view.u
+                        radius: height / 2
+                        color: index === view.game.scoreBoardMode ? Skins.role.PanelTextLightColor : Skins.role.PanelTextDarkColor
+                        opacity: index === view.game.scoreBoardMode ? 1 : 0.6
+                        Text {
+                            anchors.centerIn: parent
+                            text: ["\u2211", "\u2605", "\u00B1"][index]
+                            color: Skins.role.PanelBackgroundColor
+                            font.pixelSize: 14 * view.u
+                            font.bold: true
+                        }
+                        MouseArea { anchors.fill: parent; anchors.margins: -6 * view.u; onClicked: view.game.ButtonScoreBoardMode_Clicked(index) }
+                    }
+                }
+            }
+            RichText {
+                id: scoreBoard
+                objectName: "ScoreBoard"
+                anchors { left: parent.left; right: parent.right; top: modeButtons.bottom; leftMargin: 12 * view.u; rightMargin: 12 * view.u; topMargin: 2 * view.u }
+                text: view.game.scoreBoardText
+                color: Skins.role.PanelTextNormalColor
+                font.family: Fonts.interfaceFamily
+                font.pixelSize: 16 * view.u
+                clip: true
+                height: parent.height - modeButtons.height - 10 * view.u
+                onWidthChanged: view.game.SetScoreBoardBox(width, font)
+                onFontChanged: view.game.SetScoreBoardBox(width, font)
+            }
+        }
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: scorePanel.bottom; bottom: parent.bottom; topMargin: view.margin }
+            radius: 12 * view.u
+            color: Skins.role.PanelBackgroundColor
+            border.width: Skins.role.PanelFrameEnabled ? 2 : 0
+            border.color: Skins.role.PanelFrameColor
+            Flickable {
+                id: foundWordsScroll
+                anchors { fill: parent; margins: 10 * view.u }
+                contentWidth: width
+                contentHeight: foundWords.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                RichText {
+                    id: foundWords
+                    objectName: "FoundWordsText"
+                    width: foundWordsScroll.width
+                    height: implicitHeight
+                    wrap: true
+                    text: view.game.foundWordsText
+                    color: Skins.role.PanelTextNormalColor
+                    font.family: Fonts.interfaceFamily
+                    font.pixelSize: 17 * view.u
+                }
+                Text {
+                    visible: view.game.foundWordsText === "" && view.game.centerControlsVisible
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: view.t.NoWordsYet.text
+                    color: Skins.role.PanelTextDarkColor
+                    font.pixelSize: 15 * view.u
+                    font.italic: true
+                }
+            }
+        }
+    }
+
+    // The play: the word, the letters and their buttons.
+    Item {
+        id: play
+        anchors {
+            left: view.landscape ? info.right : parent.left
+            right: parent.right
+            top: view.landscape ? topBar.bottom : info.bottom
+            bottom: parent.bottom
+            margins: view.margin
+        }
+
+        Item {
+            id: wordRow
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 60 * view.u
+            visible: view.game.centerControlsVisible
+
+            GameButton {
+                id: backspace
+                objectName: "ButtonBackspace"
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                u: view.u
+                visible: view.game.backspaceVisible
+                text: view.game.backspaceMode === 0 ? "\u232B" : "\u270E"
+                onClicked: view.game.ButtonBackspace_Clicked()
+                onLongClicked: view.game.ButtonBackspace_LongClicked()
+            }
+            Text {
+                id: currentWord
+                objectName: "CurrentWordText"
+                anchors { left: backspace.right; right: enter.left; margins: 8 * view.u; verticalCenter: parent.verticalCenter }
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 16 * view.u
+                text: view.game.currentWord
+                color: Skins.role.BackgroundColorI
+                opacity: view.game.currentWordDimmed ? 0.4 : 1
+                font.pixelSize: 38 * view.u
+                font.bold: true
+                font.letterSpacing: 2 * view.u
+            }
+            GameButton {
+                id: enter
+                objectName: "ButtonEnter"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                u: view.u
+                primary: true
+                visible: view.game.enterVisible
+                text: view.game.multiplierText !== "" ? view.game.multiplierText : view.t.ButtonEnter.text
+                onClicked: view.game.ButtonEnter_Clicked()
+            }
+
+            // The verdict on a word: it fades by itself, and every new verdict starts the fade anew.
+            Rectangle {
+                id: tooltip
+                objectName: "WordTooltip"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -height * 0.6 }
+                z: 2
+                visible: view.game.tooltipVisible && opacity > 0
+                width: tooltipText.implicitWidth + 28 * view.u
+                height: tooltipText.implicitHeight + 14 * view.u
+                radius: height / 2
+                color: view.game.tooltipColor
+                Text {
+                    id: tooltipText
+                    anchors.centerIn: parent
+                    text: view.game.tooltipText
+                    color: Skins.role.PrimaryColorI
+                    font.pixelSize: 17 * view.u
+                    font.bold: true
+                }
+                Connections {
+                    target: view.game
+                    function onTooltipChanged() { if (view.game.tooltipVisible) fade.restart() }
+                }
+                SequentialAnimation {
+                    id: fade
+                    PropertyAction { target: tooltip; property: "opacity"; value: 1 }
+                    PauseAnimation { duration: 1400 }
+                    NumberAnimation { target: tooltip; property: "opacity"; to: 0; duration: 600 }
+                }
+                FPSVoter { controller: frameRateGovernor; shown: fade.running }
+            }
+        }
+
+        // The flying copy of an accepted word rises from the word towards the found words.
+        Text {
+            objectName: "FlyingWord"
+            visible: view.game.flyingVisible
+            anchors.horizontalCenter: wordRow.horizontalCenter
+            y: wordRow.y + (wordRow.height - height) / 2 - view.game.flyingRise * (view.landscape ? 120 : 180) * view.u
+            opacity: view.game.flyingOpacity
+            text: view.game.flyingText
+            color: Skins.role.PrimaryColor
+            font.pixelSize: 34 * view.u
+            font.bold: true
+            z: 3
+        }
+
+        Item {
+            id: letterArea
+            objectName: "LetterFolder"
+            anchors { left: parent.left; right: parent.right; top: wordRow.bottom; bottom: controls.top; topMargin: 10 * view.u; bottomMargin: 10 * view.u }
+            visible: view.game.letterFolderVisible
+            onWidthChanged: report()
+            onHeightChanged: report()
+            Component.onCompleted: report()
+            function report() { view.game.SetLetterArea(width, height, 74 * view.u) }
+            Repeater {
+                model: view.game.letterTiles
+                LetterTileView {
+                    model: modelData
+                    size: view.game.tileSize
+                    sliding: !view.game.mixing
+                }
+            }
+        }
+
+        Row {
+            id: controls
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            spacing: 12 * view.u
+            visible: view.game.centerControlsVisible
+            GameButton {
+                objectName: "ButtonMix"
+                u: view.u
+                text: view.t.ButtonMix.text
+                onClicked: view.game.ButtonMix_Clicked()
+            }
+            GameButton {
+                objectName: "ButtonHint"
+                u: view.u
+                text: view.t.ButtonHint.text + "  " + view.game.hintCount
+                onClicked: view.game.ButtonHint_Clicked()
+                // The glow draws the eye to new hints for a few pulses, then rests: a glow
+                // that never stops would redraw the screen all round long.
+                Glow {
+                    id: hintGlow
+                    visible: view.game.hintCount > 0
+                    running: glowTime.running
+                    color: Skins.role.ButtonLetterTextHintFirst
+                }
+                Timer { id: glowTime; interval: 3600 }
+                Connections {
+                    target: view.game
+                    function onHintChanged() { if (view.game.hintGlow && view.game.hintCount > 0) glowTime.restart() }
+                }
+            }
+            GameButton {
+                objectName: "ButtonLayout"
+                u: view.u
+                text: [view.t.LayoutRandom.text, view.t.LayoutGrid.text, view.t.LayoutLine.text][view.game.letterLayout]
+                onClicked: view.game.ButtonLayout_Clicked()
+            }
+        }
+
+        RoundEndedPanel {
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 8 * view.u }
+            height: implicitHeight
+            game: view.game
+            u: view.u
+        }
+    }
+
+    LeavePartyPanel {
+        anchors.fill: parent
+        game: view.game
+        u: view.u
+    }
+}

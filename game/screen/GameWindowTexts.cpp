@@ -1,0 +1,34 @@
+#include "game/screen/GameWindowTexts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Quibblix::GameScreen {
+
+const std::vector<PlacedText>& GameWindowTexts()
+{
+    // Magyar, English, Deutsch, Espanol.
+    static const std::vector<PlacedText> texts = {
+        {u"ButtonEnter"_s, {u"OK"_s, u"OK"_s, u"OK"_s, u"OK"_s}},
+        {u"ButtonMix"_s, {u"Keverés"_s, u"Mix"_s, u"Mischen"_s, u"Mezclar"_s}},
+        {u"ButtonHint"_s, {u"Tipp"_s, u"Hint"_s, u"Tipp"_s, u"Pista"_s}},
+        {u"LayoutRandom"_s, {u"Szórt"_s, u"Scatter"_s, u"Verstreut"_s, u"Disperso"_s}},
+        {u"LayoutGrid"_s, {u"Rács"_s, u"Grid"_s, u"Raster"_s, u"Cuadrícula"_s}},
+        {u"LayoutLine"_s, {u"Sor"_s, u"Line"_s, u"Reihe"_s, u"Fila"_s}},
+        {u"FoundWordsHeader"_s, {u"Talált szavak"_s, u"Found words"_s, u"Gefundene Wörter"_s, u"Palabras halladas"_s}},
+        {u"NoWordsYet"_s,
+         {u"Még nincs szó. Írj vagy koppints a betűkre!"_s, u"No words yet. Type or tap the letters!"_s,
+          u"Noch keine Wörter. Tippe oder drücke die Buchstaben!"_s, u"Aún no hay palabras. ¡Escribe o toca las letras!"_s}},
+        {u"LeavePartyHeader"_s,
+         {u"Kilépsz a partiból?"_s, u"Leave the party?"_s, u"Die Partie verlassen?"_s, u"¿Abandonar la partida?"_s}},
+        {u"LeavePartyDescription"_s,
+         {u"Ha most kilépsz, a csillagaid változása: {0} ★"_s, u"Leaving now changes your stars by {0} ★"_s,
+          u"Wenn du jetzt gehst, ändern sich deine Sterne um {0} ★"_s,
+          u"Si te vas ahora, tus estrellas cambian en {0} ★"_s}},
+        {u"ButtonLeaveParty"_s, {u"Kilépés{0}"_s, u"Leave{0}"_s, u"Verlassen{0}"_s, u"Salir{0}"_s}},
+        {u"ButtonStay"_s, {u"Maradok"_s, u"Stay"_s, u"Bleiben"_s, u"Quedarme"_s}},
+        {u"ButtonBack"_s, {u"Vissza"_s, u"Back"_s, u"Zurück"_s, u"Volver"_s}},
+    };
+    return texts;
+}
+
+} // namespace Quibblix::GameScreen

@@ -1,0 +1,65 @@
+import QtQuick
+import Quibblix.Ui
+import Quibblix.Toolkit
+
+// The question before leaving a party under way: what leaving costs, Leave with its countdown,
+// and Stay. The dimmed screen behind it closes it too.
+Item {
+    id: popup
+    property QtObject game: null
+    property real u: 1
+    readonly property var t: game.texts
+    visible: game.leavePopupVisible
+    objectName: "LeavePartyPopupWindow"
+
+    Rectangle {
+        anchors.fill: parent
+        color: Skins.role.BackgroundColor
+        opacity: 0.7
+        MouseArea { anchors.fill: parent; onClicked: popup.game.ButtonLeavePartyPopupClose_Clicked() }
+    }
+    Panel {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 40 * popup.u, 420 * popup.u)
+        implicitHeight: column.implicitHeight + 2 * padding
+        Column {
+            id: column
+            width: parent.width
+            spacing: 16 * popup.u
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: popup.t.LeavePartyHeader.text
+                color: Skins.role.PanelTextLightColor
+                font.pixelSize: 24 * popup.u
+                font.bold: true
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: popup.t.LeavePartyDescription.text.replace("{0}", popup.game.leaveDescriptionParameter)
+                color: Skins.role.PanelTextNormalColor
+                font.pixelSize: 18 * popup.u
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 14 * popup.u
+                GameButton {
+                    objectName: "ButtonStay"
+                    u: popup.u
+                    primary: true
+                    text: popup.t.ButtonStay.text
+                    onClicked: popup.game.ButtonLeavePartyPopupClose_Clicked()
+                }
+                GameButton {
+                    objectName: "ButtonLeaveParty"
+                    u: popup.u
+                    text: popup.t.ButtonLeaveParty.text.replace("{0}", popup.game.leaveButtonParameter)
+                    onClicked: popup.game.ButtonLeaveParty_Clicked()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import Quibblix.Ui
+import Quibblix.Text
+import Quibblix.Toolkit
+
+// The window over the letters after a round: the header, who won or how well the practice went,
+// the winners' symbols, and Continue with the bar that fills while it waits to be enabled. The
+// snail crawls along the bottom while the player waits for the others.
+Panel {
+    id: panel
+    property QtObject game: null
+    property real u: 1
+    visible: game.roundEndedVisible
+    objectName: "RoundEndedWindow"
+    implicitHeight: column.implicitHeight + 2 * padding
+
+    Column {
+        id: column
+        width: panel.width - 2 * panel.padding
+        spacing: 12 * panel.u
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: panel.game.roundEndedHeader
+            color: Skins.role.PanelTextLightColor
+            font.pixelSize: 26 * panel.u
+            font.bold: true
+        }
+        RichText {
+            width: parent.width
+            visible: panel.game.winnerSymbolVisible && text !== ""
+            height: visible ? implicitHeight : 0
+            horizontalAlignment: Qt.AlignHCenter
+            text: panel.game.winnerSymbol
+            color: Skins.role.PanelTextLightColor
+            font.family: Fonts.symbolFamily
+            font.pixelSize: 40 * panel.u
+        }
+        RichText {
+            objectName: "WinnerText"
+            width: parent.width
+            wrap: true
+            horizontalAlignment: Qt.AlignHCenter
+            // The texts open with blank lines for a layout that has the winner's picture above
+            // them; this one places its parts itself.
+            text: panel.game.winnerText.replace(/^\n+/, "")
+            color: panel.game.winnerColor
+            font.family: Fonts.interfaceFamily
+            font.pixelSize: 19 * panel.u
+        }
+        Item {
+            width: parent.width
+            height: continueButton.height
+            GameButton {
+                id: continueButton
+                objectName: "ButtonContinue"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 260 * panel.u)
+                u: panel.u
+                primary: true
+                text: panel.game.continueText
+                enabled: panel.game.continueInteractable
+                onClicked: panel.game.ButtonRoundEndedWindow_Continue()
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    anchors.margins: parent.radius / 2
+                    height: 4 * panel.u
+                    radius: height / 2
+                    width: (parent.width - parent.radius) * panel.game.continueProgress
+                    color: Skins.role.PrimaryColorI
+                    visible: panel.game.continueProgress > 0 && panel.game.continueProgress < 1
+                }
+            }
+        }
+        Item {
+            width: parent.width
+            height: 30 * panel.u
+            visible: panel.game.snailVisible
+            RichText {
+                x: (parent.width - width) * panel.game.snailFraction
+                width: 30 * panel.u
+                opacity: panel.game.snailOpacity
+                text: "\u00C1"
+                color: Skins.role.PanelTextNormalColor
+                font.family: Fonts.symbolFamily
+                font.pixelSize: 26 * panel.u
+            }
+        }
+    }
+}
