@@ -46,8 +46,8 @@ std::optional<qint32> ParseInt(QStringView text)
 }
 
 // Reads the word at p and writes its letter numbers to out for as long as they are letters the
-// key has left; the counts are as they were afterwards. Returns where the word ends; matched
-// tells whether the word has exactly the key's letters.
+// key has left in keyLetterCounts, using them up: after a word that matches, every count is 0.
+// Returns where the word ends; matched tells whether the word has exactly the key's letters.
 const char16_t* ReadWord(const char16_t* p, const char16_t* end, const quint16* letterNumbers, int* keyLetterCounts,
                          quint32 keyLength, quint8* out, bool& matched)
 {
@@ -66,8 +66,6 @@ const char16_t* ReadWord(const char16_t* p, const char16_t* end, const quint16* 
         --keyLetterCounts[number - 1];
         out[length++] = static_cast<quint8>(number - 1);
     }
-    for (quint32 i = 0; i < length; ++i)
-        ++keyLetterCounts[out[i]];
     matched = matches && length == keyLength;
     return p;
 }
@@ -169,6 +167,25 @@ private:
 
     QStringView View(qsizetype from, qsizetype to) const { return QStringView(text + from, to - from); }
 
+    // The integer field at from, and where it ends. Up to nine plain digits need no overflow check.
+    std::optional<qint32> ReadCount(qsizetype from, qsizetype& fieldEnd) const
+    {
+        qint32 value = 0;
+        qsizetype i = from;
+        for (; i < size && i - from < 9; ++i) {
+            const auto digit = static_cast<quint32>(text[i] - u'0');
+            if (digit > 9)
+                break;
+            value = value * 10 + static_cast<qint32>(digit);
+        }
+        if (i > from && (i == size || EndsField(text[i]))) {
+            fieldEnd = i;
+            return value;
+        }
+        fieldEnd = FieldEnd(from);
+        return ParseInt(View(from, fieldEnd));
+    }
+
     // Returns how many entry lines to make room for: the count the meta line gives, within what
     // the rest of the text can hold.
     size_t ReadMetaLine(AnagramStore::Parsed& parsed)
@@ -226,8 +243,8 @@ private:
             error = u"key longer than %1 letters"_s.arg(AnagramStore::MAX_KEY_LENGTH);
             return keyEnd;
         }
-        const qsizetype countEnd = FieldEnd(keyEnd + 1);
-        const auto count = ParseInt(View(keyEnd + 1, countEnd));
+        qsizetype countEnd = 0;
+        const auto count = ReadCount(keyEnd + 1, countEnd);
         if (!count) {
             error = u"sub-word count '%1' is not an integer"_s.arg(View(keyEnd + 1, countEnd));
             return countEnd;
@@ -242,6 +259,8 @@ private:
         const char16_t* const end = text + size;
         const char16_t* field = text + countEnd;
         while (field < end && *field == u',') {
+            if (wordCount > 0)
+                CountKeyLetters(length);
             bool matched = false;
             const char16_t* const wordEnd = ReadWord(field + 1, end, letterNumbers.data(), keyLetterCounts.data(), length,
                                                      letterBytes.get() + letterCount, matched);
@@ -257,11 +276,20 @@ private:
             ++wordCount;
             field = wordEnd;
         }
-        for (quint32 i = 0; i < length; ++i)
-            keyLetterCounts[keyLetters[i]] = 0;
+        // A failed line ends the reading, so only an entry without words leaves counts to clear.
+        if (wordCount == 0) {
+            for (quint32 i = 0; i < length; ++i)
+                keyLetterCounts[keyLetters[i]] = 0;
+        }
         if (error.isEmpty())
             AddEntry(line, key, wordCount, *count, offset, error);
         return field - text;
+    }
+
+    void CountKeyLetters(quint32 length)
+    {
+        for (quint32 i = 0; i < length; ++i)
+            ++keyLetterCounts[keyLetters[i]];
     }
 
     // Numbers the key's letters into keyLetters and counts them into keyLetterCounts.

@@ -15,19 +15,23 @@ void SortedKeyTrieBuilder::Add(const quint8* letters, size_t length, size_t shar
         path.push_back({0, false, 0, 0});
         Append({0, 0, 0});
     }
-    while (path.size() > shared + 1)
+    while (depth > shared)
         finished.push_back(Close());
-    for (size_t depth = shared; depth < length; ++depth)
-        path.push_back({letters[depth], false, 0, finished.size()});
-    path.back().HasEntry = true;
-    path.back().Entry = entry;
+    if (path.size() <= length)
+        path.resize(length + 1);
+    const size_t noChildrenYet = finished.size();
+    for (size_t d = shared + 1; d <= length; ++d)
+        path[d] = {letters[d - 1], false, 0, noChildrenYet};
+    depth = length;
+    path[depth].HasEntry = true;
+    path[depth].Entry = entry;
 }
 
 SortedKeyTrieBuilder::Nodes SortedKeyTrieBuilder::Finish()
 {
     if (path.empty())
         return {};
-    while (path.size() > 1)
+    while (depth > 0)
         finished.push_back(Close());
     const Node root = Close();
     nodes.ChildCount[0] = root.ChildCount;
@@ -40,8 +44,9 @@ SortedKeyTrieBuilder::Nodes SortedKeyTrieBuilder::Finish()
 
 SortedKeyTrieBuilder::Node SortedKeyTrieBuilder::Close()
 {
-    const Open open = path.back();
-    path.pop_back();
+    const Open& open = path[depth];
+    if (depth > 0)
+        --depth;
     const size_t childCount = finished.size() - open.Children;
     if (childCount == 0)
         return {open.Letter, 0, open.Entry};

@@ -44,8 +44,9 @@ private:
     void Append(const Node& node);
 
     Nodes nodes;
-    // The path of the last key, root first.
+    // The path of the last key, root first, open down to depth.
     std::vector<Open> path;
+    size_t depth = 0;
     // The finished children of the open nodes, those of the deepest node last.
     std::vector<Node> finished;
 };
