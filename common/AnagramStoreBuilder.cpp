@@ -297,15 +297,20 @@ private:
     {
         if (keyLetters.size() < static_cast<size_t>(key.size()))
             keyLetters.resize(static_cast<size_t>(key.size()));
+        // Locals, because the byte stores could otherwise alias every member.
+        quint8* const letters = keyLetters.data();
+        quint16* const numbers = letterNumbers.data();
+        int* const counts = keyLetterCounts.data();
+        const char16_t* const text = key.utf16();
         char16_t previous = 0;
         for (qsizetype i = 0; i < key.size(); ++i) {
-            const char16_t c = key[i].unicode();
+            const char16_t c = text[i];
             if (c < previous) {
                 error = u"key '%1' is not in sorted order"_s.arg(key);
                 return false;
             }
             previous = c;
-            quint16& number = letterNumbers[c];
+            quint16 number = numbers[c];
             if (number == 0) {
                 if (seenLetters.size() == AnagramStore::MAX_LETTERS) {
                     error = u"more than %1 distinct letters"_s.arg(AnagramStore::MAX_LETTERS);
@@ -313,10 +318,11 @@ private:
                 }
                 seenLetters.push_back(c);
                 number = static_cast<quint16>(seenLetters.size());
+                numbers[c] = number;
             }
             const auto letter = static_cast<quint8>(number - 1);
-            keyLetters[static_cast<size_t>(i)] = letter;
-            ++keyLetterCounts[letter];
+            letters[i] = letter;
+            ++counts[letter];
         }
         return true;
     }

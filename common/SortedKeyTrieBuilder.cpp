@@ -1,19 +1,59 @@
 #include "common/SortedKeyTrieBuilder.h"
 
+#include <algorithm>
+
 namespace Quibblix::Common {
 
 SortedKeyTrieBuilder::SortedKeyTrieBuilder(size_t expectedNodes)
+    : written(std::make_unique_for_overwrite<Node[]>(expectedNodes)), writtenCapacity(expectedNodes)
 {
-    nodes.Letter.reserve(expectedNodes);
-    nodes.ChildCount.reserve(expectedNodes);
-    nodes.First.reserve(expectedNodes);
+}
+
+inline SortedKeyTrieBuilder::Node* SortedKeyTrieBuilder::Write(size_t count)
+{
+    if (writtenCount + count > writtenCapacity) {
+        const size_t capacity = std::max(writtenCapacity * 2, writtenCount + count);
+        auto larger = std::make_unique_for_overwrite<Node[]>(capacity);
+        std::copy_n(written.get(), writtenCount, larger.get());
+        written = std::move(larger);
+        writtenCapacity = capacity;
+    }
+    Node* const at = written.get() + writtenCount;
+    writtenCount += count;
+    return at;
+}
+
+inline SortedKeyTrieBuilder::Node SortedKeyTrieBuilder::Close()
+{
+    const Open& open = path[depth];
+    if (depth > 0)
+        --depth;
+    const size_t childCount = finished.size() - open.Children;
+    if (childCount == 0)
+        return {open.Letter, 0, open.Entry};
+    // Most inner nodes have just one child: the letter after it in a single key.
+    if (childCount == 1 && !open.HasEntry) {
+        const auto first = static_cast<quint32>(writtenCount);
+        *Write(1) = finished.back();
+        finished.pop_back();
+        return {open.Letter, 1, first};
+    }
+    const auto first = static_cast<quint32>(writtenCount);
+    Node* const out = Write(childCount + (open.HasEntry ? 1 : 0));
+    // Blocks are short: a loop beats a call to memmove.
+    for (size_t i = 0; i < childCount; ++i)
+        out[i] = finished[open.Children + i];
+    finished.resize(open.Children);
+    if (open.HasEntry)
+        out[childCount] = {END_OF_KEY, 0, open.Entry};
+    return {open.Letter, static_cast<quint8>(childCount + (open.HasEntry ? 1 : 0)), first};
 }
 
 void SortedKeyTrieBuilder::Add(const quint8* letters, size_t length, size_t shared, quint32 entry)
 {
     if (path.empty()) {
         path.push_back({0, false, 0, 0});
-        Append({0, 0, 0});
+        *Write(1) = {0, 0, 0};
     }
     while (depth > shared)
         finished.push_back(Close());
@@ -33,37 +73,18 @@ SortedKeyTrieBuilder::Nodes SortedKeyTrieBuilder::Finish()
         return {};
     while (depth > 0)
         finished.push_back(Close());
-    const Node root = Close();
-    nodes.ChildCount[0] = root.ChildCount;
-    nodes.First[0] = root.First;
-    nodes.Letter.shrink_to_fit();
-    nodes.ChildCount.shrink_to_fit();
-    nodes.First.shrink_to_fit();
-    return std::move(nodes);
-}
-
-SortedKeyTrieBuilder::Node SortedKeyTrieBuilder::Close()
-{
-    const Open& open = path[depth];
-    if (depth > 0)
-        --depth;
-    const size_t childCount = finished.size() - open.Children;
-    if (childCount == 0)
-        return {open.Letter, 0, open.Entry};
-    const auto first = static_cast<quint32>(nodes.Letter.size());
-    for (size_t i = open.Children; i < finished.size(); ++i)
-        Append(finished[i]);
-    finished.resize(open.Children);
-    if (open.HasEntry)
-        Append({END_OF_KEY, 0, open.Entry});
-    return {open.Letter, static_cast<quint8>(childCount + (open.HasEntry ? 1 : 0)), first};
-}
-
-void SortedKeyTrieBuilder::Append(const Node& node)
-{
-    nodes.Letter.push_back(node.Letter);
-    nodes.ChildCount.push_back(node.ChildCount);
-    nodes.First.push_back(node.First);
+    written[0] = Close();
+    Nodes nodes;
+    nodes.Letter.resize(writtenCount);
+    nodes.ChildCount.resize(writtenCount);
+    nodes.First.resize(writtenCount);
+    for (size_t i = 0; i < writtenCount; ++i) {
+        nodes.Letter[i] = written[i].Letter;
+        nodes.ChildCount[i] = written[i].ChildCount;
+        nodes.First[i] = written[i].First;
+    }
+    written.reset();
+    return nodes;
 }
 
 } // namespace Quibblix::Common

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <memory>
 #include <vector>
 
 namespace Quibblix::Common {
@@ -41,9 +42,13 @@ private:
 
     // Writes out the children of the deepest open node and returns that node.
     Node Close();
-    void Append(const Node& node);
+    // Room for count more nodes at the end of written.
+    Node* Write(size_t count);
 
-    Nodes nodes;
+    // The nodes written out, node 0 first; a plain buffer, as most blocks are a single node.
+    std::unique_ptr<Node[]> written;
+    size_t writtenCount = 0;
+    size_t writtenCapacity = 0;
     // The path of the last key, root first, open down to depth.
     std::vector<Open> path;
     size_t depth = 0;
