@@ -49,14 +49,29 @@ inline SortedKeyTrieBuilder::Node SortedKeyTrieBuilder::Close()
     return {open.Letter, static_cast<quint8>(childCount + (open.HasEntry ? 1 : 0)), first};
 }
 
+void SortedKeyTrieBuilder::CloseDeeperThan(size_t shallowest)
+{
+    while (depth > shallowest) {
+        Node node = Close();
+        // Parents with nothing else below them and no key of their own form a chain, written out
+        // without staging each node.
+        while (depth > shallowest && finished.size() == path[depth].Children && !path[depth].HasEntry) {
+            const auto first = static_cast<quint32>(writtenCount);
+            *Write(1) = node;
+            node = {path[depth].Letter, 1, first};
+            --depth;
+        }
+        finished.push_back(node);
+    }
+}
+
 void SortedKeyTrieBuilder::Add(const quint8* letters, size_t length, size_t shared, quint32 entry)
 {
     if (path.empty()) {
         path.push_back({0, false, 0, 0});
         *Write(1) = {0, 0, 0};
     }
-    while (depth > shared)
-        finished.push_back(Close());
+    CloseDeeperThan(shared);
     if (path.size() <= length)
         path.resize(length + 1);
     const size_t noChildrenYet = finished.size();
@@ -71,8 +86,7 @@ SortedKeyTrieBuilder::Nodes SortedKeyTrieBuilder::Finish()
 {
     if (path.empty())
         return {};
-    while (depth > 0)
-        finished.push_back(Close());
+    CloseDeeperThan(0);
     written[0] = Close();
     Nodes nodes;
     nodes.Letter.resize(writtenCount);

@@ -42,6 +42,8 @@ private:
 
     // Writes out the children of the deepest open node and returns that node.
     Node Close();
+    // Closes the open nodes below the depth, each into its parent's children.
+    void CloseDeeperThan(size_t shallowest);
     // Room for count more nodes at the end of written.
     Node* Write(size_t count);
 
