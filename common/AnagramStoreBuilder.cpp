@@ -47,26 +47,27 @@ std::optional<qint32> ParseInt(QStringView text)
 
 // Reads the word at p and writes its letter numbers to out for as long as they are letters the
 // key has left in keyLetterCounts, using them up: after a word that matches, every count is 0.
-// Returns where the word ends; matched tells whether the word has exactly the key's letters.
+// The count of number 0, a letter no key has, stays 0, and no word can outgrow its key, as the
+// counts add up to the key's length. Returns where the word ends; matched tells whether the word
+// has exactly the key's letters.
 const char16_t* ReadWord(const char16_t* p, const char16_t* end, const quint16* letterNumbers, int* keyLetterCounts,
                          quint32 keyLength, quint8* out, bool& matched)
 {
     quint32 length = 0;
-    bool matches = true;
     for (; p < end; ++p) {
         const quint16 number = letterNumbers[*p];
         if (number == FIELD_END)
             break;
-        if (!matches)
-            continue;
-        if (length == keyLength || number == 0 || keyLetterCounts[number - 1] == 0) {
-            matches = false;
-            continue;
+        if (keyLetterCounts[number] == 0) {
+            while (p < end && letterNumbers[*p] != FIELD_END)
+                ++p;
+            matched = false;
+            return p;
         }
-        --keyLetterCounts[number - 1];
-        out[length++] = static_cast<quint8>(number - 1);
+        --keyLetterCounts[number];
+        out[length++] = static_cast<quint8>(number);
     }
-    matched = matches && length == keyLength;
+    matched = length == keyLength;
     return p;
 }
 
@@ -320,7 +321,7 @@ private:
                 number = static_cast<quint16>(seenLetters.size());
                 numbers[c] = number;
             }
-            const auto letter = static_cast<quint8>(number - 1);
+            const auto letter = static_cast<quint8>(number);
             letters[i] = letter;
             ++counts[letter];
         }
@@ -367,7 +368,7 @@ private:
         rank[AnagramStore::END_OF_KEY] = AnagramStore::END_OF_KEY;
         for (size_t i = 0; i < sorted.size(); ++i) {
             const char16_t c = sorted[i];
-            rank[letterNumbers[c] - 1] = static_cast<quint8>(i);
+            rank[letterNumbers[c]] = static_cast<quint8>(i);
             if (c < AnagramStore::DIRECT_LOOKUP_SIZE)
                 store.directIndex[c] = static_cast<quint8>(i);
         }
@@ -537,10 +538,11 @@ private:
     std::optional<DictionaryFormatError> parseError;
     std::optional<DictionaryFormatError> duplicate;
     AnagramStore store;
-    // Provisional letter number + 1 of every code unit, 0 for none yet, FIELD_END for the separators.
+    // The provisional letter number of every code unit, counted from 1: 0 for none yet, FIELD_END
+    // for the separators. Letter bytes hold these numbers until they are renumbered.
     std::vector<quint16> letterNumbers = std::vector<quint16>(0x10000, 0);
     std::vector<char16_t> seenLetters;
-    std::array<int, AnagramStore::MAX_LETTERS> keyLetterCounts{};
+    std::array<int, AnagramStore::MAX_LETTERS + 1> keyLetterCounts{};
     // The letters of the key being read.
     std::vector<quint8> keyLetters;
     std::unique_ptr<quint8[]> letterBytes;
