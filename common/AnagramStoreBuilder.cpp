@@ -1,4 +1,5 @@
 #include "common/AnagramStore.h"
+#include "common/SortedKeyTrieBuilder.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,6 +15,10 @@ namespace {
 bool IsLineBreak(char16_t c) { return c == u'\n' || c == u'\r'; }
 
 bool EndsField(char16_t c) { return c == u',' || IsLineBreak(c); }
+
+// In the table of letter numbers: a code unit that ends a field, so one look-up per character
+// both numbers it and finds the end of the word.
+constexpr quint16 FIELD_END = 0xFFFF;
 
 // A decimal int with an optional sign, nothing else.
 std::optional<qint32> ParseInt(QStringView text)
@@ -40,34 +45,84 @@ std::optional<qint32> ParseInt(QStringView text)
     return static_cast<qint32>(value);
 }
 
+// Reads the word at p and writes its letter numbers to out for as long as they are letters the
+// key has left in keyLetterCounts, using them up: after a word that matches, every count is 0.
+// The count of number 0, a letter no key has, stays 0, and no word can outgrow its key, as the
+// counts add up to the key's length. Returns where the word ends; matched tells whether the word
+// has exactly the key's letters.
+const char16_t* ReadWord(const char16_t* p, const char16_t* end, const quint16* letterNumbers, int* keyLetterCounts,
+                         quint32 keyLength, quint8* out, bool& matched)
+{
+    quint32 length = 0;
+    for (; p < end; ++p) {
+        const quint16 number = letterNumbers[*p];
+        if (number == FIELD_END)
+            break;
+        if (keyLetterCounts[number] == 0) {
+            while (p < end && letterNumbers[*p] != FIELD_END)
+                ++p;
+            matched = false;
+            return p;
+        }
+        --keyLetterCounts[number];
+        out[length++] = static_cast<quint8>(number);
+    }
+    matched = length == keyLength;
+    return p;
+}
+
+enum class KeyOrder { After, Same, Before };
+
+// Where key stands against the key before it, and how many code units the two share at the start.
+KeyOrder Compare(QStringView previous, QStringView key, size_t& shared)
+{
+    const qsizetype common = std::min(previous.size(), key.size());
+    qsizetype i = 0;
+    while (i < common && previous[i] == key[i])
+        ++i;
+    shared = static_cast<size_t>(i);
+    if (i == common) {
+        if (key.size() == previous.size())
+            return KeyOrder::Same;
+        return key.size() > previous.size() ? KeyOrder::After : KeyOrder::Before;
+    }
+    return key[i] > previous[i] ? KeyOrder::After : KeyOrder::Before;
+}
+
 } // namespace
 
-// Reads the text in one pass into the entries, their letter bytes and a copy of every key, then
-// builds the trie by splitting the entries by their key's letter at each depth (a radix sort that
-// leaves the trie behind). Letters get provisional numbers in the order first seen, renumbered in
-// code-unit order once the whole alphabet is known.
+// Reads the text in one pass into the entries and their letter bytes. Letters get provisional
+// numbers in the order first seen, renumbered in code-unit order once the whole alphabet is known.
+// Generated files list their keys in sorted order, so the trie grows key by key while the text is
+// read; when a key comes out of order, the trie is built afterwards from every entry's key instead,
+// by splitting the entries by their key's letter at each depth (a radix sort that leaves the trie
+// behind).
 class AnagramStoreBuilder {
 public:
     AnagramStoreBuilder(QStringView content, int maxWordLength)
         : text(content.utf16()), size(content.size()), maxWordLength(maxWordLength)
     {
+        for (const char16_t c : {u',', u'\n', u'\r'})
+            letterNumbers[c] = FIELD_END;
     }
 
     AnagramStore::Parsed Run()
     {
         AnagramStore::Parsed parsed;
-        ReadMetaLine(parsed);
-        const auto rest = static_cast<size_t>(size - pos);
-        // Every letter written is a character of the text, so neither buffer can outgrow it; pages
+        const size_t expectedLines = ReadMetaLine(parsed);
+        // Every letter written is a character of the text, so the buffer cannot outgrow it; pages
         // that are never written are never touched.
-        letterBytes = std::make_unique_for_overwrite<quint8[]>(rest);
-        keyBytes = std::make_unique_for_overwrite<quint8[]>(rest);
-        store.entries.reserve(rest / 16);
+        letterBytes = std::make_unique_for_overwrite<quint8[]>(static_cast<size_t>(size - pos));
+        store.entries.reserve(expectedLines);
+        lineNumbers.reserve(expectedLines);
+        sortedTrie.emplace(expectedLines * 4);
         parsed.WordCount = ReadEntryLines();
-        Renumber();
-        store.letterBytes.assign(letterBytes.get(), letterBytes.get() + letterCount);
+        const auto rank = Renumber();
         letterBytes.reset();
-        BuildTrie();
+        if (sortedTrie)
+            TakeSortedTrie(rank);
+        else
+            BuildTrie();
         if (duplicate)
             throw *duplicate;
         if (parseError)
@@ -113,7 +168,28 @@ private:
 
     QStringView View(qsizetype from, qsizetype to) const { return QStringView(text + from, to - from); }
 
-    void ReadMetaLine(AnagramStore::Parsed& parsed)
+    // The integer field at from, and where it ends. Up to nine plain digits need no overflow check.
+    std::optional<qint32> ReadCount(qsizetype from, qsizetype& fieldEnd) const
+    {
+        qint32 value = 0;
+        qsizetype i = from;
+        for (; i < size && i - from < 9; ++i) {
+            const auto digit = static_cast<quint32>(text[i] - u'0');
+            if (digit > 9)
+                break;
+            value = value * 10 + static_cast<qint32>(digit);
+        }
+        if (i > from && (i == size || EndsField(text[i]))) {
+            fieldEnd = i;
+            return value;
+        }
+        fieldEnd = FieldEnd(from);
+        return ParseInt(View(from, fieldEnd));
+    }
+
+    // Returns how many entry lines to make room for: the count the meta line gives, within what
+    // the rest of the text can hold.
+    size_t ReadMetaLine(AnagramStore::Parsed& parsed)
     {
         const qsizetype isoEnd = FieldEnd(0);
         if (isoEnd == size || text[isoEnd] != u',')
@@ -125,26 +201,32 @@ private:
             throw DictionaryFormatError{-1, u"unknown language name '%1'"_s.arg(name)};
         parsed.LanguageIsoCode = View(0, isoEnd).toString();
         parsed.Language = *language;
+        std::optional<qint32> lines;
+        if (nameEnd < size && text[nameEnd] == u',')
+            lines = ParseInt(View(nameEnd + 1, FieldEnd(nameEnd + 1)));
         hasEntryLines = NextLine(LineEnd(nameEnd));
+        // The shortest entry line is a one-letter key, a one-digit count and a line break.
+        const auto mostLines = static_cast<size_t>(size - pos) / 4 + 1;
+        return lines && *lines > 0 ? std::min(static_cast<size_t>(*lines), mostLines) : mostLines / 4;
     }
 
+    // Returns the number of words read.
     int ReadEntryLines()
     {
-        int words = 0;
         for (int line = 1; hasEntryLines; ++line) {
             QString error;
-            const qsizetype end = ReadEntryLine(line, words, error);
+            const qsizetype end = ReadEntryLine(line, error);
             if (!error.isEmpty()) {
                 parseError = DictionaryFormatError{line, std::move(error)};
                 break;
             }
             hasEntryLines = NextLine(end);
         }
-        return words;
+        return store.totalWords;
     }
 
     // Reads the line at pos; returns where it ends, or sets error.
-    qsizetype ReadEntryLine(int line, int& words, QString& error)
+    qsizetype ReadEntryLine(int line, QString& error)
     {
         const qsizetype keyEnd = FieldEnd(pos);
         if (keyEnd == pos && (keyEnd == size || IsLineBreak(text[keyEnd]))) {
@@ -162,139 +244,173 @@ private:
             error = u"key longer than %1 letters"_s.arg(AnagramStore::MAX_KEY_LENGTH);
             return keyEnd;
         }
-        const qsizetype countEnd = FieldEnd(keyEnd + 1);
-        const auto count = ParseInt(View(keyEnd + 1, countEnd));
+        qsizetype countEnd = 0;
+        const auto count = ReadCount(keyEnd + 1, countEnd);
         if (!count) {
             error = u"sub-word count '%1' is not an integer"_s.arg(View(keyEnd + 1, countEnd));
             return countEnd;
         }
         const QStringView key = View(pos, keyEnd);
-        const auto keyOffset = static_cast<quint32>(keyCount);
-        if (!AppendKey(key, error))
+        if (!ReadKey(key, error))
             return keyEnd;
 
+        const auto length = static_cast<quint32>(keyLength);
         const auto offset = static_cast<quint32>(letterCount);
         quint32 wordCount = 0;
-        qsizetype from = countEnd;
-        while (from < size && text[from] == u',') {
-            qsizetype wordEnd = 0;
-            if (!AppendWord(from + 1, wordEnd, static_cast<quint32>(keyLength))) {
-                error = u"word '%1' does not have the key '%2'"_s.arg(View(from + 1, wordEnd), key);
+        const char16_t* const end = text + size;
+        const char16_t* field = text + countEnd;
+        while (field < end && *field == u',') {
+            if (wordCount > 0)
+                CountKeyLetters(length);
+            bool matched = false;
+            const char16_t* const wordEnd = ReadWord(field + 1, end, letterNumbers.data(), keyLetterCounts.data(), length,
+                                                     letterBytes.get() + letterCount, matched);
+            if (!matched) {
+                error = u"word '%1' does not have the key '%2'"_s.arg(QStringView(field + 1, wordEnd), key);
                 break;
             }
             if (wordCount == AnagramStore::MAX_WORDS_PER_ENTRY) {
                 error = u"more than %1 words"_s.arg(AnagramStore::MAX_WORDS_PER_ENTRY);
                 break;
             }
+            letterCount += length;
             ++wordCount;
-            from = wordEnd;
+            field = wordEnd;
         }
-        for (size_t i = keyOffset; i < keyCount; ++i)
-            keyLetterCounts[keyBytes[i]] = 0;
-        if (!error.isEmpty()) {
-            keyCount = keyOffset;
-            letterCount = offset;
-            return from;
-        }
+        // A failed line ends the reading, so only an entry without words leaves counts to clear.
         if (wordCount == 0) {
-            std::copy_n(keyBytes.get() + keyOffset, keyLength, letterBytes.get() + letterCount);
-            letterCount += static_cast<size_t>(keyLength);
+            for (quint32 i = 0; i < length; ++i)
+                keyLetterCounts[keyLetters[i]] = 0;
         }
-        store.entries.push_back({offset, *count, static_cast<quint32>(store.totalWords), static_cast<quint16>(keyLength),
-                                 static_cast<quint16>(wordCount)});
-        store.totalWords += static_cast<int>(wordCount);
-        if (inKeyOrder && !keyOffsets.empty() && key < previousKey)
-            inKeyOrder = false;
-        previousKey = key;
-        keyOffsets.push_back(keyOffset);
-        lineNumbers.push_back(line);
-        words += static_cast<int>(wordCount);
-        return from;
+        if (error.isEmpty())
+            AddEntry(line, key, wordCount, *count, offset, error);
+        return field - text;
     }
 
-    // Appends the key's letters to keyBytes and counts them into keyLetterCounts.
-    bool AppendKey(QStringView key, QString& error)
+    void CountKeyLetters(quint32 length)
     {
-        quint8* out = keyBytes.get() + keyCount;
+        for (quint32 i = 0; i < length; ++i)
+            ++keyLetterCounts[keyLetters[i]];
+    }
+
+    // Numbers the key's letters into keyLetters and counts them into keyLetterCounts.
+    bool ReadKey(QStringView key, QString& error)
+    {
+        if (keyLetters.size() < static_cast<size_t>(key.size()))
+            keyLetters.resize(static_cast<size_t>(key.size()));
+        // Locals, because the byte stores could otherwise alias every member.
+        quint8* const letters = keyLetters.data();
+        quint16* const numbers = letterNumbers.data();
+        int* const counts = keyLetterCounts.data();
+        const char16_t* const text = key.utf16();
         char16_t previous = 0;
-        for (const QChar letter : key) {
-            const char16_t c = letter.unicode();
+        for (qsizetype i = 0; i < key.size(); ++i) {
+            const char16_t c = text[i];
             if (c < previous) {
                 error = u"key '%1' is not in sorted order"_s.arg(key);
                 return false;
             }
             previous = c;
-            quint16& index = provisionalIndex[c];
-            if (index == 0) {
+            quint16 number = numbers[c];
+            if (number == 0) {
                 if (seenLetters.size() == AnagramStore::MAX_LETTERS) {
                     error = u"more than %1 distinct letters"_s.arg(AnagramStore::MAX_LETTERS);
                     return false;
                 }
                 seenLetters.push_back(c);
-                index = static_cast<quint16>(seenLetters.size());
+                number = static_cast<quint16>(seenLetters.size());
+                numbers[c] = number;
             }
-            const auto byte = static_cast<quint8>(index - 1);
-            *out++ = byte;
-            ++keyCount;
-            ++keyLetterCounts[byte];
+            const auto letter = static_cast<quint8>(number);
+            letters[i] = letter;
+            ++counts[letter];
         }
         return true;
     }
 
-    // Reads the word at from up to wordEnd and appends its letters when they are exactly the
-    // key's letters, in any order.
-    bool AppendWord(qsizetype from, qsizetype& wordEnd, quint32 keyLength)
+    // Adds the entry whose words were read last, and its key to the trie while the keys come in
+    // order. A key equal to the one before is the duplicate that fails the line.
+    void AddEntry(int line, QStringView key, quint32 wordCount, qint32 subWordCount, quint32 offset, QString& error)
     {
-        quint8* out = letterBytes.get() + letterCount;
-        quint32 length = 0;
-        bool matches = true;
-        qsizetype i = from;
-        for (; i < size; ++i) {
-            const char16_t c = text[i];
-            if (EndsField(c))
-                break;
-            if (!matches)
-                continue;
-            const quint16 index = provisionalIndex[c];
-            if (length == keyLength || index == 0 || keyLetterCounts[index - 1] == 0) {
-                matches = false;
-                continue;
+        const auto entry = static_cast<quint32>(store.entries.size());
+        if (sortedTrie) {
+            size_t shared = 0;
+            const KeyOrder order = entry == 0 ? KeyOrder::After : Compare(previousKey, key, shared);
+            if (order == KeyOrder::Same) {
+                error = u"duplicate key '%1'"_s.arg(key);
+                return;
             }
-            --keyLetterCounts[index - 1];
-            out[length++] = static_cast<quint8>(index - 1);
+            if (order == KeyOrder::After)
+                sortedTrie->Add(keyLetters.data(), static_cast<size_t>(key.size()), shared, entry);
+            else
+                sortedTrie.reset();
+            previousKey = key;
         }
-        wordEnd = i;
-        for (quint32 k = 0; k < length; ++k)
-            ++keyLetterCounts[out[k]];
-        matches = matches && length == keyLength;
-        if (matches)
-            letterCount += length;
-        return matches;
+        if (wordCount == 0) {
+            std::copy_n(keyLetters.begin(), key.size(), letterBytes.get() + letterCount);
+            letterCount += static_cast<size_t>(key.size());
+        }
+        store.entries.push_back({offset, subWordCount, static_cast<quint32>(store.totalWords),
+                                 static_cast<quint16>(key.size()), static_cast<quint16>(wordCount)});
+        store.totalWords += static_cast<int>(wordCount);
+        lineNumbers.push_back(line);
     }
 
-    void Renumber()
+    using Rank = std::array<quint8, 256>;
+
+    // Numbers the alphabet in code-unit order; returns the new number of every provisional one,
+    // END_OF_KEY staying what it is.
+    Rank Renumber()
     {
         std::vector<char16_t> sorted = seenLetters;
         std::sort(sorted.begin(), sorted.end());
-        std::array<quint8, AnagramStore::MAX_LETTERS> rank{};
+        Rank rank{};
+        rank[AnagramStore::END_OF_KEY] = AnagramStore::END_OF_KEY;
         for (size_t i = 0; i < sorted.size(); ++i) {
             const char16_t c = sorted[i];
-            rank[provisionalIndex[c] - 1] = static_cast<quint8>(i);
+            rank[letterNumbers[c]] = static_cast<quint8>(i);
             if (c < AnagramStore::DIRECT_LOOKUP_SIZE)
                 store.directIndex[c] = static_cast<quint8>(i);
         }
-        for (size_t i = 0; i < letterCount; ++i)
-            letterBytes[i] = rank[letterBytes[i]];
-        for (size_t i = 0; i < keyCount; ++i)
-            keyBytes[i] = rank[keyBytes[i]];
+        store.letterBytes.resize(letterCount);
+        std::transform(letterBytes.get(), letterBytes.get() + letterCount, store.letterBytes.begin(),
+                       [&rank](quint8 letter) { return rank[letter]; });
         store.alphabet = std::move(sorted);
+        return rank;
+    }
+
+    void TakeSortedTrie(const Rank& rank)
+    {
+        static_assert(SortedKeyTrieBuilder::END_OF_KEY == AnagramStore::END_OF_KEY);
+        SortedKeyTrieBuilder::Nodes nodes = sortedTrie->Finish();
+        sortedTrie.reset();
+        for (quint8& letter : nodes.Letter)
+            letter = rank[letter];
+        store.nodeLetter = std::move(nodes.Letter);
+        store.nodeChildCount = std::move(nodes.ChildCount);
+        store.nodeFirst = std::move(nodes.First);
     }
 
     quint32 KeyLength(quint32 entry) const { return store.entries[entry].Length; }
     quint8 KeyLetter(quint32 entry, quint32 depth) const { return keyBytes[keyOffsets[entry] + depth]; }
 
+    // Every entry's key, from its letters when it has no words and else from its first word.
+    void CollectKeys()
+    {
+        keyOffsets.reserve(store.entries.size());
+        for (const AnagramStore::Entry& entry : store.entries) {
+            const auto offset = keyBytes.size();
+            keyOffsets.push_back(static_cast<quint32>(offset));
+            const auto letters = store.letterBytes.begin() + entry.Offset;
+            keyBytes.insert(keyBytes.end(), letters, letters + entry.Length);
+            if (entry.WordCount > 0)
+                std::sort(keyBytes.begin() + static_cast<qsizetype>(offset), keyBytes.end());
+        }
+    }
+
     void BuildTrie()
     {
+        CollectKeys();
         const size_t entryCount = store.entries.size();
         order.resize(entryCount);
         for (quint32 i = 0; i < entryCount; ++i)
@@ -338,16 +454,12 @@ private:
     void Split(const Task& task, std::vector<Task>& children, std::vector<Task>& stack)
     {
         const auto endsHere = [&](quint32 entry) { return KeyLength(entry) == task.Depth; };
-        // Sorted keys put a key before the longer keys it begins.
-        const auto ending = inKeyOrder
-                                ? std::find_if_not(order.begin() + task.Begin, order.begin() + task.End, endsHere)
-                                : std::partition(order.begin() + task.Begin, order.begin() + task.End, endsHere);
+        const auto ending = std::partition(order.begin() + task.Begin, order.begin() + task.End, endsHere);
         const auto endingCount = static_cast<quint32>(ending - (order.begin() + task.Begin));
         if (endingCount > 1)
             NoteDuplicate(task.Begin, task.Begin + endingCount);
         const quint32 begin = task.Begin + endingCount;
-        if (!inKeyOrder)
-            SortByLetter(begin, task.End, task.Depth);
+        SortByLetter(begin, task.End, task.Depth);
 
         children.clear();
         store.nodeFirst[task.Node] = static_cast<quint32>(store.nodeLetter.size());
@@ -420,20 +532,22 @@ private:
     qsizetype pos = 0;
     int maxWordLength;
     bool hasEntryLines = false;
-    // Whether the lines list their keys in sorted order, as generated files do.
-    bool inKeyOrder = true;
+    // The trie while the keys come in sorted order, as generated files list them.
+    std::optional<SortedKeyTrieBuilder> sortedTrie;
     QStringView previousKey;
     std::optional<DictionaryFormatError> parseError;
     std::optional<DictionaryFormatError> duplicate;
     AnagramStore store;
-    // Provisional letter number + 1 of every code unit, 0 for none yet.
-    std::vector<quint16> provisionalIndex = std::vector<quint16>(0x10000, 0);
+    // The provisional letter number of every code unit, counted from 1: 0 for none yet, FIELD_END
+    // for the separators. Letter bytes hold these numbers until they are renumbered.
+    std::vector<quint16> letterNumbers = std::vector<quint16>(0x10000, 0);
     std::vector<char16_t> seenLetters;
-    std::array<int, AnagramStore::MAX_LETTERS> keyLetterCounts{};
+    std::array<int, AnagramStore::MAX_LETTERS + 1> keyLetterCounts{};
+    // The letters of the key being read.
+    std::vector<quint8> keyLetters;
     std::unique_ptr<quint8[]> letterBytes;
-    std::unique_ptr<quint8[]> keyBytes;
-    size_t keyCount = 0;
     size_t letterCount = 0;
+    std::vector<quint8> keyBytes;
     std::vector<quint32> keyOffsets;
     std::vector<int> lineNumbers;
     std::vector<quint32> order;

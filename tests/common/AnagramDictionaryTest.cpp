@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                       u"Error in dictionary EN: Line: 1. Error: sub-word count '4294967297' is not an integer"_s},
         MalformedCase{"DuplicateKeyBeforeAnotherError", u"EN,English,4\nAT,1,TA\nAERT,7,RATE\nAT,2\nAB,x\n"_s,
                       u"Error in dictionary EN: Line: 3. Error: duplicate key 'AT'"_s},
+        MalformedCase{"DuplicateKeyInKeyOrderBeforeAnotherError", u"EN,English,4\nAERT,7,RATE\nAT,1,TA\nAT,2\nAB,x\n"_s,
+                      u"Error in dictionary EN: Line: 3. Error: duplicate key 'AT'"_s},
         MalformedCase{"UnknownLanguageName", u"EN,Englisch,1\nAT,1,TA\n"_s,
                       u"Error in dictionary : Line: -1. Error: unknown language name 'Englisch'"_s},
         MalformedCase{"EmptyText", QString(),

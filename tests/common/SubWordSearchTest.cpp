@@ -26,10 +26,11 @@ QString RandomLetters(std::mt19937& rnd, const QString& alphabet, int length)
     return letters;
 }
 
+enum class LineOrder { Shuffled, ByKey, ByKeyUntilTheLastLines };
+
 // A dictionary of random words over a small alphabet, dense enough that most letter sets hold
-// many sub-words, with repeated letters, keys of one letter and entries without words, its
-// lines in no particular order.
-QString RandomDictionaryText(std::mt19937& rnd)
+// many sub-words, with repeated letters, keys of one letter and entries without words.
+QString RandomDictionaryText(std::mt19937& rnd, LineOrder order)
 {
     QMap<QString, QStringList> entries;
     std::uniform_int_distribution<int> length(1, 9);
@@ -48,8 +49,10 @@ QString RandomDictionaryText(std::mt19937& rnd)
     QStringList lines;
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
         lines.append(entry.key() + u",0"_s + (entry->isEmpty() ? QString() : u","_s + entry->join(u',')));
-    // Not in key order, unlike generated files.
-    std::shuffle(lines.begin(), lines.end(), rnd);
+    if (order == LineOrder::Shuffled)
+        std::shuffle(lines.begin(), lines.end(), rnd);
+    if (order == LineOrder::ByKeyUntilTheLastLines)
+        std::rotate(lines.end() - 20, lines.end() - 10, lines.end());
     return u"HU,Magyar,%1\n"_s.arg(lines.size()) + lines.join(u'\n') + u'\n';
 }
 
@@ -68,12 +71,15 @@ void ExpectSameAsSubsetLoop(const AnagramDictionary& dictionary, const QString& 
 
 } // namespace
 
-TEST(SubWordSearch, FindsExactlyWhatTheSubsetLoopFinds)
+TEST(SubWordSearch, FindsExactlyWhatTheSubsetLoopFindsWhateverTheLineOrder)
 {
-    std::mt19937 rnd(42);
-    const AnagramDictionary dictionary(RandomDictionaryText(rnd), false);
-    // Letters outside the dictionary's alphabet and in lower case take part in the queries too.
-    ExpectSameAsSubsetLoop(dictionary, ALPHABET + u"Za"_s, 400, 14);
+    for (const LineOrder order : {LineOrder::Shuffled, LineOrder::ByKey, LineOrder::ByKeyUntilTheLastLines}) {
+        SCOPED_TRACE(static_cast<int>(order));
+        std::mt19937 rnd(42);
+        const AnagramDictionary dictionary(RandomDictionaryText(rnd, order), false);
+        // Letters outside the dictionary's alphabet and in lower case take part in the queries too.
+        ExpectSameAsSubsetLoop(dictionary, ALPHABET + u"Za"_s, 400, 14);
+    }
 }
 
 TEST(SubWordSearch, FindsExactlyWhatTheSubsetLoopFindsInTheGeneratedDictionaries)
