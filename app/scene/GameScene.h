@@ -37,6 +37,11 @@ public:
     QQuickWindow* Window() { return &host.Window(); }
 
 private:
+    static bool LoadFonts();
+
+    // First of all: a window that exists when fonts are added lays out all its texts again, with
+    // fresh font engines, before its first frame.
+    [[maybe_unused]] bool fontsLoaded;
     Ui::FrameLoop frameLoop;
     Ui::FPSController fpsController{frameLoop};
     QObject skinOwner;
