@@ -12,16 +12,23 @@ using namespace Qt::StringLiterals;
 
 namespace Quibblix::Scene {
 
+bool GameScene::LoadFonts()
+{
+    // Plain texts of the views draw in the game's font too, with its signs.
+    const bool loaded = Platform::Text::TextFonts::Load();
+    if (loaded)
+        QGuiApplication::setFont(Platform::Text::TextFonts::Interface(17));
+    Platform::Text::RichTextItem::RegisterForQml();
+    return loaded;
+}
+
 GameScene::GameScene(QObject* parent)
     : QObject(parent),
+      fontsLoaded(LoadFonts()),
       soundManager(std::make_unique<Platform::AudioPlayer>(audioOutput), audioOutput),
       soundClips(audioOutput, App::SoundClips::DefaultFolder())
 {
     Ui::Skins::CreateDefaultSkins(&skinOwner);
-    // Plain texts of the views draw in the game's font too, with its signs.
-    if (Platform::Text::TextFonts::Load())
-        QGuiApplication::setFont(Platform::Text::TextFonts::Interface(17));
-    Platform::Text::RichTextItem::RegisterForQml();
 
     Root::ProgramGlobal::References& configured = programGlobal.Configured;
     configured.LoginWindow = &loginWindow;

@@ -41,6 +41,11 @@ public:
 private:
     void PlayClip(const QString& clip, float pitch);
 
+    static bool LoadFonts();
+
+    // First of all: a window that exists when fonts are added lays out all its texts again, with
+    // fresh font engines, before its first frame.
+    [[maybe_unused]] bool fontsLoaded;
     Ui::FrameLoop frameLoop;
     Ui::FPSController fpsController{frameLoop};
     QObject skinOwner;

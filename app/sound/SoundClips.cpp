@@ -13,26 +13,29 @@ QString SoundClips::DefaultFolder()
     return QStringLiteral(QUIBBLIX_SOUNDS_DIR);
 }
 
-SoundClips::SoundClips(Platform::AudioOutput& output, const QString& folder) : folder(folder)
+SoundClips::SoundClips(Platform::AudioOutput& output, const QString& folder) : output(output), folder(folder)
 {
     const QDir dir(folder);
-    const QStringList files = dir.entryList({u"*.wav"_s, u"*.flac"_s, u"*.ogg"_s}, QDir::Files, QDir::Name);
-    if (files.isEmpty())
+    const QFileInfoList found = dir.entryInfoList({u"*.wav"_s, u"*.flac"_s, u"*.ogg"_s}, QDir::Files, QDir::Name);
+    if (found.isEmpty())
         Common::Log::Warning(u"No sound clips in '%1'."_s.arg(folder));
-    for (const QString& file : files)
-        if (auto clip = Platform::AudioClip::Load(output, dir.filePath(file))) {
-            const QString name = clip->Name();
-            clips.insert(name, std::move(clip));
-        }
+    for (const QFileInfo& file : found)
+        files.insert(file.completeBaseName(), file.filePath());
 }
 
 Platform::AudioClipPtr SoundClips::Get(const QString& name) const
 {
-    const auto found = clips.constFind(name);
-    if (found != clips.constEnd())
-        return *found;
-    Common::Log::Warning(u"Sound clip '%1' is not in '%2'."_s.arg(name, folder));
-    return nullptr;
+    const auto known = loaded.constFind(name);
+    if (known != loaded.constEnd())
+        return *known;
+    const auto file = files.constFind(name);
+    if (file == files.constEnd()) {
+        Common::Log::Warning(u"Sound clip '%1' is not in '%2'."_s.arg(name, folder));
+        return nullptr;
+    }
+    Platform::AudioClipPtr clip = Platform::AudioClip::Load(output, *file);
+    loaded.insert(name, clip);
+    return clip;
 }
 
 } // namespace Quibblix::App

@@ -11,21 +11,25 @@ class AudioOutput;
 
 namespace Quibblix::App {
 
-// The game's sound clips, loaded once from their folder and found by name ("ButtonAudio").
+// The game's sound clips, found by name ("ButtonAudio") in their folder. Each clip is read on its
+// first use and kept: decoding them all up front cost the start-up more than the first plays do.
 class SoundClips {
 public:
     // The folder the build writes the clips into.
     static QString DefaultFolder();
 
-    // Loads every clip file of the folder; a file that cannot be read is logged and left out.
+    // Lists the clip files of the folder; none is read yet.
     SoundClips(Platform::AudioOutput& output, const QString& folder);
 
-    // None, with a warning, for a clip that is not there: the game goes on without that sound.
+    // None, with a warning, for a clip that is not there or cannot be read (warned once): the
+    // game goes on without that sound.
     Platform::AudioClipPtr Get(const QString& name) const;
-    qsizetype Count() const { return clips.size(); }
+    qsizetype Count() const { return files.size(); }
 
 private:
-    QHash<QString, Platform::AudioClipPtr> clips;
+    Platform::AudioOutput& output;
+    QHash<QString, QString> files;
+    mutable QHash<QString, Platform::AudioClipPtr> loaded;
     QString folder;
 };
 

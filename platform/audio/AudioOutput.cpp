@@ -12,62 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace Quibblix::Platform {
 
-AudioOutput::AudioOutput(const QString& deviceName)
-{
-    const QByteArray name = deviceName.toUtf8();
-    device = alcOpenDevice(deviceName.isEmpty() ? nullptr : name.constData());
-    if (device == nullptr) {
-        Common::Log::Info(u"No audio device%1: the game runs without sound."_s
-                              .arg(deviceName.isEmpty() ? QString() : u" '%1'"_s.arg(deviceName)));
-        return;
-    }
-    CreateContext(nullptr);
-}
+namespace {
 
-AudioOutput::AudioOutput(LoopbackTag, int sampleRate) : loopback(true)
-{
-    device = alcLoopbackOpenDeviceSOFT(nullptr);
-    if (device == nullptr) {
-        Common::Log::Info(u"No loopback audio device: nothing is mixed."_s);
-        return;
-    }
-    const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                              ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    CreateContext(attributes);
-}
-
-std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback(int sampleRate)
-{
-    return std::unique_ptr<AudioOutput>(new AudioOutput(LoopbackTag{}, sampleRate));
-}
-
-void AudioOutput::CreateContext(const int* attributes)
-{
-    context = alcCreateContext(device, attributes);
-    if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
-        Common::Log::Info(u"The audio device '%1' gives no mixing context: the game runs without sound."_s.arg(DeviceName()));
-        if (context != nullptr)
-            alcDestroyContext(context);
-        context = nullptr;
-        alcCloseDevice(device);
-        device = nullptr;
-        return;
-    }
-    alListenerf(AL_GAIN, masterVolume);
-}
-
-AudioOutput::~AudioOutput()
-{
-    if (context != nullptr) {
-        if (alcGetCurrentContext() == context)
-            alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context);
-    }
-    if (device != nullptr)
-        alcCloseDevice(device);
-}
-
-QString AudioOutput::DeviceName() const
+QString NameOf(ALCdevice* device)
 {
     if (device == nullptr)
         return {};
@@ -77,10 +24,90 @@ QString AudioOutput::DeviceName() const
     return name == nullptr ? QString() : QString::fromUtf8(name);
 }
 
+} // namespace
+
+AudioOutput::AudioOutput(const QString& deviceName)
+    : opening(std::async(std::launch::async, &AudioOutput::Open, deviceName))
+{
+}
+
+AudioOutput::AudioOutput(LoopbackTag, int sampleRate) : loopback(true)
+{
+    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    if (device == nullptr) {
+        Common::Log::Info(u"No loopback audio device: nothing is mixed."_s);
+        return;
+    }
+    const int attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                              ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    opened = CreateContext(device, attributes);
+    if (!opened.failure.isEmpty())
+        Common::Log::Info(opened.failure);
+}
+
+std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback(int sampleRate)
+{
+    return std::unique_ptr<AudioOutput>(new AudioOutput(LoopbackTag{}, sampleRate));
+}
+
+AudioOutput::Device AudioOutput::Open(const QString& deviceName)
+{
+    const QByteArray name = deviceName.toUtf8();
+    ALCdevice* device = alcOpenDevice(deviceName.isEmpty() ? nullptr : name.constData());
+    if (device == nullptr)
+        return {nullptr, nullptr, u"No audio device%1: the game runs without sound."_s
+                                      .arg(deviceName.isEmpty() ? QString() : u" '%1'"_s.arg(deviceName))};
+    return CreateContext(device, nullptr);
+}
+
+AudioOutput::Device AudioOutput::CreateContext(ALCdevice* device, const int* attributes)
+{
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
+        const QString failure =
+            u"The audio device '%1' gives no mixing context: the game runs without sound."_s.arg(NameOf(device));
+        if (context != nullptr)
+            alcDestroyContext(context);
+        alcCloseDevice(device);
+        return {nullptr, nullptr, failure};
+    }
+    return {device, context, {}};
+}
+
+const AudioOutput::Device& AudioOutput::Opened() const
+{
+    if (opening.valid()) {
+        opened = opening.get();
+        if (!opened.failure.isEmpty())
+            Common::Log::Info(opened.failure);
+        if (opened.context != nullptr)
+            alListenerf(AL_GAIN, masterVolume);
+    }
+    return opened;
+}
+
+AudioOutput::~AudioOutput()
+{
+    const Device& own = Opened();
+    if (own.context != nullptr) {
+        if (alcGetCurrentContext() == own.context)
+            alcMakeContextCurrent(nullptr);
+        alcDestroyContext(own.context);
+    }
+    if (own.device != nullptr)
+        alcCloseDevice(own.device);
+}
+
+QString AudioOutput::DeviceName() const
+{
+    return NameOf(Opened().device);
+}
+
 void AudioOutput::SetMasterVolume(float volume)
 {
     masterVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (IsAvailable())
+    // Until the device is open the volume is only kept; opening applies it.
+    if (!opening.valid() && opened.context != nullptr)
         alListenerf(AL_GAIN, masterVolume);
 }
 
@@ -88,7 +115,7 @@ std::vector<float> AudioOutput::RenderStereo(int frames)
 {
     std::vector<float> samples(size_t(frames) * 2);
     if (loopback && IsAvailable())
-        alcRenderSamplesSOFT(device, samples.data(), frames);
+        alcRenderSamplesSOFT(opened.device, samples.data(), frames);
     return samples;
 }
 

@@ -4,6 +4,7 @@
 
 #include <AL/alc.h>
 #include <QString>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,9 @@ namespace Quibblix::Platform {
 // The sound card (or whatever the audio library's driver list leads to) with its one mixing
 // context. When no device opens, the output stays silent: clips and players made for it keep
 // their settings and play nothing, and that is said once in the log, not on every sound.
-// One output at a time; clips and players made for it must go before it does. Main thread only.
+// One output at a time; clips and players made for it must go before it does. Main thread only;
+// opening a device by name happens on a worker, so that the first frames need not wait for the
+// audio library: the first question that needs the device waits for it.
 class AudioOutput : public IMasterVolume {
 public:
     // The empty name opens the system's default device.
@@ -25,7 +28,7 @@ public:
     // the players make of their clips.
     static std::unique_ptr<AudioOutput> OpenLoopback(int sampleRate);
 
-    bool IsAvailable() const { return context != nullptr; }
+    bool IsAvailable() const { return Opened().context != nullptr; }
     QString DeviceName() const;
 
     float MasterVolume() const override { return masterVolume; }
@@ -38,10 +41,20 @@ public:
 private:
     struct LoopbackTag {};
     AudioOutput(LoopbackTag, int sampleRate);
-    void CreateContext(const int* attributes);
 
-    ALCdevice* device = nullptr;
-    ALCcontext* context = nullptr;
+    // A device with its context, or neither and what to log about it.
+    struct Device {
+        ALCdevice* device = nullptr;
+        ALCcontext* context = nullptr;
+        QString failure;
+    };
+    static Device Open(const QString& deviceName);
+    static Device CreateContext(ALCdevice* device, const int* attributes);
+    // Waits for the worker the first time, then logs its failure or applies the volume.
+    const Device& Opened() const;
+
+    mutable std::future<Device> opening;
+    mutable Device opened;
     bool loopback = false;
     float masterVolume = 1.0f;
 };

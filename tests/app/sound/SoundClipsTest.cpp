@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -124,6 +125,32 @@ TEST(SoundClipsTest, TheClipsLoadByNameAndAMissingOneIsNone)
 
     EXPECT_EQ(clips.Get(u"NoSuchAudio"_s), nullptr);
     EXPECT_TRUE(Quibblix::Test::LogCapture::Lines().back().text.contains(u"'NoSuchAudio'"_s));
+}
+
+// Clips are read on first use: a broken file is found then, warned about once, and stays silent.
+TEST(SoundClipsTest, ABrokenClipIsNoneAndWarnedOnceAtItsFirstUse)
+{
+    QTemporaryDir folder;
+    QFile broken(folder.filePath(u"BrokenAudio.wav"_s));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a sound");
+    broken.close();
+    ASSERT_TRUE(QFile::copy(SoundClips::DefaultFolder() + u"/ButtonAudio.wav"_s, folder.filePath(u"ButtonAudio.wav"_s)));
+
+    Quibblix::Test::LogCapture log;
+    Quibblix::Platform::AudioOutput output(u"No Such Device"_s);
+    const SoundClips clips(output, folder.path());
+    EXPECT_EQ(clips.Count(), 2);
+    const qsizetype linesBefore = Quibblix::Test::LogCapture::Lines().size();
+
+    EXPECT_EQ(clips.Get(u"BrokenAudio"_s), nullptr);
+    EXPECT_EQ(clips.Get(u"BrokenAudio"_s), nullptr);
+    ASSERT_EQ(Quibblix::Test::LogCapture::Lines().size(), linesBefore + 1);
+    EXPECT_TRUE(Quibblix::Test::LogCapture::Lines().back().text.contains(u"BrokenAudio.wav"_s));
+
+    const auto button = clips.Get(u"ButtonAudio"_s);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(clips.Get(u"ButtonAudio"_s), button);
 }
 
 } // namespace
