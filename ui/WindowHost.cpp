@@ -1,6 +1,7 @@
 #include "ui/WindowHost.h"
 
 #include "common/Error.h"
+#include "common/Log.h"
 #include "i18n/TranslatedText.h"
 #include "ui/ButtonElement.h"
 #include "ui/InputFieldElement.h"
@@ -69,6 +70,7 @@ WindowHost::~WindowHost()
     // engine their contexts belong to.
     for (const QPointer<QQuickItem>& view : std::as_const(views))
         delete view.data();
+    pendingViews.clear();
     window.reset();
     engine.reset();
 }
@@ -83,40 +85,76 @@ void WindowHost::SetContextObject(const QString& name, QObject* object)
     engine->rootContext()->setContextProperty(name, object);
 }
 
-QQuickItem* WindowHost::AddWindow(EscHandlerWindow& controller, const QUrl& view)
+namespace {
+
+QString ErrorsOf(const QQmlComponent& component)
 {
-    QQmlComponent component(engine.get(), view);
+    QString errors;
+    for (const QQmlError& error : component.errors())
+        errors += u' ' + error.toString();
+    return errors;
+}
+
+} // namespace
+
+void WindowHost::AddWindow(EscHandlerWindow& controller, const QUrl& view)
+{
+    auto component = std::make_shared<QQmlComponent>(engine.get(), view);
+    if (!component->isReady())
+        throw Common::Error(u"ERROR-1090 "_s + view.toString() + ErrorsOf(*component));
+    pendingViews.insert(&controller, std::move(component));
+    connect(&controller, &EscHandlerWindow::visibleChanged, this, [this, &controller] { FollowVisible(controller); });
+    if (controller.Visible())
+        MakeView(controller);
+}
+
+QQuickItem* WindowHost::ViewOf(EscHandlerWindow& controller)
+{
+    if (pendingViews.contains(&controller))
+        return MakeView(controller);
+    return views.value(&controller);
+}
+
+QQuickItem* WindowHost::MakeView(EscHandlerWindow& controller)
+{
+    const std::shared_ptr<QQmlComponent> component = pendingViews.take(&controller);
     auto* context = new QQmlContext(engine->rootContext(), engine.get());
     context->setContextProperty(u"controller"_s, &controller);
-    QObject* made = component.beginCreate(context);
+    QObject* made = component->beginCreate(context);
     auto* item = qobject_cast<QQuickItem*>(made);
     if (!item) {
         delete made;
-        QString errors;
-        for (const QQmlError& error : component.errors())
-            errors += u' ' + error.toString();
-        throw Common::Error(u"ERROR-1090 "_s + view.toString() + errors);
+        Common::Log::Error(u"ERROR-1090 "_s + component->url().toString() + ErrorsOf(*component));
+        return nullptr;
     }
     // A view that declares the property gets its controller there, so that the window kinds'
     // views work as types inside the views of the windows built on them.
     if (item->metaObject()->indexOfProperty("controller") >= 0)
         item->setProperty("controller", QVariant::fromValue<QObject*>(&controller));
+    // Made hidden and then shown, as if it had waited hidden all along: a view that acts on
+    // becoming visible (taking the focus) does so on its first showing too.
     item->setParentItem(Root());
-    item->setVisible(controller.Visible());
-    component.completeCreate();
+    item->setVisible(false);
+    component->completeCreate();
     controller.SetView(item);
     views.insert(&controller, item);
-    connect(&controller, &EscHandlerWindow::visibleChanged, item, [this, item, &controller] {
-        if (controller.Visible())
-            item->setZ(++topZ);
-        item->setVisible(controller.Visible());
-    });
+    FollowVisible(controller);
     return item;
 }
 
-QQuickItem* WindowHost::ViewOf(const EscHandlerWindow& controller) const
+void WindowHost::FollowVisible(EscHandlerWindow& controller)
 {
-    return views.value(&controller);
+    if (pendingViews.contains(&controller)) {
+        if (controller.Visible())
+            MakeView(controller);
+        return;
+    }
+    QQuickItem* item = views.value(&controller);
+    if (!item)
+        return;
+    if (controller.Visible())
+        item->setZ(++topZ);
+    item->setVisible(controller.Visible());
 }
 
 bool WindowHost::eventFilter(QObject* watched, QEvent* event)

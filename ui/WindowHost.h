@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <memory>
 
+class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
@@ -22,8 +23,9 @@ class SkinPalette;
 }
 
 // The one on-screen window of the interface and its QML engine. Every window of the client is an
-// item in it, made once from its view when the window is added and shown and hidden with its
-// controller from then on. The view of a window sees its controller as `controller`; objects
+// item in it, made once from its view when the window is first shown (or its view is asked for)
+// and shown and hidden with its controller from then on: a window that stays hidden costs its
+// view's compilation only, not the making of its items. The view of a window sees its controller as `controller`; objects
 // that all views share (the frame-rate governor as `frameRateGovernor`, and what the
 // application root adds) are context objects of the root. Views import our components as
 // `Quibblix.Toolkit` and the current skin as `Quibblix.Ui` (singleton `Skins`).
@@ -41,11 +43,12 @@ public:
 
     void SetContextObject(const QString& name, QObject* object);
 
-    // Makes the window's item from its view, hidden until the window shows. A popup shown later
-    // is drawn over the windows shown before it. Raises "ERROR-1090" with the view's errors
-    // when the view cannot be made.
-    QQuickItem* AddWindow(EscHandlerWindow& controller, const QUrl& view);
-    QQuickItem* ViewOf(const EscHandlerWindow& controller) const;
+    // Compiles the window's view; its item follows when the window first shows. A popup shown
+    // later is drawn over the windows shown before it. Raises "ERROR-1090" with the view's
+    // errors when the view cannot be compiled; one that cannot be made later is logged so.
+    void AddWindow(EscHandlerWindow& controller, const QUrl& view);
+    // Makes the window's item when it is not made yet; null when it cannot be made.
+    QQuickItem* ViewOf(EscHandlerWindow& controller);
 
     // The QML types and the skin singleton of Quibblix.Ui, and the renderer (software when there
     // is no display); the host does this itself, once per process.
@@ -55,12 +58,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QQuickItem* MakeView(EscHandlerWindow& controller);
+    void FollowVisible(EscHandlerWindow& controller);
     void FollowSkin();
     void FollowSize();
 
     FrameLoop& loop;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
+    QHash<const EscHandlerWindow*, std::shared_ptr<QQmlComponent>> pendingViews;
     QHash<const EscHandlerWindow*, QPointer<QQuickItem>> views;
     qreal topZ = 0;
 };
