@@ -31,13 +31,25 @@ AnagramDictionary::AnagramDictionary(QString dicFileContent, bool useSeparatedTh
 
 AnagramDictionary::AnagramDictionary(QString dicFileContent, bool useSeparatedThread, int maxWordLength,
                                      LogEventHandler logEventHandler)
+    : AnagramDictionary([content = std::move(dicFileContent)]() mutable { return std::move(content); },
+                        useSeparatedThread, maxWordLength, std::move(logEventHandler))
+{
+}
+
+AnagramDictionary::AnagramDictionary(FileContentReader readFileContent, bool useSeparatedThread, LogEventHandler logEventHandler)
+    : AnagramDictionary(std::move(readFileContent), useSeparatedThread, DEFAULT_MAX_WORD_LENGTH,
+                        std::move(logEventHandler))
+{
+}
+
+AnagramDictionary::AnagramDictionary(FileContentReader readFileContent, bool useSeparatedThread, int maxWordLength,
+                                     LogEventHandler logEventHandler)
     : logEvent(std::move(logEventHandler)), collator(QLocale())
 {
-    LoadParameters parameters{maxWordLength, std::move(dicFileContent)};
     if (useSeparatedThread) {
-        loader = std::thread([this, parameters = std::move(parameters)]() mutable {
+        loader = std::thread([this, maxWordLength, read = std::move(readFileContent)] {
             try {
-                Load(std::move(parameters));
+                Load({maxWordLength, read()});
                 sortOrder.emplace(store, QCollator(QLocale()));
                 FinishLoading(std::nullopt);
             } catch (const DictionaryFormatError& error) {
@@ -49,7 +61,7 @@ AnagramDictionary::AnagramDictionary(QString dicFileContent, bool useSeparatedTh
         return;
     }
     try {
-        Load(std::move(parameters));
+        Load({maxWordLength, readFileContent()});
     } catch (const DictionaryFormatError& error) {
         FinishLoading(error.Message);
         throw Error(u"ERROR-6733"_s);

@@ -29,6 +29,8 @@ Q_SIGNALS:
 
 // Receives one message text.
 using LogEventHandler = std::function<void(const QString&)>;
+// Gives the whole text of a dictionary file; called once, on the loading thread when there is one.
+using FileContentReader = std::function<QString()>;
 
 // The word list of one language, keyed by anagram key: a word's UTF-16 code units sorted in
 // ascending order. Nothing is folded: case and accents count as they are.
@@ -62,6 +64,10 @@ public:
 
     AnagramDictionary(QString dicFileContent, bool useSeparatedThread, LogEventHandler logEventHandler = {});
     AnagramDictionary(QString dicFileContent, bool useSeparatedThread, int maxWordLength,
+                      LogEventHandler logEventHandler = {});
+    // Reading the text is part of the load: on its own thread, a large resource costs the caller nothing.
+    AnagramDictionary(FileContentReader readFileContent, bool useSeparatedThread, LogEventHandler logEventHandler = {});
+    AnagramDictionary(FileContentReader readFileContent, bool useSeparatedThread, int maxWordLength,
                       LogEventHandler logEventHandler = {});
     ~AnagramDictionary();
 

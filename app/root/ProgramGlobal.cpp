@@ -160,10 +160,18 @@ void ProgramGlobal::SetCurrentWordDictionary(Languages language, bool canUseDiff
 
 std::unique_ptr<Common::AnagramDictionary> ProgramGlobal::LoadDictionaryFromAsset(Languages language, bool canUseDifferentThreadForLoading)
 {
-    std::optional<QString> text = PackagedResources::ReadText(PackagedResources::DictionaryName(language));
-    if (!text)
+    const QString name = PackagedResources::DictionaryName(language);
+    if (!PackagedResources::Exists(name))
         throw Common::Error(u"ERROR-1758"_s);
-    return std::make_unique<Common::AnagramDictionary>(std::move(*text), canUseDifferentThreadForLoading,
+    // The text is read where it is parsed, so that a load on its own thread keeps the decoding of
+    // the whole file off this one.
+    const auto read = [name] {
+        std::optional<QString> text = PackagedResources::ReadText(name);
+        if (!text)
+            throw Common::Error(u"ERROR-1758"_s);
+        return std::move(*text);
+    };
+    return std::make_unique<Common::AnagramDictionary>(read, canUseDifferentThreadForLoading,
                                                        [](const QString& message) { Log::Error(message); });
 }
 

@@ -124,6 +124,24 @@ TEST(AnagramDictionaryThread, AFailedBackgroundLoadEndsAndIsReportedToEveryCalle
     EXPECT_TRUE(ProcessEventsUntil(told));
 }
 
+TEST(AnagramDictionaryThread, TheTextIsReadOnTheLoadingThreadAndAFailedReadIsAFailedLoad)
+{
+    std::atomic<bool> readOnCaller = true;
+    const std::thread::id caller = std::this_thread::get_id();
+    AnagramDictionary read([&] {
+        readOnCaller = std::this_thread::get_id() == caller;
+        return GOOD;
+    }, true);
+    ASSERT_TRUE(read.WaitUntilLoaded(5s));
+    EXPECT_FALSE(readOnCaller);
+    EXPECT_TRUE(read.Contains(u"RATE"_s));
+
+    AnagramDictionary unreadable([]() -> QString { throw Error(u"ERROR-1758"_s); }, true);
+    ASSERT_TRUE(unreadable.WaitUntilLoaded(5s));
+    EXPECT_TRUE(unreadable.LoadFailed());
+    EXPECT_EQ(unreadable.LoadError(), u"ERROR-1758"_s);
+}
+
 TEST(AnagramDictionaryThread, TheEndOfLoadingIsDeliveredOnTheCallersThreadBeforeAndAfterItHappens)
 {
     Gate gate;
