@@ -30,17 +30,23 @@ bool PackagedResources::Exists(const QString& name)
 
 std::optional<QString> PackagedResources::ReadText(const QString& name)
 {
-    const QString path = PathOf(name);
-    // The dictionaries are packaged uncompressed, so their bytes are read in place, without a copy.
-    if (!folder_) {
-        const QResource resource(path);
-        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.size() > 0)
-            return QString::fromUtf8(reinterpret_cast<const char*>(resource.data()), resource.size());
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return QString::fromUtf8(file.readAll());
+    return TextReader(name)();
+}
+
+std::function<std::optional<QString>()> PackagedResources::TextReader(const QString& name)
+{
+    return [path = PathOf(name), packaged = !folder_] () -> std::optional<QString> {
+        // The dictionaries are packaged uncompressed, so their bytes are read in place, without a copy.
+        if (packaged) {
+            const QResource resource(path);
+            if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.size() > 0)
+                return QString::fromUtf8(reinterpret_cast<const char*>(resource.data()), resource.size());
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return QString::fromUtf8(file.readAll());
+    };
 }
 
 } // namespace Quibblix::Root

@@ -3,6 +3,7 @@
 #include "common/Languages.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace Quibblix::Root {
@@ -18,6 +19,8 @@ public:
 
     // The whole UTF-8 text of a packaged resource; none when it does not exist.
     static std::optional<QString> ReadText(const QString& name);
+    // The same read, where the resource is found now and read when called, on any thread.
+    static std::function<std::optional<QString>()> TextReader(const QString& name);
     static bool Exists(const QString& name);
 
     // Tests point the resources at a folder of their own, whose files stand in for the packaged ones.

@@ -165,8 +165,8 @@ std::unique_ptr<Common::AnagramDictionary> ProgramGlobal::LoadDictionaryFromAsse
         throw Common::Error(u"ERROR-1758"_s);
     // The text is read where it is parsed, so that a load on its own thread keeps the decoding of
     // the whole file off this one.
-    const auto read = [name] {
-        std::optional<QString> text = PackagedResources::ReadText(name);
+    const auto read = [readText = PackagedResources::TextReader(name)] {
+        std::optional<QString> text = readText();
         if (!text)
             throw Common::Error(u"ERROR-1758"_s);
         return std::move(*text);
