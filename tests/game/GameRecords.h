@@ -39,17 +39,17 @@ inline Party Online(Party::States state, int roundIndex, int maxRoundIndex, cons
     party.SetMaxRoundIndex(maxRoundIndex);
     party.SetTimeToEnterNextStateUTC(Now.addMSecs(qRound64(secondsToNextState * 1000.0)));
     party.SetLetters(QStringLiteral("ANAGRAMS"));
-    for (const UserSpec& spec : users) {
+    for (const UserSpec& wanted : users) {
         auto user = std::make_unique<User>();
-        user->UserName = spec.Name;
+        user->UserName = wanted.Name;
         user->SymbolInfo = Quibblix::Common::UserSymbolInfo::CreateDefault();
-        user->SetRoundScore(spec.RoundScore);
-        user->SetPartyScore(spec.PartyScore);
-        user->SetInt(User::SLOT_ROUNDS_WON, spec.RoundsWon);
-        user->SetAlive(spec.Alive);
-        user->SetPressedContinue(spec.PressedContinue);
-        user->SetFoundLongestWord(spec.FoundLongestWord);
-        user->SetRankPosition(spec.RankPosition);
+        user->SetRoundScore(wanted.RoundScore);
+        user->SetPartyScore(wanted.PartyScore);
+        user->SetInt(User::SLOT_ROUNDS_WON, wanted.RoundsWon);
+        user->SetAlive(wanted.Alive);
+        user->SetPressedContinue(wanted.PressedContinue);
+        user->SetFoundLongestWord(wanted.FoundLongestWord);
+        user->SetRankPosition(wanted.RankPosition);
         party.UserList.push_back(std::move(user));
     }
     return party;

@@ -96,10 +96,10 @@ namespace {
 
 Party WithLeader(const QString& leader, int users = 3)
 {
-    std::vector<UserSpec> specs = Players(users);
-    for (UserSpec& spec : specs)
-        spec.RoundScore = spec.Name == leader ? 30 : 10;
-    return Online(States::RoundPlaying, 1, 3, specs);
+    std::vector<UserSpec> players = Players(users);
+    for (UserSpec& wanted : players)
+        wanted.RoundScore = wanted.Name == leader ? 30 : 10;
+    return Online(States::RoundPlaying, 1, 3, players);
 }
 
 std::vector<GameAudio> Leader(const Party* oldParty, const Party* newParty, const QString& me = u"P0"_s)
