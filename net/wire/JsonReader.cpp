@@ -85,14 +85,14 @@ bool JsonReader::BeginObject() { return Expect('{') && Enter(); }
 
 bool JsonReader::BeginArray() { return Expect('[') && Enter(); }
 
-bool JsonReader::NextMember(bool& first, QByteArrayView& key)
+bool JsonReader::NextItem(char close, bool& first)
 {
     if (failed)
         return false;
     SkipWhitespace();
     if (p == end)
         return Fail();
-    if (*p == '}') {
+    if (*p == close) {
         ++p;
         --depth;
         return false;
@@ -100,6 +100,13 @@ bool JsonReader::NextMember(bool& first, QByteArrayView& key)
     if (!first && !Expect(','))
         return false;
     first = false;
+    return true;
+}
+
+bool JsonReader::NextMember(bool& first, QByteArrayView& key)
+{
+    if (!NextItem('}', first))
+        return false;
     if (!Expect('"'))
         return false;
     bool escaped = false;
@@ -110,23 +117,7 @@ bool JsonReader::NextMember(bool& first, QByteArrayView& key)
     return Expect(':');
 }
 
-bool JsonReader::NextElement(bool& first)
-{
-    if (failed)
-        return false;
-    SkipWhitespace();
-    if (p == end)
-        return Fail();
-    if (*p == ']') {
-        ++p;
-        --depth;
-        return false;
-    }
-    if (!first && !Expect(','))
-        return false;
-    first = false;
-    return true;
-}
+bool JsonReader::NextElement(bool& first) { return NextItem(']', first); }
 
 bool JsonReader::Literal(const char* text, qsizetype length)
 {

@@ -59,6 +59,8 @@ private:
     }
     bool Expect(char c);
     bool Enter();
+    // The separator before the next member or element; false at the closing bracket.
+    bool NextItem(char close, bool& first);
     bool Literal(const char* text, qsizetype length);
     // Scans a string after its opening quote; decoded UTF-8 goes to `scratch` when it has escapes,
     // otherwise `raw` points into the body.
