@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstring>
+#include <malloc.h>
 #include <map>
 #include <memory>
 
@@ -251,10 +253,29 @@ void RegisterFor(Languages language)
     }
 }
 
+// A game loads each dictionary once, into memory the process has not used before. glibc raises
+// its threshold for serving large blocks from fresh pages after the first such block is freed, so
+// from the second iteration on the baseline's one large text would come back already mapped
+// while the load's many buffers would not: fixing the threshold at its start value makes every
+// iteration meet memory as the game's load does. --warm-heap leaves glibc's default, which lets
+// both reuse mapped memory where they can.
+void SetHeapRegime(int& argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--warm-heap") == 0) {
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            return;
+        }
+    }
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    SetHeapRegime(argc, argv);
     for (int i = 0; i < Quibblix::Common::LANGUAGE_COUNT; ++i) {
         const auto language = static_cast<Languages>(i);
         if (QFile::exists(FileOf(language)))
