@@ -39,6 +39,8 @@ ProgramGlobal::ProgramGlobal(Ui::FrameLoop& frameLoop, QObject* parent) : QObjec
 
 ProgramGlobal::~ProgramGlobal()
 {
+    // A load still held back would keep its dictionary's destructor waiting for ever.
+    ReleaseBackgroundLoads();
     if (the != this)
         return;
     the = nullptr;
@@ -152,20 +154,25 @@ void ProgramGlobal::SetCurrentWordDictionary(Languages language, bool canUseDiff
 {
     auto found = loadedDictionaries.find(language);
     if (found == loadedDictionaries.end())
-        found = loadedDictionaries.emplace(language, LoadDictionaryFromAsset(language, canUseDifferentThreadForLoading)).first;
+        found = loadedDictionaries.emplace(language, LoadDictionaryFromAsset(language, canUseDifferentThreadForLoading, backgroundLoads)).first;
     currentDictionary = found->second.get();
     WatchCurrentDictionary();
     currentNastyWords = NastyWordCollection::LoadFromResourceAsset(language);
 }
 
-std::unique_ptr<Common::AnagramDictionary> ProgramGlobal::LoadDictionaryFromAsset(Languages language, bool canUseDifferentThreadForLoading)
+std::unique_ptr<Common::AnagramDictionary> ProgramGlobal::LoadDictionaryFromAsset(
+    Languages language, bool canUseDifferentThreadForLoading, std::shared_ptr<const BackgroundLoadGate> gate)
 {
     const QString name = PackagedResources::DictionaryName(language);
     if (!PackagedResources::Exists(name))
         throw Common::Error(u"ERROR-1758"_s);
     // The text is read where it is parsed, so that a load on its own thread keeps the decoding of
     // the whole file off this one.
-    const auto read = [readText = PackagedResources::TextReader(name)] {
+    if (!canUseDifferentThreadForLoading)
+        gate.reset();
+    const auto read = [readText = PackagedResources::TextReader(name), gate = std::move(gate)] {
+        if (gate)
+            gate->WaitUntilOpen();
         std::optional<QString> text = readText();
         if (!text)
             throw Common::Error(u"ERROR-1758"_s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ISoundControl.h"
+#include "app/root/BackgroundLoadGate.h"
 #include "app/root/InterfaceScaler.h"
 #include "app/root/NastyWordCollection.h"
 #include "app/root/NumberStringCache.h"
@@ -97,8 +98,16 @@ public:
     void ChangeLanguage(QObject* callerWindow, Common::Languages newLanguage, bool canUseDifferentThreadForLoadingWordDictionary);
     Q_INVOKABLE void ChangeLanguageToNext(QObject* callerWindow = nullptr);
     void SetCurrentWordDictionary(Common::Languages language, bool canUseDifferentThreadForLoading);
-    // Raises "ERROR-1758" when the language has no packaged dictionary.
-    static std::unique_ptr<Common::AnagramDictionary> LoadDictionaryFromAsset(Common::Languages language, bool canUseDifferentThreadForLoading);
+    // Raises "ERROR-1758" when the language has no packaged dictionary. A load on its own thread
+    // waits for the gate, when there is one, before it reads.
+    static std::unique_ptr<Common::AnagramDictionary> LoadDictionaryFromAsset(
+        Common::Languages language, bool canUseDifferentThreadForLoading,
+        std::shared_ptr<const BackgroundLoadGate> gate = nullptr);
+    // Dictionaries loaded on their own threads wait from HoldBackgroundLoads until
+    // ReleaseBackgroundLoads: the scene holds them until its first frame is drawn, so that the
+    // start-up does not share the processor with them.
+    void HoldBackgroundLoads() { backgroundLoads->Close(); }
+    void ReleaseBackgroundLoads() { backgroundLoads->Open(); }
 
     Common::AnagramDictionary* CurrentAnagramDictionary() const { return currentDictionary; }
     const std::map<Common::Languages, std::unique_ptr<Common::AnagramDictionary>>& LoadedDictionaries() const { return loadedDictionaries; }
@@ -170,6 +179,8 @@ private:
     static inline ProgramGlobal* the = nullptr;
 
     Ui::FrameLoop& frameLoop;
+    // Before the dictionaries, which wait for their threads when they go: the gate must outlast them.
+    std::shared_ptr<BackgroundLoadGate> backgroundLoads = std::make_shared<BackgroundLoadGate>();
     std::map<Common::Languages, std::unique_ptr<Common::AnagramDictionary>> loadedDictionaries;
     Common::AnagramDictionary* currentDictionary = nullptr;
     NastyWordCollection currentNastyWords;

@@ -69,8 +69,13 @@ GameScene::~GameScene()
 
 void GameScene::Start()
 {
-    programGlobal.Start();
     QQuickWindow& window = host.Window();
+    // The dictionary's load waits for the first frame: on two cores it would otherwise take one
+    // from the start-up. The signal comes from the render thread; the gate may be opened there.
+    programGlobal.HoldBackgroundLoads();
+    connect(&window, &QQuickWindow::frameSwapped, &programGlobal, [this] { programGlobal.ReleaseBackgroundLoads(); },
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    programGlobal.Start();
     window.setTitle(programGlobal.AppName());
     programGlobal.OnScreenResized(window.width(), window.height());
     window.show();

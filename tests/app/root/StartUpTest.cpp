@@ -166,6 +166,26 @@ TEST_F(RootTest, AMalformedDictionaryFailsOnItsThreadAndSaysWhy)
     EXPECT_FALSE(root->DictionaryError().isEmpty());
 }
 
+TEST_F(RootTest, AHeldBackLoadWaitsForTheReleaseAndNeverOutlivesTheRoot)
+{
+    root->HoldBackgroundLoads();
+    root->Start();
+    Common::AnagramDictionary* held = root->CurrentAnagramDictionary();
+    EXPECT_FALSE(held->WaitUntilLoaded(std::chrono::milliseconds(100)));
+    EXPECT_EQ(root->CurrentDictionaryState(), ProgramGlobal::DictionaryStates::Loading);
+
+    root->ReleaseBackgroundLoads();
+    ASSERT_TRUE(held->WaitUntilLoaded(std::chrono::seconds(10)));
+    EXPECT_TRUE(held->Contains(u"TA"_s));
+
+    // A root that goes while its load is still held back lets the load end instead of hanging.
+    root->ChangeLanguage(nullptr, Languages::English, true);
+    root->HoldBackgroundLoads();
+    root->ChangeLanguage(nullptr, Languages::Espanol, true);
+    EXPECT_EQ(root->CurrentDictionaryState(), ProgramGlobal::DictionaryStates::Loading);
+    root.reset();
+}
+
 TEST_F(RootTest, ThePackagedResourcesHoldEveryLanguage)
 {
     Root::PackagedResources::UsePackaged();
