@@ -1,17 +1,17 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Quibblix.Ui
 
 // A text field with an underline, a helper line below it and, while `errorText` is not empty,
 // the error in place of the helper line and an error sign in the field. The four part colours
 // are the properties a skin applier of a controller's element sets; they follow the skin by
 // default. Bound to a controller's InputFieldElement through `element`, it shows the element's
-// text, state and error, and writes what the user types back into it.
+// text, state and error, and writes what the user types back into it. Made of plain items, like
+// the other components of the first window, so that the start needs no control style.
 FocusScope {
     id: field
     property QtObject element: null
     property alias text: input.text
-    property alias placeholderText: input.placeholderText
+    property alias placeholderText: placeholder.text
     property alias echoMode: input.echoMode
     property alias maximumLength: input.maximumLength
     property alias validator: input.validator
@@ -58,21 +58,33 @@ FocusScope {
             radius: Style.smallRadius
             color: Skins.role.InputFieldColor
 
-            Basic.TextField {
+            TextInput {
                 id: input
                 focus: true
                 anchors.fill: parent
                 anchors.rightMargin: (field.hasError ? errorSign.width + 8 : 0) + field.trailingSpace
                 leftPadding: 12
                 rightPadding: 8
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                selectByMouse: true
                 font.pixelSize: Style.fontSize
                 color: Skins.role.InputFieldColorI
-                placeholderTextColor: Skins.role.InputFieldSignColor
                 selectionColor: Skins.role.PrimaryColor
                 selectedTextColor: Skins.role.PrimaryColorI
-                background: null
                 onAccepted: field.accepted()
-            onTextEdited: if (field.element) field.element.text = text
+                onTextEdited: if (field.element) field.element.text = text
+            }
+            Text {
+                id: placeholder
+                anchors.fill: input
+                leftPadding: input.leftPadding
+                rightPadding: input.rightPadding
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                font: input.font
+                color: Skins.role.InputFieldSignColor
+                visible: input.length === 0 && input.preeditText.length === 0
             }
             Row {
                 id: signs

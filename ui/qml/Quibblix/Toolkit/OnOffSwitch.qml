@@ -1,22 +1,61 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Quibblix.Ui
 
-// An on/off switch in the skin's switch colours, with its label on the left. Space toggles it.
-Basic.Switch {
+// An on/off switch in the skin's switch colours, with its label on the left. A click, Space or
+// Enter flips it and emits toggled, with `checked` already flipped. A binding the owner put on
+// `checked` outlives the flip: the owner's toggled handler updates what it is bound to. Made of
+// plain items, like the other components of the first window, so that the start needs no
+// control style.
+Item {
     id: control
-    font.pixelSize: Style.fontSize
-    focusPolicy: Qt.StrongFocus
-    spacing: Style.spacing
-    padding: 4
-    Keys.onReturnPressed: toggle()
+    property bool checked: false
+    property string text: ""
+    property alias font: label.font
+    signal toggled()
 
-    indicator: Rectangle {
+    function toggle() {
+        flip.flipped = !checked
+        flip.when = true
+        toggled()
+        flip.when = false
+    }
+
+    // A plain assignment would drop the owner's binding; this one gives it back afterwards, and
+    // keeps the new value where there was none.
+    Binding on checked {
+        id: flip
+        property bool flipped: false
+        when: false
+        value: flipped
+        restoreMode: Binding.RestoreBinding
+    }
+
+    activeFocusOnTab: true
+    implicitWidth: label.implicitWidth + track.width + Style.spacing + 8
+    implicitHeight: Math.max(label.implicitHeight, track.height) + 8
+    Keys.onSpacePressed: toggle()
+    Keys.onReturnPressed: toggle()
+    Keys.onEnterPressed: toggle()
+
+    Text {
+        id: label
+        anchors.left: parent.left
+        anchors.right: track.left
+        anchors.rightMargin: Style.spacing
+        anchors.verticalCenter: parent.verticalCenter
+        leftPadding: 4
+        text: control.text
+        font.pixelSize: Style.fontSize
+        color: Skins.role.BackgroundColorI
+        elide: Text.ElideRight
+    }
+    Rectangle {
         id: track
-        x: control.width - width - control.rightPadding
-        y: (control.height - height) / 2
-        implicitWidth: 56
-        implicitHeight: 30
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: 56
+        height: 30
         radius: height / 2
         color: control.checked ? Skins.role.ToggleSwitchOnBackgroundColor : Skins.role.ToggleSwitchOffBackgroundColor
         opacity: control.enabled ? 1 : 0.45
@@ -29,14 +68,11 @@ Basic.Switch {
             color: control.checked ? Skins.role.ToggleSwitchOnKnotColor : Skins.role.ToggleSwitchOffKnotColor
             Behavior on x { NumberAnimation { duration: Style.shortAnimation; easing.type: Easing.OutCubic } }
         }
-        FocusRing { target: track; visible: control.visualFocus }
+        FocusRing { target: track; visible: control.activeFocus }
     }
-    contentItem: Text {
-        rightPadding: track.width + control.spacing
-        text: control.text
-        font: control.font
-        color: Skins.role.BackgroundColorI
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: control.toggle()
     }
 }
