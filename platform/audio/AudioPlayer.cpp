@@ -19,10 +19,7 @@ ALint StateOf(ALuint source)
 
 } // namespace
 
-AudioPlayer::AudioPlayer(AudioOutput& output, QString name) : output(output), name(std::move(name))
-{
-    SetActive(true);
-}
+AudioPlayer::AudioPlayer(AudioOutput& output, QString name) : output(output), name(std::move(name)) {}
 
 AudioPlayer::~AudioPlayer()
 {
@@ -145,20 +142,26 @@ void AudioPlayer::SetTime(float seconds)
 void AudioPlayer::SetActive(bool value)
 {
     active = value;
-    if (!active) {
-        if (HasVoices()) {
-            time = Time();
-            ReleaseVoices();
-        }
-        return;
+    if (!active && HasVoices()) {
+        time = Time();
+        ReleaseVoices();
     }
-    if (HasVoices() || !output.IsAvailable())
-        return;
+}
+
+// Voices are made on the first play, not with the player: the output's device may still be
+// opening on its own thread, and players are made at start-up.
+bool AudioPlayer::MakeVoices()
+{
+    if (HasVoices())
+        return true;
+    if (!active || !output.IsAvailable())
+        return false;
     mainSource = NewSource();
     if (mainSource == 0)
-        return;
+        return false;
     alSourcef(mainSource, AL_GAIN, volume);
     alSourcei(mainSource, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    return true;
 }
 
 bool AudioPlayer::IsPlaying() const
@@ -173,7 +176,7 @@ bool AudioPlayer::IsPlaying() const
 
 void AudioPlayer::Play()
 {
-    if (!HasVoices() || clip == nullptr || clip->BufferId() == 0)
+    if (clip == nullptr || clip->BufferId() == 0 || !MakeVoices())
         return;
     alSourceStop(mainSource);
     alSourcei(mainSource, AL_BUFFER, ALint(clip->BufferId()));
@@ -187,7 +190,7 @@ void AudioPlayer::Play()
 
 void AudioPlayer::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale, float startTime)
 {
-    if (!HasVoices() || oneShot == nullptr || oneShot->BufferId() == 0)
+    if (oneShot == nullptr || oneShot->BufferId() == 0 || !MakeVoices())
         return;
     auto free = std::find_if(oneShots.begin(), oneShots.end(), [](const Voice& voice) {
         const ALint state = StateOf(voice.source);

@@ -10,7 +10,7 @@ class AudioOutput;
 
 // A player on the audio output: one voice for the main clip and a few more for one-shots, all
 // placed on a half circle in front of the listener by the pan. Voices exist only while the
-// player is active; its settings survive deactivation.
+// player is active, from its first play on; its settings survive deactivation.
 class AudioPlayer : public IAudioPlayer {
 public:
     // Enough for quick typing to overlap; a one-shot beyond that is dropped.
@@ -57,6 +57,7 @@ private:
     };
 
     bool HasVoices() const;
+    bool MakeVoices();
     bool MainIsStarted() const;
     unsigned NewSource() const;
     void Place(unsigned source) const;
