@@ -33,12 +33,17 @@ void SkinPalette::Refresh()
     const Skin* skin = Skin::Current();
     if (!skin)
         return;
+    // All at once: the map builds its type again for every key inserted on its own, which for
+    // the roles of the first skin took milliseconds of the start.
+    QVariantHash changed;
     for (const Source source : AllSources()) {
         const QString key = SourceName(source);
-        const QVariant value = ValueOf(*skin, source);
+        QVariant value = ValueOf(*skin, source);
         if (roles.value(key) != value)
-            roles.insert(key, value);
+            changed.insert(key, std::move(value));
     }
+    if (!changed.isEmpty())
+        roles.insert(changed);
     const QString current = SkinNameText(skin->Name());
     if (current != name) {
         name = current;
