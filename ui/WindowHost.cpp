@@ -45,11 +45,9 @@ void WindowHost::PrepareQml()
     Q_UNUSED(registered);
 }
 
-WindowHost::WindowHost(FrameLoop& loop, FPSController* governor, QObject* parent) : QObject(parent), loop(loop)
+WindowHost::WindowHost(FrameLoop& loop, FPSController* governor, ViewEngine viewEngine, QObject* parent)
+    : QObject(parent), loop(loop), viewEngine(std::move(viewEngine)), engine(this->viewEngine.engine.get())
 {
-    PrepareQml();
-    engine = std::make_unique<QQmlEngine>();
-    engine->addImportPath(u"qrc:/qml"_s);
     window = std::make_unique<QQuickWindow>();
     window->setTitle(u"Quibblix"_s);
     window->resize(540, 960);
@@ -72,7 +70,6 @@ WindowHost::~WindowHost()
         delete view.data();
     pendingViews.clear();
     window.reset();
-    engine.reset();
 }
 
 QQuickItem* WindowHost::Root() const
@@ -99,7 +96,8 @@ QString ErrorsOf(const QQmlComponent& component)
 
 void WindowHost::AddWindow(EscHandlerWindow& controller, const QUrl& view)
 {
-    auto component = std::make_shared<QQmlComponent>(engine.get(), view);
+    auto component = std::make_shared<QQmlComponent>(engine, view);
+    std::erase_if(viewEngine.preloads, [&view](const std::unique_ptr<QQmlComponent>& preload) { return preload->url() == view; });
     if (!component->isReady())
         throw Common::Error(u"ERROR-1090 "_s + view.toString() + ErrorsOf(*component));
     pendingViews.insert(&controller, std::move(component));
@@ -118,7 +116,7 @@ QQuickItem* WindowHost::ViewOf(EscHandlerWindow& controller)
 QQuickItem* WindowHost::MakeView(EscHandlerWindow& controller)
 {
     const std::shared_ptr<QQmlComponent> component = pendingViews.take(&controller);
-    auto* context = new QQmlContext(engine->rootContext(), engine.get());
+    auto* context = new QQmlContext(engine->rootContext(), engine);
     context->setContextProperty(u"controller"_s, &controller);
     QObject* made = component->beginCreate(context);
     auto* item = qobject_cast<QQuickItem*>(made);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/FrameLoop.h"
+#include "ui/ViewEngine.h"
 
 #include <QHash>
 #include <QObject>
@@ -34,7 +35,8 @@ class SkinPalette;
 class WindowHost : public QObject {
     Q_OBJECT
 public:
-    WindowHost(FrameLoop& loop, FPSController* governor, QObject* parent = nullptr);
+    // Runs the views on the given engine, which may have started compiling some of them.
+    WindowHost(FrameLoop& loop, FPSController* governor, ViewEngine viewEngine = {}, QObject* parent = nullptr);
     ~WindowHost() override;
 
     QQmlEngine& Engine() { return *engine; }
@@ -43,7 +45,8 @@ public:
 
     void SetContextObject(const QString& name, QObject* object);
 
-    // Compiles the window's view; its item follows when the window first shows. A popup shown
+    // Compiles the window's view, or waits for what is left of its preload; its item follows when
+    // the window first shows. A popup shown
     // later is drawn over the windows shown before it. Raises "ERROR-1090" with the view's
     // errors when the view cannot be compiled; one that cannot be made later is logged so.
     void AddWindow(EscHandlerWindow& controller, const QUrl& view);
@@ -64,7 +67,8 @@ private:
     void FollowSize();
 
     FrameLoop& loop;
-    std::unique_ptr<QQmlEngine> engine;
+    ViewEngine viewEngine;
+    QQmlEngine* engine;
     std::unique_ptr<QQuickWindow> window;
     QHash<const EscHandlerWindow*, std::shared_ptr<QQmlComponent>> pendingViews;
     QHash<const EscHandlerWindow*, QPointer<QQuickItem>> views;

@@ -12,18 +12,35 @@ using namespace Qt::StringLiterals;
 
 namespace Quibblix::Scene {
 
+namespace {
+
+const QUrl LOGIN_VIEW(u"qrc:/lobby/LoginWindow.qml"_s);
+const QUrl DIALOG_VIEW(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s);
+const QUrl GAME_VIEW(u"qrc:/game/GameWindow.qml"_s);
+
+} // namespace
+
+Ui::ViewEngine GameScene::StartViews()
+{
+    Platform::Text::RichTextItem::RegisterForQml();
+    Ui::ViewEngine engine;
+    for (const QUrl& view : {LOGIN_VIEW, DIALOG_VIEW, GAME_VIEW})
+        engine.Preload(view);
+    return engine;
+}
+
 bool GameScene::LoadFonts()
 {
     // Plain texts of the views draw in the game's font too, with its signs.
     const bool loaded = Platform::Text::TextFonts::Load();
     if (loaded)
         QGuiApplication::setFont(Platform::Text::TextFonts::Interface(17));
-    Platform::Text::RichTextItem::RegisterForQml();
     return loaded;
 }
 
 GameScene::GameScene(QObject* parent)
     : QObject(parent),
+      viewEngine(StartViews()),
       fontsLoaded(LoadFonts()),
       soundManager(std::make_unique<Platform::AudioPlayer>(audioOutput), audioOutput),
       soundClips(audioOutput, App::SoundClips::DefaultFolder())
@@ -43,9 +60,9 @@ GameScene::GameScene(QObject* parent)
     programGlobal.SetClipPlayer([this](const QString& clip) { PlayClip(clip, 1.0f); });
 
     host.SetContextObject(u"interfaceScaler"_s, &scaler);
-    host.AddWindow(loginWindow, QUrl(u"qrc:/lobby/LoginWindow.qml"_s));
-    host.AddWindow(loginWindow.QuitGamePopupWindow(), QUrl(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s));
-    host.AddWindow(offlineGameController, QUrl(u"qrc:/game/GameWindow.qml"_s));
+    host.AddWindow(loginWindow, LOGIN_VIEW);
+    host.AddWindow(loginWindow.QuitGamePopupWindow(), DIALOG_VIEW);
+    host.AddWindow(offlineGameController, GAME_VIEW);
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
             [this] { offlineGameController.Show(&loginWindow); });
 

@@ -41,10 +41,14 @@ public:
 private:
     void PlayClip(const QString& clip, float pitch);
 
+    static Ui::ViewEngine StartViews();
     static bool LoadFonts();
 
-    // First of all: a window that exists when fonts are added lays out all its texts again, with
-    // fresh font engines, before its first frame.
+    // First of all: the views of the windows compile on the engine's own thread while the rest
+    // of the scene is built.
+    Ui::ViewEngine viewEngine;
+    // Before the window: a window that exists when fonts are added lays out all its texts again,
+    // with fresh font engines, before its first frame.
     [[maybe_unused]] bool fontsLoaded;
     Ui::FrameLoop frameLoop;
     Ui::FPSController fpsController{frameLoop};
@@ -58,7 +62,7 @@ private:
     Lobby::LoginWindow loginWindow{programGlobal, frameLoop};
     GameScreen::OfflineGameController offlineGameController{programGlobal, frameLoop, &fpsController,
                                                             [this](const QString& clip, float pitch) { PlayClip(clip, pitch); }};
-    Ui::WindowHost host{frameLoop, &fpsController};
+    Ui::WindowHost host{frameLoop, &fpsController, std::move(viewEngine)};
 };
 
 } // namespace Quibblix::Scene

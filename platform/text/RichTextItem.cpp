@@ -34,10 +34,13 @@ RichTextItem::RichTextItem(QQuickItem* parent)
 
 void RichTextItem::RegisterForQml()
 {
-    TextFonts::Load();
+    // The fonts are registered when an item or a view's font needs them, not here: the types are
+    // registered before the views start compiling, which is early in the start.
     qmlRegisterType<RichTextItem>("Quibblix.Text", 1, 0, "RichText");
-    qmlRegisterSingletonType<FontFamilies>("Quibblix.Text", 1, 0, "Fonts",
-                                           [](QQmlEngine*, QJSEngine*) { return new FontFamilies; });
+    qmlRegisterSingletonType<FontFamilies>("Quibblix.Text", 1, 0, "Fonts", [](QQmlEngine*, QJSEngine*) {
+        TextFonts::Load();
+        return new FontFamilies;
+    });
 }
 
 void RichTextItem::SetText(const QString& value)

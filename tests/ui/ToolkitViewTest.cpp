@@ -49,9 +49,9 @@ protected:
         host.SetContextObject(u"buttonPlay"_s, &buttonPlay);
         host.SetContextObject(u"userNameField"_s, &userNameField);
         gallery.setObjectName(u"Gallery"_s);
-        host.AddWindow(gallery, QUrl::fromLocalFile(FixturePath(u"ui/ToolkitGallery.qml"_s)));
-        host.AddWindow(question, QUrl(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s));
-        host.AddWindow(info, QUrl::fromLocalFile(FixturePath(u"ui/InfoPopup.qml"_s)));
+        host.AddWindow(gallery, GALLERY_VIEW);
+        host.AddWindow(question, DIALOG_VIEW);
+        host.AddWindow(info, INFO_VIEW);
         host.Window().resize(960, 740);
         host.Window().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.Window()));
@@ -119,10 +119,25 @@ protected:
         EXPECT_TRUE(image.save(folder + u'/' + name + u".png"_s)) << name.toStdString();
     }
 
+    // The views compile in the background from before the host exists, as the game's do, the
+    // missing one too.
+    static ViewEngine PreloadedViews()
+    {
+        ViewEngine views;
+        for (const QUrl& view : {GALLERY_VIEW, DIALOG_VIEW, INFO_VIEW, MISSING_VIEW})
+            views.Preload(view);
+        return views;
+    }
+
+    inline static const QUrl GALLERY_VIEW = QUrl::fromLocalFile(FixturePath(u"ui/ToolkitGallery.qml"_s));
+    inline static const QUrl DIALOG_VIEW{u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s};
+    inline static const QUrl INFO_VIEW = QUrl::fromLocalFile(FixturePath(u"ui/InfoPopup.qml"_s));
+    inline static const QUrl MISSING_VIEW{u"qrc:/qml/Quibblix/Toolkit/Missing.qml"_s};
+
     LogCapture log; // the governor is one of several in this run
     SteppedLoop loop;
     FPSController governor{loop};
-    WindowHost host{loop, &governor};
+    WindowHost host{loop, &governor, PreloadedViews()};
     InputFieldElement userNameField{u"UserNameInputField"_s};
     ButtonElement buttonPlay{u"ButtonPlay"_s, {u"Játék"_s, u"Play"_s, u"Spielen"_s, u"Jugar"_s}};
     EscHandlerWindow gallery{loop};
@@ -281,7 +296,7 @@ TEST_F(ToolkitViewTest, AViewThatCannotBeMadeIsReported)
 {
     EscHandlerWindow broken(loop);
     try {
-        host.AddWindow(broken, QUrl(u"qrc:/qml/Quibblix/Toolkit/Missing.qml"_s));
+        host.AddWindow(broken, MISSING_VIEW);
         ADD_FAILURE() << "no error";
     } catch (const Quibblix::Common::Error& error) {
         EXPECT_TRUE(error.Message().startsWith(u"ERROR-1090 qrc:/qml/Quibblix/Toolkit/Missing.qml"_s)) << error.what();
