@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QResource>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -14,7 +15,13 @@ namespace {
 
 bool Register(const QString& resource, const QString& family)
 {
-    const int id = QFontDatabase::addApplicationFont(resource);
+    // Handed over where the resource lies (stored uncompressed): registered by its path, the font
+    // would be copied out of the resource once to register it and again for every face opened.
+    const QResource stored(resource);
+    const int id = stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression
+        ? QFontDatabase::addApplicationFontFromData(
+              QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), qsizetype(stored.size())))
+        : QFontDatabase::addApplicationFont(resource);
     if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family)) {
         Common::Log::Error(u"The font %1 could not be loaded from %2"_s.arg(family, resource));
         return false;
