@@ -24,8 +24,9 @@ Ui::ViewEngine GameScene::StartViews()
 {
     Platform::Text::RichTextItem::RegisterForQml();
     Ui::ViewEngine engine;
-    for (const QUrl& view : {LOGIN_VIEW, DIALOG_VIEW, GAME_VIEW})
-        engine.Preload(view);
+    // The first window's alone: the loader thread works on all its views at once, and the others
+    // would hold this one back.
+    engine.Preload(LOGIN_VIEW);
     return engine;
 }
 
@@ -33,8 +34,11 @@ bool GameScene::LoadFonts()
 {
     // Plain texts of the views draw in the game's font too, with its signs.
     const bool loaded = Platform::Text::TextFonts::Load();
-    if (loaded)
+    if (loaded) {
         QGuiApplication::setFont(Platform::Text::TextFonts::Interface(17));
+        // While the first view compiles on the loader thread.
+        Platform::Text::TextFonts::PrepareEngines(QGuiApplication::font());
+    }
     return loaded;
 }
 

@@ -3,6 +3,7 @@
 #include "common/Log.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QRawFont>
 #include <QResource>
 #include <QStringList>
@@ -45,6 +46,15 @@ bool TextFonts::Load()
         & Register(u":/fonts/QuibblixSans-Bold.ttf"_s, INTERFACE_FAMILY)
         & Register(u":/fonts/QuibblixSymbols.ttf"_s, SYMBOL_FAMILY);
     return loaded;
+}
+
+void TextFonts::PrepareEngines(const QFont& font)
+{
+    for (const bool bold : {false, true}) {
+        QFont face = font;
+        face.setBold(bold);
+        QFontMetricsF(face).height();
+    }
 }
 
 QFont TextFonts::Interface(int pixelSize) { return Make(INTERFACE_FAMILY, pixelSize); }

@@ -16,6 +16,11 @@ public:
     // Registers the fonts with the application once; false (and logged) when one is missing.
     static bool Load();
 
+    // Makes the font's regular and bold engines now. The first engines after a registration read
+    // the font database again and open the faces: milliseconds that a caller may rather spend
+    // while other threads are busy than when the first texts are laid out.
+    static void PrepareEngines(const QFont& font);
+
     static QFont Interface(int pixelSize);
     static QFont Symbols(int pixelSize);
 };
