@@ -16,8 +16,9 @@ Item {
         fpsVote: 2
         shown: sign.running
     }
+    // The dots exist while the sign turns: most starts never show it.
     Repeater {
-        model: 8
+        model: sign.running ? 8 : 0
         Rectangle {
             required property int index
             width: sign.size * 0.2; height: width; radius: width / 2

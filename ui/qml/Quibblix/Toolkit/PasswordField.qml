@@ -58,8 +58,9 @@ InputField {
         visible: field.strength >= 0
         width: field.width
         spacing: 4
+        // The segments exist while the bar shows.
         Repeater {
-            model: 3
+            model: field.strength >= 0 ? 3 : 0
             Rectangle {
                 width: (field.width - 8) / 3
                 height: 5
