@@ -91,11 +91,14 @@ GameScene::~GameScene()
 void GameScene::Start()
 {
     QQuickWindow& window = host.Window();
-    // The dictionary's load waits for the first frame: on two cores it would otherwise take one
-    // from the start-up. The signal comes from the render thread; the gate may be opened there.
+    // The dictionary's load and the audio device wait for the first frame: on two cores they
+    // would otherwise take one from the start-up. The signal comes from the render thread; the
+    // gate may be opened there, the audio output is asked on this one.
     programGlobal.HoldBackgroundLoads();
     connect(&window, &QQuickWindow::frameSwapped, &programGlobal, [this] { programGlobal.ReleaseBackgroundLoads(); },
             static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    connect(&window, &QQuickWindow::frameSwapped, this, [this] { audioOutput.StartOpening(); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     programGlobal.Start();
     window.setTitle(programGlobal.AppName());
     programGlobal.OnScreenResized(window.width(), window.height());

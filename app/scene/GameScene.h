@@ -53,7 +53,8 @@ private:
     Ui::FrameLoop frameLoop;
     Ui::FPSController fpsController{frameLoop};
     QObject skinOwner;
-    Platform::AudioOutput audioOutput;
+    // Opened after the first frame, which its worker would otherwise compete with.
+    Platform::AudioOutput audioOutput{QString(), Platform::AudioOutput::Opening::Asked};
     App::SoundManager soundManager;
     App::SoundClips soundClips;
     App::SoundControl soundControl{audioOutput, soundManager};

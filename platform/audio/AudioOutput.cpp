@@ -26,12 +26,13 @@ QString NameOf(ALCdevice* device)
 
 } // namespace
 
-AudioOutput::AudioOutput(const QString& deviceName)
-    : opening(std::async(std::launch::async, &AudioOutput::Open, deviceName))
+AudioOutput::AudioOutput(const QString& deviceName, Opening opening) : deviceName(deviceName)
 {
+    if (opening == Opening::Now)
+        StartOpening();
 }
 
-AudioOutput::AudioOutput(LoopbackTag, int sampleRate) : loopback(true)
+AudioOutput::AudioOutput(LoopbackTag, int sampleRate) : settled(true), loopback(true)
 {
     ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
     if (device == nullptr) {
@@ -74,10 +75,18 @@ AudioOutput::Device AudioOutput::CreateContext(ALCdevice* device, const int* att
     return {device, context, {}};
 }
 
+void AudioOutput::StartOpening()
+{
+    if (settled || opening.valid())
+        return;
+    opening = std::async(std::launch::async, &AudioOutput::Open, deviceName);
+}
+
 const AudioOutput::Device& AudioOutput::Opened() const
 {
-    if (opening.valid()) {
-        opened = opening.get();
+    if (!settled) {
+        opened = opening.valid() ? opening.get() : Open(deviceName);
+        settled = true;
         if (!opened.failure.isEmpty())
             Common::Log::Info(opened.failure);
         if (opened.context != nullptr)
@@ -88,6 +97,9 @@ const AudioOutput::Device& AudioOutput::Opened() const
 
 AudioOutput::~AudioOutput()
 {
+    // A device never asked for is not opened only to be closed.
+    if (!settled && !opening.valid())
+        return;
     const Device& own = Opened();
     if (own.context != nullptr) {
         if (alcGetCurrentContext() == own.context)
@@ -107,7 +119,7 @@ void AudioOutput::SetMasterVolume(float volume)
 {
     masterVolume = std::clamp(volume, 0.0f, 1.0f);
     // Until the device is open the volume is only kept; opening applies it.
-    if (!opening.valid() && opened.context != nullptr)
+    if (settled && opened.context != nullptr)
         alListenerf(AL_GAIN, masterVolume);
 }
 

@@ -18,8 +18,12 @@ namespace Quibblix::Platform {
 // audio library: the first question that needs the device waits for it.
 class AudioOutput : public IMasterVolume {
 public:
+    // Now: the worker starts opening at once. Asked: it starts when StartOpening is called, and
+    // a question that needs the device before then opens it on the spot.
+    enum class Opening { Now, Asked };
+
     // The empty name opens the system's default device.
-    explicit AudioOutput(const QString& deviceName = {});
+    explicit AudioOutput(const QString& deviceName = {}, Opening opening = Opening::Now);
     ~AudioOutput() override;
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
@@ -27,6 +31,9 @@ public:
     // An output that mixes only when asked to (RenderStereo), into memory: for measuring what
     // the players make of their clips.
     static std::unique_ptr<AudioOutput> OpenLoopback(int sampleRate);
+
+    // Nothing when the device is opening or open already.
+    void StartOpening();
 
     bool IsAvailable() const { return Opened().context != nullptr; }
     QString DeviceName() const;
@@ -50,11 +57,14 @@ private:
     };
     static Device Open(const QString& deviceName);
     static Device CreateContext(ALCdevice* device, const int* attributes);
-    // Waits for the worker the first time, then logs its failure or applies the volume.
+    // Waits for the worker the first time (or opens the device itself when none was started),
+    // then logs its failure or applies the volume.
     const Device& Opened() const;
 
+    QString deviceName;
     mutable std::future<Device> opening;
     mutable Device opened;
+    mutable bool settled = false;
     bool loopback = false;
     float masterVolume = 1.0f;
 };

@@ -40,6 +40,22 @@ TEST(AudioOutputTest, NullDriverOpensAndPlaysClipsToTheirEnd)
     EXPECT_EQ(player.Time(), 0.0f);
 }
 
+TEST(AudioOutputTest, AnOutputOpenedWhenAskedPlaysAsSoonAsItIsNeeded)
+{
+    {
+        AudioOutput neverAsked({}, AudioOutput::Opening::Asked);
+    }
+    AudioOutput output({}, AudioOutput::Opening::Asked);
+    output.SetMasterVolume(0.5f);
+    AudioPlayer player(output);
+    player.SetClip(SineClip(output, u"Asked"_s, 0.2f));
+    player.Play();
+    EXPECT_TRUE(player.IsPlaying()) << "the clip opened the device on the spot";
+    output.StartOpening();
+    EXPECT_FLOAT_EQ(output.MasterVolume(), 0.5f);
+    EXPECT_TRUE(output.IsAvailable());
+}
+
 TEST(AudioOutputTest, LoopsPausesAtItsPositionAndStopsBackToTheStart)
 {
     AudioOutput output;
