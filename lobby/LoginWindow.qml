@@ -26,10 +26,19 @@ Item {
         }
     }
 
+    // The background picture is asked for once the window has drawn its first frame: decoding it
+    // would otherwise share the processor with that frame, which shows the skin's colour anyway.
+    property bool drawn: false
+    Connections {
+        target: view.Window.window
+        enabled: !view.drawn
+        function onFrameSwapped() { view.drawn = true }
+    }
+
     Rectangle { anchors.fill: parent; color: Skins.role.BackgroundColor }
     Image {
         anchors.fill: parent
-        source: Skins.role.BackgroundSprite
+        source: view.drawn ? Skins.role.BackgroundSprite : ""
         fillMode: Image.PreserveAspectCrop
         sourceSize: Qt.size(width, height)
         asynchronous: true
