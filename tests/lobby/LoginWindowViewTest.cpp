@@ -225,6 +225,12 @@ TEST_F(LoginWindowViewTest, TheRememberSwitchChangesTheSetting)
     Click(u"SavePasswordToggle"_s);
     EXPECT_FALSE(App::Settings::The().SavePassword);
     EXPECT_FALSE(login->SavePassword());
+    EXPECT_FALSE(Item(u"SavePasswordToggle"_s)->property("checked").toBool());
+
+    // The switch still follows the controller after the player flipped it.
+    login->SavePasswordToggle_ValueChanged(true);
+    Frame();
+    EXPECT_TRUE(Item(u"SavePasswordToggle"_s)->property("checked").toBool());
 }
 
 TEST_F(LoginWindowViewTest, OfflinePracticeWaitsForTheDictionary)
