@@ -240,18 +240,21 @@ Item {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: 10 * view.u
+        // The corner items are scaled as a whole too, so that they draw in the sizes of the
+        // interface font that the rest of the window uses.
+        scale: view.u
+        transformOrigin: Item.BottomLeft
         role: "BackgroundColorI2"
         text: view.login.TextVersion.text
-        font.pixelSize: Style.smallFontSize * view.u
+        font.pixelSize: Style.smallFontSize
     }
 
     ActionButton {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 10 * view.u
-        width: implicitWidth * view.u
-        height: implicitHeight * view.u
-        font.pixelSize: Style.fontSize * view.u
+        scale: view.u
+        transformOrigin: Item.TopRight
         element: view.login.ButtonQuitGame
     }
 }

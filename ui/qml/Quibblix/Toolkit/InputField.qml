@@ -104,7 +104,7 @@ FocusScope {
                 Text {
                     anchors.centerIn: parent
                     text: "!"
-                    font.pixelSize: 15
+                    font.pixelSize: Style.fontSize
                     font.bold: true
                     color: Skins.role.ErrorColorI
                 }
