@@ -111,14 +111,13 @@ public:
         AnagramStore::Parsed parsed;
         const size_t expectedLines = ReadMetaLine(parsed);
         // Every letter written is a character of the text, so the buffer cannot outgrow it; pages
-        // that are never written are never touched.
-        letterBytes = std::make_unique_for_overwrite<quint8[]>(static_cast<size_t>(size - pos));
-        store.entries.reserve(expectedLines);
+        // that are never written are never touched, and the unused end is trimmed off in place.
+        store.letterBytes.Resize(static_cast<size_t>(size - pos));
+        store.entries.Reserve(expectedLines);
         lineNumbers.reserve(expectedLines);
         sortedTrie.emplace(expectedLines * 4);
         parsed.WordCount = ReadEntryLines();
         const auto rank = Renumber();
-        letterBytes.reset();
         if (sortedTrie)
             TakeSortedTrie(rank);
         else
@@ -127,7 +126,7 @@ public:
             throw *duplicate;
         if (parseError)
             throw *parseError;
-        store.entries.shrink_to_fit();
+        store.entries.Trim();
         parsed.Store = std::move(store);
         return parsed;
     }
@@ -264,7 +263,7 @@ private:
                 CountKeyLetters(length);
             bool matched = false;
             const char16_t* const wordEnd = ReadWord(field + 1, end, letterNumbers.data(), keyLetterCounts.data(), length,
-                                                     letterBytes.get() + letterCount, matched);
+                                                     store.letterBytes.data() + letterCount, matched);
             if (!matched) {
                 error = u"word '%1' does not have the key '%2'"_s.arg(QStringView(field + 1, wordEnd), key);
                 break;
@@ -347,10 +346,10 @@ private:
             previousKey = key;
         }
         if (wordCount == 0) {
-            std::copy_n(keyLetters.begin(), key.size(), letterBytes.get() + letterCount);
+            std::copy_n(keyLetters.begin(), key.size(), store.letterBytes.data() + letterCount);
             letterCount += static_cast<size_t>(key.size());
         }
-        store.entries.push_back({offset, subWordCount, static_cast<quint32>(store.totalWords),
+        store.entries.PushBack({offset, subWordCount, static_cast<quint32>(store.totalWords),
                                  static_cast<quint16>(key.size()), static_cast<quint16>(wordCount)});
         store.totalWords += static_cast<int>(wordCount);
         lineNumbers.push_back(line);
@@ -358,8 +357,8 @@ private:
 
     using Rank = std::array<quint8, 256>;
 
-    // Numbers the alphabet in code-unit order; returns the new number of every provisional one,
-    // END_OF_KEY staying what it is.
+    // Numbers the alphabet in code-unit order and the letter bytes with it, in place; returns the
+    // new number of every provisional one, END_OF_KEY staying what it is.
     Rank Renumber()
     {
         std::vector<char16_t> sorted = seenLetters;
@@ -372,9 +371,10 @@ private:
             if (c < AnagramStore::DIRECT_LOOKUP_SIZE)
                 store.directIndex[c] = static_cast<quint8>(i);
         }
-        store.letterBytes.resize(letterCount);
-        std::transform(letterBytes.get(), letterBytes.get() + letterCount, store.letterBytes.begin(),
-                       [&rank](quint8 letter) { return rank[letter]; });
+        store.letterBytes.Resize(letterCount);
+        store.letterBytes.Trim();
+        for (quint8& letter : store.letterBytes)
+            letter = rank[letter];
         store.alphabet = std::move(sorted);
         return rank;
     }
@@ -539,13 +539,12 @@ private:
     std::optional<DictionaryFormatError> duplicate;
     AnagramStore store;
     // The provisional letter number of every code unit, counted from 1: 0 for none yet, FIELD_END
-    // for the separators. Letter bytes hold these numbers until they are renumbered.
+    // for the separators. The store's letter bytes hold these numbers until they are renumbered.
     std::vector<quint16> letterNumbers = std::vector<quint16>(0x10000, 0);
     std::vector<char16_t> seenLetters;
     std::array<int, AnagramStore::MAX_LETTERS + 1> keyLetterCounts{};
     // The letters of the key being read.
     std::vector<quint8> keyLetters;
-    std::unique_ptr<quint8[]> letterBytes;
     size_t letterCount = 0;
     std::vector<quint8> keyBytes;
     std::vector<quint32> keyOffsets;
