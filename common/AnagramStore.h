@@ -89,9 +89,9 @@ private:
     int totalWords = 0;
     // Trie nodes; node 0 is the root. The children of an inner node are nodeFirst .. nodeFirst +
     // nodeChildCount; a leaf (no children) has its entry in nodeFirst.
-    std::vector<quint8> nodeLetter;
-    std::vector<quint8> nodeChildCount;
-    std::vector<quint32> nodeFirst;
+    GrowableArray<quint8> nodeLetter;
+    GrowableArray<quint8> nodeChildCount;
+    GrowableArray<quint32> nodeFirst;
 
     friend class AnagramStoreBuilder;
 };

@@ -419,9 +419,9 @@ private:
         if (entryCount == 0)
             return;
         const size_t expectedNodes = entryCount * 4;
-        store.nodeLetter.reserve(expectedNodes);
-        store.nodeChildCount.reserve(expectedNodes);
-        store.nodeFirst.reserve(expectedNodes);
+        store.nodeLetter.Reserve(expectedNodes);
+        store.nodeChildCount.Reserve(expectedNodes);
+        store.nodeFirst.Reserve(expectedNodes);
         AddNode(0);
         std::vector<Task> stack{{0, 0, static_cast<quint32>(entryCount), 0}};
         std::vector<Task> children;
@@ -433,9 +433,9 @@ private:
             else
                 Split(task, children, stack);
         }
-        store.nodeLetter.shrink_to_fit();
-        store.nodeChildCount.shrink_to_fit();
-        store.nodeFirst.shrink_to_fit();
+        store.nodeLetter.Trim();
+        store.nodeChildCount.Trim();
+        store.nodeFirst.Trim();
     }
 
     // The rest of a key that no other key shares: one node per letter, each the only child of the one before.
@@ -521,9 +521,9 @@ private:
 
     quint32 AddNode(quint8 letter)
     {
-        store.nodeLetter.push_back(letter);
-        store.nodeChildCount.push_back(0);
-        store.nodeFirst.push_back(0);
+        store.nodeLetter.PushBack(letter);
+        store.nodeChildCount.PushBack(0);
+        store.nodeFirst.PushBack(0);
         return static_cast<quint32>(store.nodeLetter.size() - 1);
     }
 

@@ -1,26 +1,28 @@
 #include "common/SortedKeyTrieBuilder.h"
 
-#include <algorithm>
-
 namespace Quibblix::Common {
 
 SortedKeyTrieBuilder::SortedKeyTrieBuilder(size_t expectedNodes)
-    : written(std::make_unique_for_overwrite<Node[]>(expectedNodes)), writtenCapacity(expectedNodes)
 {
+    written.Letter.Reserve(expectedNodes);
+    written.ChildCount.Reserve(expectedNodes);
+    written.First.Reserve(expectedNodes);
 }
 
-inline SortedKeyTrieBuilder::Node* SortedKeyTrieBuilder::Write(size_t count)
+inline quint32 SortedKeyTrieBuilder::Write(size_t count)
 {
-    if (writtenCount + count > writtenCapacity) {
-        const size_t capacity = std::max(writtenCapacity * 2, writtenCount + count);
-        auto larger = std::make_unique_for_overwrite<Node[]>(capacity);
-        std::copy_n(written.get(), writtenCount, larger.get());
-        written = std::move(larger);
-        writtenCapacity = capacity;
-    }
-    Node* const at = written.get() + writtenCount;
-    writtenCount += count;
-    return at;
+    const auto first = static_cast<quint32>(written.Letter.size());
+    written.Letter.Append(count);
+    written.ChildCount.Append(count);
+    written.First.Append(count);
+    return first;
+}
+
+inline void SortedKeyTrieBuilder::Put(quint32 at, const Node& node)
+{
+    written.Letter[at] = node.Letter;
+    written.ChildCount[at] = node.ChildCount;
+    written.First[at] = node.First;
 }
 
 inline SortedKeyTrieBuilder::Node SortedKeyTrieBuilder::Close()
@@ -33,19 +35,17 @@ inline SortedKeyTrieBuilder::Node SortedKeyTrieBuilder::Close()
         return {open.Letter, 0, open.Entry};
     // Most inner nodes have just one child: the letter after it in a single key.
     if (childCount == 1 && !open.HasEntry) {
-        const auto first = static_cast<quint32>(writtenCount);
-        *Write(1) = finished.back();
+        const quint32 first = Write(1);
+        Put(first, finished.back());
         finished.pop_back();
         return {open.Letter, 1, first};
     }
-    const auto first = static_cast<quint32>(writtenCount);
-    Node* const out = Write(childCount + (open.HasEntry ? 1 : 0));
-    // Blocks are short: a loop beats a call to memmove.
+    const quint32 first = Write(childCount + (open.HasEntry ? 1 : 0));
     for (size_t i = 0; i < childCount; ++i)
-        out[i] = finished[open.Children + i];
+        Put(first + static_cast<quint32>(i), finished[open.Children + i]);
     finished.resize(open.Children);
     if (open.HasEntry)
-        out[childCount] = {END_OF_KEY, 0, open.Entry};
+        Put(first + static_cast<quint32>(childCount), {END_OF_KEY, 0, open.Entry});
     return {open.Letter, static_cast<quint8>(childCount + (open.HasEntry ? 1 : 0)), first};
 }
 
@@ -56,8 +56,8 @@ void SortedKeyTrieBuilder::CloseDeeperThan(size_t shallowest)
         // Parents with nothing else below them and no key of their own form a chain, written out
         // without staging each node.
         while (depth > shallowest && finished.size() == path[depth].Children && !path[depth].HasEntry) {
-            const auto first = static_cast<quint32>(writtenCount);
-            *Write(1) = node;
+            const quint32 first = Write(1);
+            Put(first, node);
             node = {path[depth].Letter, 1, first};
             --depth;
         }
@@ -69,7 +69,7 @@ void SortedKeyTrieBuilder::Add(const quint8* letters, size_t length, size_t shar
 {
     if (path.empty()) {
         path.push_back({0, false, 0, 0});
-        *Write(1) = {0, 0, 0};
+        Put(Write(1), {0, 0, 0});
     }
     CloseDeeperThan(shared);
     if (path.size() <= length)
@@ -87,18 +87,11 @@ SortedKeyTrieBuilder::Nodes SortedKeyTrieBuilder::Finish()
     if (path.empty())
         return {};
     CloseDeeperThan(0);
-    written[0] = Close();
-    Nodes nodes;
-    nodes.Letter.resize(writtenCount);
-    nodes.ChildCount.resize(writtenCount);
-    nodes.First.resize(writtenCount);
-    for (size_t i = 0; i < writtenCount; ++i) {
-        nodes.Letter[i] = written[i].Letter;
-        nodes.ChildCount[i] = written[i].ChildCount;
-        nodes.First[i] = written[i].First;
-    }
-    written.reset();
-    return nodes;
+    Put(0, Close());
+    written.Letter.Trim();
+    written.ChildCount.Trim();
+    written.First.Trim();
+    return std::move(written);
 }
 
 } // namespace Quibblix::Common

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/GrowableArray.h"
+
 #include <QtGlobal>
-#include <memory>
 #include <vector>
 
 namespace Quibblix::Common {
@@ -12,9 +13,9 @@ namespace Quibblix::Common {
 class SortedKeyTrieBuilder {
 public:
     struct Nodes {
-        std::vector<quint8> Letter;
-        std::vector<quint8> ChildCount;
-        std::vector<quint32> First;
+        GrowableArray<quint8> Letter;
+        GrowableArray<quint8> ChildCount;
+        GrowableArray<quint32> First;
     };
 
     static constexpr quint8 END_OF_KEY = 255;
@@ -44,13 +45,12 @@ private:
     Node Close();
     // Closes the open nodes below the depth, each into its parent's children.
     void CloseDeeperThan(size_t shallowest);
-    // Room for count more nodes at the end of written.
-    Node* Write(size_t count);
+    // Room for count more nodes at the end of written; returns the first of them.
+    quint32 Write(size_t count);
+    void Put(quint32 at, const Node& node);
 
-    // The nodes written out, node 0 first; a plain buffer, as most blocks are a single node.
-    std::unique_ptr<Node[]> written;
-    size_t writtenCount = 0;
-    size_t writtenCapacity = 0;
+    // The nodes written out, node 0 first, straight into the arrays the store keeps.
+    Nodes written;
     // The path of the last key, root first, open down to depth.
     std::vector<Open> path;
     size_t depth = 0;
