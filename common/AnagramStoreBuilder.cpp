@@ -2,6 +2,8 @@
 #include "common/SortedKeyTrieBuilder.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -73,15 +75,21 @@ const char16_t* ReadWord(const char16_t* p, const char16_t* end, const quint16* 
 
 enum class KeyOrder { After, Same, Before };
 
-// Where key stands against the key before it, and how many code units the two share at the start.
-KeyOrder Compare(QStringView previous, QStringView key, size_t& shared)
+// How many code units the two keys share at the start.
+size_t SharedLength(QStringView previous, QStringView key)
 {
     const qsizetype common = std::min(previous.size(), key.size());
     qsizetype i = 0;
     while (i < common && previous[i] == key[i])
         ++i;
-    shared = static_cast<size_t>(i);
-    if (i == common) {
+    return static_cast<size_t>(i);
+}
+
+// Where key stands against the key before it, given how many code units they share at the start.
+KeyOrder Compare(QStringView previous, QStringView key, size_t shared)
+{
+    const auto i = static_cast<qsizetype>(shared);
+    if (i == std::min(previous.size(), key.size())) {
         if (key.size() == previous.size())
             return KeyOrder::Same;
         return key.size() > previous.size() ? KeyOrder::After : KeyOrder::Before;
@@ -100,7 +108,10 @@ KeyOrder Compare(QStringView previous, QStringView key, size_t& shared)
 class AnagramStoreBuilder {
 public:
     AnagramStoreBuilder(QStringView content, int maxWordLength)
-        : text(content.utf16()), size(content.size()), maxWordLength(maxWordLength)
+        : text(content.utf16()), size(content.size()), maxWordLength(maxWordLength),
+          plainKeyLimit(std::clamp(maxWordLength, 0, AnagramStore::MAX_KEY_LENGTH)),
+          keyLetters(static_cast<size_t>(plainKeyLimit) + 1 + sizeof(quint64)),
+          previousKeyLetters(keyLetters.size())
     {
         for (const char16_t c : {u',', u'\n', u'\r'})
             letterNumbers[c] = FIELD_END;
@@ -224,35 +235,26 @@ private:
         return store.totalWords;
     }
 
+    // The key and sub-word count fields that begin an entry line.
+    struct Head {
+        qsizetype KeyEnd;
+        qsizetype CountEnd;
+        qint32 Count;
+        // How many letters the key shares at the start with the key before it.
+        size_t Shared;
+    };
+
     // Reads the line at pos; returns where it ends, or sets error.
     qsizetype ReadEntryLine(int line, QString& error)
     {
-        const qsizetype keyEnd = FieldEnd(pos);
-        if (keyEnd == pos && (keyEnd == size || IsLineBreak(text[keyEnd]))) {
-            error = u"blank line"_s;
-            return keyEnd;
+        Head head{};
+        if (!ReadPlainHead(head)) {
+            if (const auto stop = ReadHeadCarefully(head, error))
+                return *stop;
         }
-        if (keyEnd == size || text[keyEnd] != u',') {
-            error = u"a line needs a key and a sub-word count"_s;
-            return keyEnd;
-        }
-        const qsizetype keyLength = keyEnd - pos;
-        if (keyLength > maxWordLength)
-            return LineEnd(keyEnd);
-        if (keyLength > AnagramStore::MAX_KEY_LENGTH) {
-            error = u"key longer than %1 letters"_s.arg(AnagramStore::MAX_KEY_LENGTH);
-            return keyEnd;
-        }
-        qsizetype countEnd = 0;
-        const auto count = ReadCount(keyEnd + 1, countEnd);
-        if (!count) {
-            error = u"sub-word count '%1' is not an integer"_s.arg(View(keyEnd + 1, countEnd));
-            return countEnd;
-        }
-        const QStringView key = View(pos, keyEnd);
-        if (!ReadKey(key, error))
-            return keyEnd;
-
+        const QStringView key = View(pos, head.KeyEnd);
+        const qsizetype keyLength = head.KeyEnd - pos;
+        const qsizetype countEnd = head.CountEnd;
         const auto length = static_cast<quint32>(keyLength);
         const auto offset = static_cast<quint32>(letterCount);
         quint32 wordCount = 0;
@@ -282,8 +284,103 @@ private:
                 keyLetterCounts[keyLetters[i]] = 0;
         }
         if (error.isEmpty())
-            AddEntry(line, key, wordCount, *count, offset, error);
+            AddEntry(line, key, head, wordCount, offset, error);
         return field - text;
+    }
+
+    // The common line, read in one pass over the key: a key of letters seen before, in sorted
+    // order and within the length limits, and a count that is a plain number. Its letters are
+    // numbered and counted on the way. Anything else leaves no trace and returns false, for
+    // ReadHeadCarefully to find what it is.
+    bool ReadPlainHead(Head& head)
+    {
+        // Locals, because the byte stores could otherwise alias every member.
+        const char16_t* const key = text + pos;
+        const qsizetype limit = std::min<qsizetype>(size - pos, plainKeyLimit + 1);
+        const quint16* const numbers = letterNumbers.data();
+        int* const counts = keyLetterCounts.data();
+        quint8* const letters = keyLetters.data();
+        char16_t previous = 0;
+        bool unsorted = false;
+        quint16 number = 0;
+        qsizetype i = 0;
+        for (; i < limit; ++i) {
+            const char16_t c = key[i];
+            number = numbers[c];
+            // One test for both a field's end and a letter not seen yet, as 0 wraps to FIELD_END.
+            if (static_cast<quint16>(number - 1) >= FIELD_END - 1)
+                break;
+            unsorted |= c < previous;
+            previous = c;
+            const auto letter = static_cast<quint8>(number);
+            letters[i] = letter;
+            ++counts[letter];
+        }
+        if (unsorted || i == 0 || i == limit || key[i] != u',')
+            return ForgetPlainKey(i);
+        head.KeyEnd = pos + i;
+        const auto count = ReadCount(head.KeyEnd + 1, head.CountEnd);
+        if (!count)
+            return ForgetPlainKey(i);
+        head.Count = *count;
+        head.Shared = SharedLetters(static_cast<size_t>(i));
+        return true;
+    }
+
+    // How many letters the key just read shares at the start with the key before it, compared
+    // eight at a time, as the buffers have room for that past either key.
+    size_t SharedLetters(size_t length) const
+    {
+        const size_t common = std::min(length, static_cast<size_t>(previousKey.size()));
+        for (size_t i = 0; i < common; i += sizeof(quint64)) {
+            quint64 current = 0;
+            quint64 previous = 0;
+            std::memcpy(&current, keyLetters.data() + i, sizeof current);
+            std::memcpy(&previous, previousKeyLetters.data() + i, sizeof previous);
+            if (current != previous)
+                return std::min(common, i + static_cast<size_t>(std::countr_zero(current ^ previous)) / 8);
+        }
+        return common;
+    }
+
+    bool ForgetPlainKey(qsizetype length)
+    {
+        for (qsizetype i = 0; i < length; ++i)
+            keyLetterCounts[keyLetters[i]] = 0;
+        return false;
+    }
+
+    // Every check on the key and count fields in the order their errors take precedence; returns
+    // where the line ends when it fails (error set) or is skipped for its length.
+    std::optional<qsizetype> ReadHeadCarefully(Head& head, QString& error)
+    {
+        const qsizetype keyEnd = FieldEnd(pos);
+        if (keyEnd == pos && (keyEnd == size || IsLineBreak(text[keyEnd]))) {
+            error = u"blank line"_s;
+            return keyEnd;
+        }
+        if (keyEnd == size || text[keyEnd] != u',') {
+            error = u"a line needs a key and a sub-word count"_s;
+            return keyEnd;
+        }
+        const qsizetype keyLength = keyEnd - pos;
+        if (keyLength > maxWordLength)
+            return LineEnd(keyEnd);
+        if (keyLength > AnagramStore::MAX_KEY_LENGTH) {
+            error = u"key longer than %1 letters"_s.arg(AnagramStore::MAX_KEY_LENGTH);
+            return keyEnd;
+        }
+        qsizetype countEnd = 0;
+        const auto count = ReadCount(keyEnd + 1, countEnd);
+        if (!count) {
+            error = u"sub-word count '%1' is not an integer"_s.arg(View(keyEnd + 1, countEnd));
+            return countEnd;
+        }
+        const QStringView key = View(pos, keyEnd);
+        if (!ReadKey(key, error))
+            return keyEnd;
+        head = {keyEnd, countEnd, *count, SharedLength(previousKey, key)};
+        return std::nullopt;
     }
 
     void CountKeyLetters(quint32 length)
@@ -329,27 +426,30 @@ private:
 
     // Adds the entry whose words were read last, and its key to the trie while the keys come in
     // order. A key equal to the one before is the duplicate that fails the line.
-    void AddEntry(int line, QStringView key, quint32 wordCount, qint32 subWordCount, quint32 offset, QString& error)
+    void AddEntry(int line, QStringView key, const Head& head, quint32 wordCount, quint32 offset, QString& error)
     {
         const auto entry = static_cast<quint32>(store.entries.size());
+        const auto length = static_cast<size_t>(key.size());
         if (sortedTrie) {
-            size_t shared = 0;
-            const KeyOrder order = entry == 0 ? KeyOrder::After : Compare(previousKey, key, shared);
+            const KeyOrder order = entry == 0 ? KeyOrder::After : Compare(previousKey, key, head.Shared);
             if (order == KeyOrder::Same) {
                 error = u"duplicate key '%1'"_s.arg(key);
                 return;
             }
-            if (order == KeyOrder::After)
-                sortedTrie->Add(keyLetters.data(), static_cast<size_t>(key.size()), shared, entry);
-            else
+            if (order == KeyOrder::Before)
                 sortedTrie.reset();
-            previousKey = key;
         }
         if (wordCount == 0) {
-            std::copy_n(keyLetters.begin(), key.size(), store.letterBytes.data() + letterCount);
-            letterCount += static_cast<size_t>(key.size());
+            std::copy_n(keyLetters.begin(), length, store.letterBytes.data() + letterCount);
+            letterCount += length;
         }
-        store.entries.PushBack({offset, subWordCount, static_cast<quint32>(store.totalWords),
+        // The key's letters become the ones the next key is compared with.
+        if (sortedTrie) {
+            sortedTrie->Add(keyLetters.data(), length, head.Shared, entry);
+            previousKey = key;
+            keyLetters.swap(previousKeyLetters);
+        }
+        store.entries.PushBack({offset, head.Count, static_cast<quint32>(store.totalWords),
                                  static_cast<quint16>(key.size()), static_cast<quint16>(wordCount)});
         store.totalWords += static_cast<int>(wordCount);
         lineNumbers.push_back(line);
@@ -531,6 +631,8 @@ private:
     qsizetype size;
     qsizetype pos = 0;
     int maxWordLength;
+    // The longest key ReadPlainHead takes.
+    int plainKeyLimit;
     bool hasEntryLines = false;
     // The trie while the keys come in sorted order, as generated files list them.
     std::optional<SortedKeyTrieBuilder> sortedTrie;
@@ -543,8 +645,10 @@ private:
     std::vector<quint16> letterNumbers = std::vector<quint16>(0x10000, 0);
     std::vector<char16_t> seenLetters;
     std::array<int, AnagramStore::MAX_LETTERS + 1> keyLetterCounts{};
-    // The letters of the key being read.
+    // The letters of the key being read, with room for the longest plain key, one letter more
+    // and a word's worth of slack, and those of the key before it while the keys come in order.
     std::vector<quint8> keyLetters;
+    std::vector<quint8> previousKeyLetters;
     size_t letterCount = 0;
     std::vector<quint8> keyBytes;
     std::vector<quint32> keyOffsets;
