@@ -178,8 +178,9 @@ private:
 
     QStringView View(qsizetype from, qsizetype to) const { return QStringView(text + from, to - from); }
 
-    // The integer field at from, and where it ends. Up to nine plain digits need no overflow check.
-    std::optional<qint32> ReadCount(qsizetype from, qsizetype& fieldEnd) const
+    // Up to nine plain digits, which need no overflow check: the count of every generated line.
+    // Returned through count rather than as an optional, which would pass through memory.
+    bool ReadPlainCount(qsizetype from, qsizetype& fieldEnd, qint32& count) const
     {
         qint32 value = 0;
         qsizetype i = from;
@@ -189,10 +190,19 @@ private:
                 break;
             value = value * 10 + static_cast<qint32>(digit);
         }
-        if (i > from && (i == size || EndsField(text[i]))) {
-            fieldEnd = i;
-            return value;
-        }
+        if (i == from || (i < size && !EndsField(text[i])))
+            return false;
+        fieldEnd = i;
+        count = value;
+        return true;
+    }
+
+    // The integer field at from, and where it ends.
+    std::optional<qint32> ReadCount(qsizetype from, qsizetype& fieldEnd) const
+    {
+        qint32 count = 0;
+        if (ReadPlainCount(from, fieldEnd, count))
+            return count;
         fieldEnd = FieldEnd(from);
         return ParseInt(View(from, fieldEnd));
     }
@@ -289,7 +299,7 @@ private:
     }
 
     // The common line, read in one pass over the key: a key of letters seen before, in sorted
-    // order and within the length limits, and a count that is a plain number. Its letters are
+    // order and within the length limits, and a count of plain digits. Its letters are
     // numbered and counted on the way. Anything else leaves no trace and returns false, for
     // ReadHeadCarefully to find what it is.
     bool ReadPlainHead(Head& head)
@@ -319,10 +329,8 @@ private:
         if (unsorted || i == 0 || i == limit || key[i] != u',')
             return ForgetPlainKey(i);
         head.KeyEnd = pos + i;
-        const auto count = ReadCount(head.KeyEnd + 1, head.CountEnd);
-        if (!count)
+        if (!ReadPlainCount(head.KeyEnd + 1, head.CountEnd, head.Count))
             return ForgetPlainKey(i);
-        head.Count = *count;
         head.Shared = SharedLetters(static_cast<size_t>(i));
         return true;
     }
