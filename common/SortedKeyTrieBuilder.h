@@ -33,12 +33,13 @@ private:
         quint8 ChildCount;
         quint32 First;
     };
+    static constexpr quint32 NO_ENTRY = 0xFFFFFFFF;
     struct Open {
-        quint8 Letter;
-        bool HasEntry;
+        // The entry whose key ends here, or NO_ENTRY.
         quint32 Entry;
         // Where the node's finished children begin in finished.
-        size_t Children;
+        quint32 Children;
+        quint8 Letter;
     };
 
     // Writes out the children of the deepest open node and returns that node.
@@ -49,13 +50,16 @@ private:
     quint32 Write(size_t count);
     void Put(quint32 at, const Node& node);
 
-    // The nodes written out, node 0 first, straight into the arrays the store keeps.
+    // The nodes written out, node 0 first, straight into the arrays the store keeps. The arrays
+    // are kept at their full capacity and cut to writtenCount at the end, so that a write checks
+    // one count against one capacity.
     Nodes written;
+    size_t writtenCount = 0;
     // The path of the last key, root first, open down to depth.
     std::vector<Open> path;
     size_t depth = 0;
     // The finished children of the open nodes, those of the deepest node last.
-    std::vector<Node> finished;
+    GrowableArray<Node> finished;
 };
 
 } // namespace Quibblix::Common
