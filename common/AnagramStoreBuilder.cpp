@@ -125,7 +125,6 @@ public:
         // that are never written are never touched, and the unused end is trimmed off in place.
         store.letterBytes.Resize(static_cast<size_t>(size - pos));
         store.entries.Reserve(expectedLines);
-        lineNumbers.reserve(expectedLines);
         sortedTrie.emplace(expectedLines * 4);
         parsed.WordCount = ReadEntryLines();
         const auto rank = Renumber();
@@ -164,15 +163,20 @@ private:
         return from;
     }
 
+    // Where the line after the line break at lineEnd begins: size at the end of the text.
+    qsizetype LineAfter(qsizetype lineEnd) const
+    {
+        if (lineEnd >= size)
+            return size;
+        if (text[lineEnd] == u'\r' && lineEnd + 1 < size && text[lineEnd + 1] == u'\n')
+            ++lineEnd;
+        return lineEnd + 1;
+    }
+
     // Moves past the line break at lineEnd; false at the end of the text.
     bool NextLine(qsizetype lineEnd)
     {
-        pos = lineEnd;
-        if (pos >= size)
-            return false;
-        if (text[pos] == u'\r' && pos + 1 < size && text[pos + 1] == u'\n')
-            ++pos;
-        ++pos;
+        pos = LineAfter(lineEnd);
         return pos < size;
     }
 
@@ -225,6 +229,7 @@ private:
         if (nameEnd < size && text[nameEnd] == u',')
             lines = ParseInt(View(nameEnd + 1, FieldEnd(nameEnd + 1)));
         hasEntryLines = NextLine(LineEnd(nameEnd));
+        firstEntryLine = pos;
         // The shortest entry line is a one-letter key, a one-digit count and a line break.
         const auto mostLines = static_cast<size_t>(size - pos) / 4 + 1;
         return lines && *lines > 0 ? std::min(static_cast<size_t>(*lines), mostLines) : mostLines / 4;
@@ -235,7 +240,7 @@ private:
     {
         for (int line = 1; hasEntryLines; ++line) {
             QString error;
-            const qsizetype end = ReadEntryLine(line, error);
+            const qsizetype end = ReadEntryLine(error);
             if (!error.isEmpty()) {
                 parseError = DictionaryFormatError{line, std::move(error)};
                 break;
@@ -255,7 +260,7 @@ private:
     };
 
     // Reads the line at pos; returns where it ends, or sets error.
-    qsizetype ReadEntryLine(int line, QString& error)
+    qsizetype ReadEntryLine(QString& error)
     {
         Head head{};
         if (!ReadPlainHead(head)) {
@@ -294,7 +299,7 @@ private:
                 keyLetterCounts[keyLetters[i]] = 0;
         }
         if (error.isEmpty())
-            AddEntry(line, key, head, wordCount, offset, error);
+            AddEntry(key, head, wordCount, offset, error);
         return field - text;
     }
 
@@ -434,7 +439,7 @@ private:
 
     // Adds the entry whose words were read last, and its key to the trie while the keys come in
     // order. A key equal to the one before is the duplicate that fails the line.
-    void AddEntry(int line, QStringView key, const Head& head, quint32 wordCount, quint32 offset, QString& error)
+    void AddEntry(QStringView key, const Head& head, quint32 wordCount, quint32 offset, QString& error)
     {
         const auto entry = static_cast<quint32>(store.entries.size());
         const auto length = static_cast<size_t>(key.size());
@@ -460,7 +465,6 @@ private:
         store.entries.PushBack({offset, head.Count, static_cast<quint32>(store.totalWords),
                                  static_cast<quint16>(key.size()), static_cast<quint16>(wordCount)});
         store.totalWords += static_cast<int>(wordCount);
-        lineNumbers.push_back(line);
     }
 
     using Rank = std::array<quint8, 256>;
@@ -615,9 +619,26 @@ private:
         std::copy(scratch.begin() + begin, scratch.begin() + end, order.begin() + begin);
     }
 
+    // The line of every entry, found by passing over the lines again as ReadEntryLines did: every
+    // line before the one that stopped it gave an entry unless its key was too long to keep.
+    std::vector<int> EntryLines() const
+    {
+        std::vector<int> lines;
+        lines.reserve(store.entries.size());
+        qsizetype at = firstEntryLine;
+        for (int line = 1; lines.size() < store.entries.size(); ++line) {
+            if (FieldEnd(at) - at <= maxWordLength)
+                lines.push_back(line);
+            at = LineAfter(LineEnd(at));
+        }
+        return lines;
+    }
+
     // Several entries share a key: the second of them in file order is the line that fails.
     void NoteDuplicate(quint32 begin, quint32 end)
     {
+        if (lineNumbers.empty())
+            lineNumbers = EntryLines();
         std::vector<int> lines;
         for (quint32 i = begin; i < end; ++i)
             lines.push_back(lineNumbers[order[i]]);
@@ -660,6 +681,8 @@ private:
     size_t letterCount = 0;
     std::vector<quint8> keyBytes;
     std::vector<quint32> keyOffsets;
+    // Where the entry lines begin, and the line of every entry once a duplicate asks for them.
+    qsizetype firstEntryLine = 0;
     std::vector<int> lineNumbers;
     std::vector<quint32> order;
     std::vector<quint32> scratch;

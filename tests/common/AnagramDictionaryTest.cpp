@@ -141,6 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                       u"Error in dictionary EN: Line: 3. Error: duplicate key 'AT'"_s},
         MalformedCase{"DuplicateKeyInKeyOrderBeforeAnotherError", u"EN,English,4\nAERT,7,RATE\nAT,1,TA\nAT,2\nAB,x\n"_s,
                       u"Error in dictionary EN: Line: 3. Error: duplicate key 'AT'"_s},
+        MalformedCase{"DuplicateKeyOutOfOrderCountsASkippedLongKeyLine",
+                      u"EN,English,5\nAERT,7,RATE\n"_s + QString(AnagramDictionary::DEFAULT_MAX_WORD_LENGTH + 1, u'A') +
+                          u",1\nAT,1,TA\nAB,0\nAT,2\n"_s,
+                      u"Error in dictionary EN: Line: 5. Error: duplicate key 'AT'"_s},
         MalformedCase{"UnknownLanguageName", u"EN,Englisch,1\nAT,1,TA\n"_s,
                       u"Error in dictionary : Line: -1. Error: unknown language name 'Englisch'"_s},
         MalformedCase{"EmptyText", QString(),
