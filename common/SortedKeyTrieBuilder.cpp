@@ -32,7 +32,8 @@ inline void SortedKeyTrieBuilder::Put(quint32 at, const Node& node)
     written.First[at] = node.First;
 }
 
-inline SortedKeyTrieBuilder::Node SortedKeyTrieBuilder::Close()
+// Forced inline: called once per closed node, and a call costs as much as the work.
+[[gnu::always_inline]] inline SortedKeyTrieBuilder::Node SortedKeyTrieBuilder::Close()
 {
     const Open open = path[depth];
     if (depth > 0)
