@@ -485,6 +485,8 @@ private:
         }
         store.letterBytes.Resize(letterCount);
         store.letterBytes.Trim();
+        // Unrolled, as a byte a step spends half its time on the loop itself.
+#pragma GCC unroll 8
         for (quint8& letter : store.letterBytes)
             letter = rank[letter];
         store.alphabet = std::move(sorted);
