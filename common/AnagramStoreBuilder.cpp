@@ -306,8 +306,9 @@ private:
     // The common line, read in one pass over the key: a key of letters seen before, in sorted
     // order and within the length limits, and a count of plain digits. Its letters are
     // numbered and counted on the way. Anything else leaves no trace and returns false, for
-    // ReadHeadCarefully to find what it is.
-    bool ReadPlainHead(Head& head)
+    // ReadHeadCarefully to find what it is. Forced inline, as are the other steps of a line: the
+    // compiler would keep them apart, and a call per step costs as much as a short line's letters.
+    [[gnu::always_inline]] bool ReadPlainHead(Head& head)
     {
         // Locals, because the byte stores could otherwise alias every member.
         const char16_t* const key = text + pos;
@@ -439,7 +440,7 @@ private:
 
     // Adds the entry whose words were read last, and its key to the trie while the keys come in
     // order. A key equal to the one before is the duplicate that fails the line.
-    void AddEntry(QStringView key, const Head& head, quint32 wordCount, quint32 offset, QString& error)
+    [[gnu::always_inline]] void AddEntry(QStringView key, const Head& head, quint32 wordCount, quint32 offset, QString& error)
     {
         const auto entry = static_cast<quint32>(store.entries.size());
         const auto length = static_cast<size_t>(key.size());

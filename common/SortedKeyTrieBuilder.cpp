@@ -52,7 +52,8 @@ inline void SortedKeyTrieBuilder::Put(quint32 at, const Node& node)
     return {open.Letter, static_cast<quint8>(childCount + hasEntry), first};
 }
 
-void SortedKeyTrieBuilder::CloseDeeperThan(size_t shallowest)
+// Forced inline: called once a key.
+[[gnu::always_inline]] inline void SortedKeyTrieBuilder::CloseDeeperThan(size_t shallowest)
 {
     while (depth > shallowest) {
         Node node = Close();
