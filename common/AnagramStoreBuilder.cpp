@@ -20,7 +20,9 @@ bool EndsField(char16_t c) { return c == u',' || IsLineBreak(c); }
 
 // In the table of letter numbers: a code unit that ends a field, so one look-up per character
 // both numbers it and finds the end of the word.
-constexpr quint16 FIELD_END = 0xFFFF;
+constexpr quint8 FIELD_END = 255;
+// Provisional numbers count from 1, so every letter has one below FIELD_END.
+static_assert(AnagramStore::MAX_LETTERS < FIELD_END);
 
 // A decimal int with an optional sign, nothing else.
 std::optional<qint32> ParseInt(QStringView text)
@@ -49,27 +51,27 @@ std::optional<qint32> ParseInt(QStringView text)
 
 // Reads the word at p and writes its letter numbers to out for as long as they are letters the
 // key has left in keyLetterCounts, using them up: after a word that matches, every count is 0.
-// The count of number 0, a letter no key has, stays 0, and no word can outgrow its key, as the
-// counts add up to the key's length. Returns where the word ends; matched tells whether the word
-// has exactly the key's letters.
-const char16_t* ReadWord(const char16_t* p, const char16_t* end, const quint16* letterNumbers, int* keyLetterCounts,
+// A count is the loop's only test: the counts of FIELD_END and of number 0, a letter no key has,
+// stay 0, and a word that matches ends right after its key's length. Returns where the word
+// ends; matched tells whether the word has exactly the key's letters.
+const char16_t* ReadWord(const char16_t* p, const char16_t* end, const quint8* letterNumbers, int* keyLetterCounts,
                          quint32 keyLength, quint8* out, bool& matched)
 {
-    quint32 length = 0;
-    for (; p < end; ++p) {
-        const quint16 number = letterNumbers[*p];
-        if (number == FIELD_END)
+    const auto length = static_cast<quint32>(std::min<qsizetype>(keyLength, end - p));
+    quint32 i = 0;
+    for (; i < length; ++i) {
+        const quint8 number = letterNumbers[p[i]];
+        if (keyLetterCounts[number] == 0)
             break;
-        if (keyLetterCounts[number] == 0) {
-            while (p < end && letterNumbers[*p] != FIELD_END)
-                ++p;
-            matched = false;
-            return p;
-        }
         --keyLetterCounts[number];
-        out[length++] = static_cast<quint8>(number);
+        out[i] = number;
     }
-    matched = length == keyLength;
+    p += i;
+    matched = i == keyLength && (p == end || letterNumbers[*p] == FIELD_END);
+    if (!matched) {
+        while (p < end && letterNumbers[*p] != FIELD_END)
+            ++p;
+    }
     return p;
 }
 
@@ -313,18 +315,18 @@ private:
         // Locals, because the byte stores could otherwise alias every member.
         const char16_t* const key = text + pos;
         const qsizetype limit = std::min<qsizetype>(size - pos, plainKeyLimit + 1);
-        const quint16* const numbers = letterNumbers.data();
+        const quint8* const numbers = letterNumbers.data();
         int* const counts = keyLetterCounts.data();
         quint8* const letters = keyLetters.data();
         char16_t previous = 0;
         bool unsorted = false;
-        quint16 number = 0;
+        quint8 number = 0;
         qsizetype i = 0;
         for (; i < limit; ++i) {
             const char16_t c = key[i];
             number = numbers[c];
             // One test for both a field's end and a letter not seen yet, as 0 wraps to FIELD_END.
-            if (static_cast<quint16>(number - 1) >= FIELD_END - 1)
+            if (static_cast<quint8>(number - 1) >= FIELD_END - 1)
                 break;
             unsorted |= c < previous;
             previous = c;
@@ -410,7 +412,7 @@ private:
             keyLetters.resize(static_cast<size_t>(key.size()));
         // Locals, because the byte stores could otherwise alias every member.
         quint8* const letters = keyLetters.data();
-        quint16* const numbers = letterNumbers.data();
+        quint8* const numbers = letterNumbers.data();
         int* const counts = keyLetterCounts.data();
         const char16_t* const text = key.utf16();
         char16_t previous = 0;
@@ -421,19 +423,18 @@ private:
                 return false;
             }
             previous = c;
-            quint16 number = numbers[c];
+            quint8 number = numbers[c];
             if (number == 0) {
                 if (seenLetters.size() == AnagramStore::MAX_LETTERS) {
                     error = u"more than %1 distinct letters"_s.arg(AnagramStore::MAX_LETTERS);
                     return false;
                 }
                 seenLetters.push_back(c);
-                number = static_cast<quint16>(seenLetters.size());
+                number = static_cast<quint8>(seenLetters.size());
                 numbers[c] = number;
             }
-            const auto letter = static_cast<quint8>(number);
-            letters[i] = letter;
-            ++counts[letter];
+            letters[i] = number;
+            ++counts[number];
         }
         return true;
     }
@@ -674,9 +675,10 @@ private:
     AnagramStore store;
     // The provisional letter number of every code unit, counted from 1: 0 for none yet, FIELD_END
     // for the separators. The store's letter bytes hold these numbers until they are renumbered.
-    std::vector<quint16> letterNumbers = std::vector<quint16>(0x10000, 0);
+    std::vector<quint8> letterNumbers = std::vector<quint8>(0x10000, 0);
     std::vector<char16_t> seenLetters;
-    std::array<int, AnagramStore::MAX_LETTERS + 1> keyLetterCounts{};
+    // Indexed by provisional number, FIELD_END included: its count stays 0, which ends a word.
+    std::array<int, FIELD_END + 1> keyLetterCounts{};
     // The letters of the key being read, with room for the longest plain key, one letter more
     // and a word's worth of slack, and those of the key before it while the keys come in order.
     std::vector<quint8> keyLetters;
