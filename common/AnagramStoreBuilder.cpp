@@ -123,9 +123,10 @@ public:
     {
         AnagramStore::Parsed parsed;
         const size_t expectedLines = ReadMetaLine(parsed);
-        // Every letter written is a character of the text, so the buffer cannot outgrow it; pages
-        // that are never written are never touched, and the unused end is trimmed off in place.
-        store.letterBytes.Resize(static_cast<size_t>(size - pos));
+        // A line with one word per key spends under half its characters on the letters kept, so
+        // half the text holds the letters of most files; files with more words per key make the
+        // buffer grow. Its unused end is trimmed off in place.
+        store.letterBytes.Resize(static_cast<size_t>(size - pos) / 2);
         store.entries.Reserve(expectedLines);
         sortedTrie.emplace(expectedLines * 4);
         parsed.WordCount = ReadEntryLines();
@@ -282,7 +283,7 @@ private:
                 CountKeyLetters(length);
             bool matched = false;
             const char16_t* const wordEnd = ReadWord(field + 1, end, letterNumbers.data(), keyLetterCounts.data(), length,
-                                                     store.letterBytes.data() + letterCount, matched);
+                                                     LetterRoom(length), matched);
             if (!matched) {
                 error = u"word '%1' does not have the key '%2'"_s.arg(QStringView(field + 1, wordEnd), key);
                 break;
@@ -455,7 +456,7 @@ private:
                 sortedTrie.reset();
         }
         if (wordCount == 0) {
-            std::copy_n(keyLetters.begin(), length, store.letterBytes.data() + letterCount);
+            std::copy_n(keyLetters.begin(), length, LetterRoom(static_cast<quint32>(length)));
             letterCount += length;
         }
         // The key's letters become the ones the next key is compared with.
@@ -467,6 +468,15 @@ private:
         store.entries.PushBack({offset, head.Count, static_cast<quint32>(store.totalWords),
                                  static_cast<quint16>(key.size()), static_cast<quint16>(wordCount)});
         store.totalWords += static_cast<int>(wordCount);
+    }
+
+    // Where the next letters go, with room for length of them: as many as a word of the key being
+    // read can write.
+    quint8* LetterRoom(quint32 length)
+    {
+        if (letterCount + length > store.letterBytes.size())
+            store.letterBytes.Resize(std::max(store.letterBytes.size() * 2, letterCount + length));
+        return store.letterBytes.data() + letterCount;
     }
 
     using Rank = std::array<quint8, 256>;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,24 @@ TEST(AnagramDictionaryLoad, LineBreaksOfEveryKindAndOneAtTheEndAreAccepted)
         EXPECT_EQ(loaded.dictionary->EntryCount(), 2) << content.toStdString();
         EXPECT_TRUE(loaded.dictionary->Contains(u"RATE"_s));
     }
+}
+
+// Every ordering of five letters as the words of one key: far more letters than a file of one
+// word per key has, so the letters' buffer has to grow while the text is read.
+TEST(AnagramDictionaryLoad, AKeyWithMoreWordsThanLettersInItsLineKeepsThemAll)
+{
+    QString letters = u"ABCDE"_s;
+    QStringList words;
+    do
+        words.append(letters);
+    while (std::next_permutation(letters.begin(), letters.end()));
+    const Loaded loaded = Load(u"EN,English,2\nA,0\nABCDE,9,"_s + words.join(u',') + u"\nABCDEF,0\n"_s);
+    const AnagramDictionary& dictionary = *loaded.dictionary;
+    ASSERT_EQ(dictionary.EntryCount(), 3);
+    EXPECT_EQ(dictionary.ValueAt(1).Words, words);
+    EXPECT_EQ(dictionary.KeyAt(2), u"ABCDEF"_s);
+    for (const QString& word : words)
+        EXPECT_EQ(dictionary.GetKeyFor(word), u"ABCDE"_s);
 }
 
 TEST(AnagramDictionaryLoad, EntriesKeepFileOrderAndEntriesWithoutWordsKeepTheirKey)
