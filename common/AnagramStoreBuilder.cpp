@@ -321,19 +321,17 @@ private:
         quint8* const letters = keyLetters.data();
         char16_t previous = 0;
         bool unsorted = false;
-        quint8 number = 0;
         qsizetype i = 0;
         for (; i < limit; ++i) {
             const char16_t c = key[i];
-            number = numbers[c];
+            const quint8 number = numbers[c];
             // One test for both a field's end and a letter not seen yet, as 0 wraps to FIELD_END.
             if (static_cast<quint8>(number - 1) >= FIELD_END - 1)
                 break;
             unsorted |= c < previous;
             previous = c;
-            const auto letter = static_cast<quint8>(number);
-            letters[i] = letter;
-            ++counts[letter];
+            letters[i] = number;
+            ++counts[number];
         }
         if (unsorted || i == 0 || i == limit || key[i] != u',')
             return ForgetPlainKey(i);
