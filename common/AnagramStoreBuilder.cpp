@@ -190,8 +190,9 @@ private:
     bool ReadPlainCount(qsizetype from, qsizetype& fieldEnd, qint32& count) const
     {
         qint32 value = 0;
+        const qsizetype digitsEnd = std::min(size, from + 9);
         qsizetype i = from;
-        for (; i < size && i - from < 9; ++i) {
+        for (; i < digitsEnd; ++i) {
             const auto digit = static_cast<quint32>(text[i] - u'0');
             if (digit > 9)
                 break;
@@ -241,8 +242,9 @@ private:
     // Returns the number of words read.
     int ReadEntryLines()
     {
+        // Set only by the line that ends the reading.
+        QString error;
         for (int line = 1; hasEntryLines; ++line) {
-            QString error;
             const qsizetype end = ReadEntryLine(error);
             if (!error.isEmpty()) {
                 parseError = DictionaryFormatError{line, std::move(error)};
