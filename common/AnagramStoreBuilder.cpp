@@ -112,8 +112,8 @@ public:
     AnagramStoreBuilder(QStringView content, int maxWordLength)
         : text(content.utf16()), size(content.size()), maxWordLength(maxWordLength),
           plainKeyLimit(std::clamp(maxWordLength, 0, AnagramStore::MAX_KEY_LENGTH)),
-          keyLetters(static_cast<size_t>(plainKeyLimit) + 1 + sizeof(quint64)),
-          previousKeyLetters(keyLetters.size())
+          keyLetterBuffer(2 * (static_cast<size_t>(plainKeyLimit) + 1 + sizeof(quint64))),
+          keyLetters(keyLetterBuffer.data()), previousKeyLetters(keyLetters + keyLetterBuffer.size() / 2)
     {
         for (const char16_t c : {u',', u'\n', u'\r'})
             letterNumbers[c] = FIELD_END;
@@ -320,7 +320,7 @@ private:
         const qsizetype limit = std::min<qsizetype>(size - pos, plainKeyLimit + 1);
         const quint8* const numbers = letterNumbers.data();
         int* const counts = keyLetterCounts.data();
-        quint8* const letters = keyLetters.data();
+        quint8* const letters = keyLetters;
         char16_t previous = 0;
         bool unsorted = false;
         qsizetype i = 0;
@@ -352,8 +352,8 @@ private:
         for (size_t i = 0; i < common; i += sizeof(quint64)) {
             quint64 current = 0;
             quint64 previous = 0;
-            std::memcpy(&current, keyLetters.data() + i, sizeof current);
-            std::memcpy(&previous, previousKeyLetters.data() + i, sizeof previous);
+            std::memcpy(&current, keyLetters + i, sizeof current);
+            std::memcpy(&previous, previousKeyLetters + i, sizeof previous);
             if (current != previous)
                 return std::min(common, i + static_cast<size_t>(std::countr_zero(current ^ previous)) / 8);
         }
@@ -406,13 +406,12 @@ private:
             ++keyLetterCounts[keyLetters[i]];
     }
 
-    // Numbers the key's letters into keyLetters and counts them into keyLetterCounts.
+    // Numbers the key's letters into keyLetters and counts them into keyLetterCounts. Longer keys
+    // than keyLetters holds are skipped or fail before.
     bool ReadKey(QStringView key, QString& error)
     {
-        if (keyLetters.size() < static_cast<size_t>(key.size()))
-            keyLetters.resize(static_cast<size_t>(key.size()));
         // Locals, because the byte stores could otherwise alias every member.
-        quint8* const letters = keyLetters.data();
+        quint8* const letters = keyLetters;
         quint8* const numbers = letterNumbers.data();
         int* const counts = keyLetterCounts.data();
         const char16_t* const text = key.utf16();
@@ -456,14 +455,14 @@ private:
                 sortedTrie.reset();
         }
         if (wordCount == 0) {
-            std::copy_n(keyLetters.begin(), length, LetterRoom(static_cast<quint32>(length)));
+            std::copy_n(keyLetters, length, LetterRoom(static_cast<quint32>(length)));
             letterCount += length;
         }
         // The key's letters become the ones the next key is compared with.
         if (sortedTrie) {
-            sortedTrie->Add(keyLetters.data(), length, head.Shared, entry);
+            sortedTrie->Add(keyLetters, length, head.Shared, entry);
             previousKey = key;
-            keyLetters.swap(previousKeyLetters);
+            std::swap(keyLetters, previousKeyLetters);
         }
         store.entries.PushBack({offset, head.Count, static_cast<quint32>(store.totalWords),
                                  static_cast<quint16>(key.size()), static_cast<quint16>(wordCount)});
@@ -689,10 +688,12 @@ private:
     std::vector<char16_t> seenLetters;
     // Indexed by provisional number, FIELD_END included: its count stays 0, which ends a word.
     std::array<int, FIELD_END + 1> keyLetterCounts{};
-    // The letters of the key being read, with room for the longest plain key, one letter more
-    // and a word's worth of slack, and those of the key before it while the keys come in order.
-    std::vector<quint8> keyLetters;
-    std::vector<quint8> previousKeyLetters;
+    // Two halves, each with room for the longest plain key, one letter more and a word's worth of
+    // slack: the letters of the key being read, and those of the key before it while the keys
+    // come in order. Swapping the pointers makes the one the other.
+    std::vector<quint8> keyLetterBuffer;
+    quint8* keyLetters;
+    quint8* previousKeyLetters;
     size_t letterCount = 0;
     std::vector<quint8> keyBytes;
     std::vector<quint32> keyOffsets;
