@@ -57,17 +57,16 @@ std::optional<qint32> ParseInt(QStringView text)
 const char16_t* ReadWord(const char16_t* p, const char16_t* end, const quint8* letterNumbers, int* keyLetterCounts,
                          quint32 keyLength, quint8* out, bool& matched)
 {
-    const auto length = static_cast<quint32>(std::min<qsizetype>(keyLength, end - p));
-    quint32 i = 0;
-    for (; i < length; ++i) {
-        const quint8 number = letterNumbers[p[i]];
+    const char16_t* const start = p;
+    const char16_t* const stop = p + std::min<qsizetype>(keyLength, end - p);
+    for (; p < stop; ++p, ++out) {
+        const quint8 number = letterNumbers[*p];
         if (keyLetterCounts[number] == 0)
             break;
         --keyLetterCounts[number];
-        out[i] = number;
+        *out = number;
     }
-    p += i;
-    matched = i == keyLength && (p == end || letterNumbers[*p] == FIELD_END);
+    matched = p - start == keyLength && (p == end || letterNumbers[*p] == FIELD_END);
     if (!matched) {
         while (p < end && letterNumbers[*p] != FIELD_END)
             ++p;
