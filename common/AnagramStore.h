@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/GrowableArray.h"
 #include "common/Languages.h"
 
 #include <QString>
@@ -83,14 +84,14 @@ private:
 
     std::vector<char16_t> alphabet;
     std::array<quint8, DIRECT_LOOKUP_SIZE> directIndex{};
-    std::vector<quint8> letterBytes;
-    std::vector<Entry> entries;
+    GrowableArray<quint8> letterBytes;
+    GrowableArray<Entry> entries;
     int totalWords = 0;
     // Trie nodes; node 0 is the root. The children of an inner node are nodeFirst .. nodeFirst +
     // nodeChildCount; a leaf (no children) has its entry in nodeFirst.
-    std::vector<quint8> nodeLetter;
-    std::vector<quint8> nodeChildCount;
-    std::vector<quint32> nodeFirst;
+    GrowableArray<quint8> nodeLetter;
+    GrowableArray<quint8> nodeChildCount;
+    GrowableArray<quint32> nodeFirst;
 
     friend class AnagramStoreBuilder;
 };

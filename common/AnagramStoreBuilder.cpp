@@ -2,6 +2,8 @@
 #include "common/SortedKeyTrieBuilder.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -18,7 +20,9 @@ bool EndsField(char16_t c) { return c == u',' || IsLineBreak(c); }
 
 // In the table of letter numbers: a code unit that ends a field, so one look-up per character
 // both numbers it and finds the end of the word.
-constexpr quint16 FIELD_END = 0xFFFF;
+constexpr quint8 FIELD_END = 255;
+// Provisional numbers count from 1, so every letter has one below FIELD_END.
+static_assert(AnagramStore::MAX_LETTERS < FIELD_END);
 
 // A decimal int with an optional sign, nothing else.
 std::optional<qint32> ParseInt(QStringView text)
@@ -47,41 +51,46 @@ std::optional<qint32> ParseInt(QStringView text)
 
 // Reads the word at p and writes its letter numbers to out for as long as they are letters the
 // key has left in keyLetterCounts, using them up: after a word that matches, every count is 0.
-// The count of number 0, a letter no key has, stays 0, and no word can outgrow its key, as the
-// counts add up to the key's length. Returns where the word ends; matched tells whether the word
-// has exactly the key's letters.
-const char16_t* ReadWord(const char16_t* p, const char16_t* end, const quint16* letterNumbers, int* keyLetterCounts,
+// A count is the loop's only test: the counts of FIELD_END and of number 0, a letter no key has,
+// stay 0, and a word that matches ends right after its key's length. Returns where the word
+// ends; matched tells whether the word has exactly the key's letters.
+const char16_t* ReadWord(const char16_t* p, const char16_t* end, const quint8* letterNumbers, int* keyLetterCounts,
                          quint32 keyLength, quint8* out, bool& matched)
 {
-    quint32 length = 0;
-    for (; p < end; ++p) {
-        const quint16 number = letterNumbers[*p];
-        if (number == FIELD_END)
+    const char16_t* const start = p;
+    const char16_t* const stop = p + std::min<qsizetype>(keyLength, end - p);
+    for (; p < stop; ++p, ++out) {
+        const quint8 number = letterNumbers[*p];
+        if (keyLetterCounts[number] == 0)
             break;
-        if (keyLetterCounts[number] == 0) {
-            while (p < end && letterNumbers[*p] != FIELD_END)
-                ++p;
-            matched = false;
-            return p;
-        }
         --keyLetterCounts[number];
-        out[length++] = static_cast<quint8>(number);
+        *out = number;
     }
-    matched = length == keyLength;
+    matched = p - start == keyLength && (p == end || letterNumbers[*p] == FIELD_END);
+    if (!matched) {
+        while (p < end && letterNumbers[*p] != FIELD_END)
+            ++p;
+    }
     return p;
 }
 
 enum class KeyOrder { After, Same, Before };
 
-// Where key stands against the key before it, and how many code units the two share at the start.
-KeyOrder Compare(QStringView previous, QStringView key, size_t& shared)
+// How many code units the two keys share at the start.
+size_t SharedLength(QStringView previous, QStringView key)
 {
     const qsizetype common = std::min(previous.size(), key.size());
     qsizetype i = 0;
     while (i < common && previous[i] == key[i])
         ++i;
-    shared = static_cast<size_t>(i);
-    if (i == common) {
+    return static_cast<size_t>(i);
+}
+
+// Where key stands against the key before it, given how many code units they share at the start.
+KeyOrder Compare(QStringView previous, QStringView key, size_t shared)
+{
+    const auto i = static_cast<qsizetype>(shared);
+    if (i == std::min(previous.size(), key.size())) {
         if (key.size() == previous.size())
             return KeyOrder::Same;
         return key.size() > previous.size() ? KeyOrder::After : KeyOrder::Before;
@@ -100,7 +109,10 @@ KeyOrder Compare(QStringView previous, QStringView key, size_t& shared)
 class AnagramStoreBuilder {
 public:
     AnagramStoreBuilder(QStringView content, int maxWordLength)
-        : text(content.utf16()), size(content.size()), maxWordLength(maxWordLength)
+        : text(content.utf16()), size(content.size()), maxWordLength(maxWordLength),
+          plainKeyLimit(std::clamp(maxWordLength, 0, AnagramStore::MAX_KEY_LENGTH)),
+          keyLetterBuffer(2 * (static_cast<size_t>(plainKeyLimit) + 1 + sizeof(quint64))),
+          keyLetters(keyLetterBuffer.data()), previousKeyLetters(keyLetters + keyLetterBuffer.size() / 2)
     {
         for (const char16_t c : {u',', u'\n', u'\r'})
             letterNumbers[c] = FIELD_END;
@@ -110,15 +122,14 @@ public:
     {
         AnagramStore::Parsed parsed;
         const size_t expectedLines = ReadMetaLine(parsed);
-        // Every letter written is a character of the text, so the buffer cannot outgrow it; pages
-        // that are never written are never touched.
-        letterBytes = std::make_unique_for_overwrite<quint8[]>(static_cast<size_t>(size - pos));
-        store.entries.reserve(expectedLines);
-        lineNumbers.reserve(expectedLines);
+        // A line with one word per key spends under half its characters on the letters kept, so
+        // half the text holds the letters of most files; files with more words per key make the
+        // buffer grow. Its unused end is trimmed off in place.
+        store.letterBytes.Resize(static_cast<size_t>(size - pos) / 2);
+        store.entries.Reserve(expectedLines);
         sortedTrie.emplace(expectedLines * 4);
         parsed.WordCount = ReadEntryLines();
         const auto rank = Renumber();
-        letterBytes.reset();
         if (sortedTrie)
             TakeSortedTrie(rank);
         else
@@ -127,7 +138,7 @@ public:
             throw *duplicate;
         if (parseError)
             throw *parseError;
-        store.entries.shrink_to_fit();
+        store.entries.Trim();
         parsed.Store = std::move(store);
         return parsed;
     }
@@ -154,35 +165,51 @@ private:
         return from;
     }
 
+    // Where the line after the line break at lineEnd begins: size at the end of the text.
+    qsizetype LineAfter(qsizetype lineEnd) const
+    {
+        if (lineEnd >= size)
+            return size;
+        if (text[lineEnd] == u'\r' && lineEnd + 1 < size && text[lineEnd + 1] == u'\n')
+            ++lineEnd;
+        return lineEnd + 1;
+    }
+
     // Moves past the line break at lineEnd; false at the end of the text.
     bool NextLine(qsizetype lineEnd)
     {
-        pos = lineEnd;
-        if (pos >= size)
-            return false;
-        if (text[pos] == u'\r' && pos + 1 < size && text[pos + 1] == u'\n')
-            ++pos;
-        ++pos;
+        pos = LineAfter(lineEnd);
         return pos < size;
     }
 
     QStringView View(qsizetype from, qsizetype to) const { return QStringView(text + from, to - from); }
 
-    // The integer field at from, and where it ends. Up to nine plain digits need no overflow check.
-    std::optional<qint32> ReadCount(qsizetype from, qsizetype& fieldEnd) const
+    // Up to nine plain digits, which need no overflow check: the count of every generated line.
+    // Returned through count rather than as an optional, which would pass through memory.
+    bool ReadPlainCount(qsizetype from, qsizetype& fieldEnd, qint32& count) const
     {
         qint32 value = 0;
+        const qsizetype digitsEnd = std::min(size, from + 9);
         qsizetype i = from;
-        for (; i < size && i - from < 9; ++i) {
+        for (; i < digitsEnd; ++i) {
             const auto digit = static_cast<quint32>(text[i] - u'0');
             if (digit > 9)
                 break;
             value = value * 10 + static_cast<qint32>(digit);
         }
-        if (i > from && (i == size || EndsField(text[i]))) {
-            fieldEnd = i;
-            return value;
-        }
+        if (i == from || (i < size && !EndsField(text[i])))
+            return false;
+        fieldEnd = i;
+        count = value;
+        return true;
+    }
+
+    // The integer field at from, and where it ends.
+    std::optional<qint32> ReadCount(qsizetype from, qsizetype& fieldEnd) const
+    {
+        qint32 count = 0;
+        if (ReadPlainCount(from, fieldEnd, count))
+            return count;
         fieldEnd = FieldEnd(from);
         return ParseInt(View(from, fieldEnd));
     }
@@ -205,6 +232,7 @@ private:
         if (nameEnd < size && text[nameEnd] == u',')
             lines = ParseInt(View(nameEnd + 1, FieldEnd(nameEnd + 1)));
         hasEntryLines = NextLine(LineEnd(nameEnd));
+        firstEntryLine = pos;
         // The shortest entry line is a one-letter key, a one-digit count and a line break.
         const auto mostLines = static_cast<size_t>(size - pos) / 4 + 1;
         return lines && *lines > 0 ? std::min(static_cast<size_t>(*lines), mostLines) : mostLines / 4;
@@ -213,9 +241,10 @@ private:
     // Returns the number of words read.
     int ReadEntryLines()
     {
+        // Set only by the line that ends the reading.
+        QString error;
         for (int line = 1; hasEntryLines; ++line) {
-            QString error;
-            const qsizetype end = ReadEntryLine(line, error);
+            const qsizetype end = ReadEntryLine(error);
             if (!error.isEmpty()) {
                 parseError = DictionaryFormatError{line, std::move(error)};
                 break;
@@ -225,8 +254,121 @@ private:
         return store.totalWords;
     }
 
+    // The key and sub-word count fields that begin an entry line.
+    struct Head {
+        qsizetype KeyEnd;
+        qsizetype CountEnd;
+        qint32 Count;
+        // How many letters the key shares at the start with the key before it.
+        size_t Shared;
+    };
+
     // Reads the line at pos; returns where it ends, or sets error.
-    qsizetype ReadEntryLine(int line, QString& error)
+    qsizetype ReadEntryLine(QString& error)
+    {
+        Head head{};
+        if (!ReadPlainHead(head)) {
+            if (const auto stop = ReadHeadCarefully(head, error))
+                return *stop;
+        }
+        const QStringView key = View(pos, head.KeyEnd);
+        const qsizetype keyLength = head.KeyEnd - pos;
+        const qsizetype countEnd = head.CountEnd;
+        const auto length = static_cast<quint32>(keyLength);
+        const auto offset = static_cast<quint32>(letterCount);
+        quint32 wordCount = 0;
+        const char16_t* const end = text + size;
+        const char16_t* field = text + countEnd;
+        while (field < end && *field == u',') {
+            if (wordCount > 0)
+                CountKeyLetters(length);
+            bool matched = false;
+            const char16_t* const wordEnd = ReadWord(field + 1, end, letterNumbers.data(), keyLetterCounts.data(), length,
+                                                     LetterRoom(length), matched);
+            if (!matched) {
+                error = u"word '%1' does not have the key '%2'"_s.arg(QStringView(field + 1, wordEnd), key);
+                break;
+            }
+            if (wordCount == AnagramStore::MAX_WORDS_PER_ENTRY) {
+                error = u"more than %1 words"_s.arg(AnagramStore::MAX_WORDS_PER_ENTRY);
+                break;
+            }
+            letterCount += length;
+            ++wordCount;
+            field = wordEnd;
+        }
+        // A failed line ends the reading, so only an entry without words leaves counts to clear.
+        if (wordCount == 0) {
+            for (quint32 i = 0; i < length; ++i)
+                keyLetterCounts[keyLetters[i]] = 0;
+        }
+        if (error.isEmpty())
+            AddEntry(key, head, wordCount, offset, error);
+        return field - text;
+    }
+
+    // The common line, read in one pass over the key: a key of letters seen before, in sorted
+    // order and within the length limits, and a count of plain digits. Its letters are
+    // numbered and counted on the way. Anything else leaves no trace and returns false, for
+    // ReadHeadCarefully to find what it is. Forced inline, as are the other steps of a line: the
+    // compiler would keep them apart, and a call per step costs as much as a short line's letters.
+    [[gnu::always_inline]] bool ReadPlainHead(Head& head)
+    {
+        // Locals, because the byte stores could otherwise alias every member.
+        const char16_t* const key = text + pos;
+        const qsizetype limit = std::min<qsizetype>(size - pos, plainKeyLimit + 1);
+        const quint8* const numbers = letterNumbers.data();
+        int* const counts = keyLetterCounts.data();
+        quint8* const letters = keyLetters;
+        char16_t previous = 0;
+        bool unsorted = false;
+        qsizetype i = 0;
+        for (; i < limit; ++i) {
+            const char16_t c = key[i];
+            const quint8 number = numbers[c];
+            // One test for both a field's end and a letter not seen yet, as 0 wraps to FIELD_END.
+            if (static_cast<quint8>(number - 1) >= FIELD_END - 1)
+                break;
+            unsorted |= c < previous;
+            previous = c;
+            letters[i] = number;
+            ++counts[number];
+        }
+        if (unsorted || i == 0 || i == limit || key[i] != u',')
+            return ForgetPlainKey(i);
+        head.KeyEnd = pos + i;
+        if (!ReadPlainCount(head.KeyEnd + 1, head.CountEnd, head.Count))
+            return ForgetPlainKey(i);
+        head.Shared = SharedLetters(static_cast<size_t>(i));
+        return true;
+    }
+
+    // How many letters the key just read shares at the start with the key before it, compared
+    // eight at a time, as the buffers have room for that past either key.
+    size_t SharedLetters(size_t length) const
+    {
+        const size_t common = std::min(length, static_cast<size_t>(previousKey.size()));
+        for (size_t i = 0; i < common; i += sizeof(quint64)) {
+            quint64 current = 0;
+            quint64 previous = 0;
+            std::memcpy(&current, keyLetters + i, sizeof current);
+            std::memcpy(&previous, previousKeyLetters + i, sizeof previous);
+            if (current != previous)
+                return std::min(common, i + static_cast<size_t>(std::countr_zero(current ^ previous)) / 8);
+        }
+        return common;
+    }
+
+    bool ForgetPlainKey(qsizetype length)
+    {
+        for (qsizetype i = 0; i < length; ++i)
+            keyLetterCounts[keyLetters[i]] = 0;
+        return false;
+    }
+
+    // Every check on the key and count fields in the order their errors take precedence; returns
+    // where the line ends when it fails (error set) or is skipped for its length.
+    std::optional<qsizetype> ReadHeadCarefully(Head& head, QString& error)
     {
         const qsizetype keyEnd = FieldEnd(pos);
         if (keyEnd == pos && (keyEnd == size || IsLineBreak(text[keyEnd]))) {
@@ -253,38 +395,8 @@ private:
         const QStringView key = View(pos, keyEnd);
         if (!ReadKey(key, error))
             return keyEnd;
-
-        const auto length = static_cast<quint32>(keyLength);
-        const auto offset = static_cast<quint32>(letterCount);
-        quint32 wordCount = 0;
-        const char16_t* const end = text + size;
-        const char16_t* field = text + countEnd;
-        while (field < end && *field == u',') {
-            if (wordCount > 0)
-                CountKeyLetters(length);
-            bool matched = false;
-            const char16_t* const wordEnd = ReadWord(field + 1, end, letterNumbers.data(), keyLetterCounts.data(), length,
-                                                     letterBytes.get() + letterCount, matched);
-            if (!matched) {
-                error = u"word '%1' does not have the key '%2'"_s.arg(QStringView(field + 1, wordEnd), key);
-                break;
-            }
-            if (wordCount == AnagramStore::MAX_WORDS_PER_ENTRY) {
-                error = u"more than %1 words"_s.arg(AnagramStore::MAX_WORDS_PER_ENTRY);
-                break;
-            }
-            letterCount += length;
-            ++wordCount;
-            field = wordEnd;
-        }
-        // A failed line ends the reading, so only an entry without words leaves counts to clear.
-        if (wordCount == 0) {
-            for (quint32 i = 0; i < length; ++i)
-                keyLetterCounts[keyLetters[i]] = 0;
-        }
-        if (error.isEmpty())
-            AddEntry(line, key, wordCount, *count, offset, error);
-        return field - text;
+        head = {keyEnd, countEnd, *count, SharedLength(previousKey, key)};
+        return std::nullopt;
     }
 
     void CountKeyLetters(quint32 length)
@@ -293,14 +405,13 @@ private:
             ++keyLetterCounts[keyLetters[i]];
     }
 
-    // Numbers the key's letters into keyLetters and counts them into keyLetterCounts.
+    // Numbers the key's letters into keyLetters and counts them into keyLetterCounts. Longer keys
+    // than keyLetters holds are skipped or fail before.
     bool ReadKey(QStringView key, QString& error)
     {
-        if (keyLetters.size() < static_cast<size_t>(key.size()))
-            keyLetters.resize(static_cast<size_t>(key.size()));
         // Locals, because the byte stores could otherwise alias every member.
-        quint8* const letters = keyLetters.data();
-        quint16* const numbers = letterNumbers.data();
+        quint8* const letters = keyLetters;
+        quint8* const numbers = letterNumbers.data();
         int* const counts = keyLetterCounts.data();
         const char16_t* const text = key.utf16();
         char16_t previous = 0;
@@ -311,55 +422,65 @@ private:
                 return false;
             }
             previous = c;
-            quint16 number = numbers[c];
+            quint8 number = numbers[c];
             if (number == 0) {
                 if (seenLetters.size() == AnagramStore::MAX_LETTERS) {
                     error = u"more than %1 distinct letters"_s.arg(AnagramStore::MAX_LETTERS);
                     return false;
                 }
                 seenLetters.push_back(c);
-                number = static_cast<quint16>(seenLetters.size());
+                number = static_cast<quint8>(seenLetters.size());
                 numbers[c] = number;
             }
-            const auto letter = static_cast<quint8>(number);
-            letters[i] = letter;
-            ++counts[letter];
+            letters[i] = number;
+            ++counts[number];
         }
         return true;
     }
 
     // Adds the entry whose words were read last, and its key to the trie while the keys come in
     // order. A key equal to the one before is the duplicate that fails the line.
-    void AddEntry(int line, QStringView key, quint32 wordCount, qint32 subWordCount, quint32 offset, QString& error)
+    [[gnu::always_inline]] void AddEntry(QStringView key, const Head& head, quint32 wordCount, quint32 offset, QString& error)
     {
         const auto entry = static_cast<quint32>(store.entries.size());
+        const auto length = static_cast<size_t>(key.size());
         if (sortedTrie) {
-            size_t shared = 0;
-            const KeyOrder order = entry == 0 ? KeyOrder::After : Compare(previousKey, key, shared);
+            const KeyOrder order = entry == 0 ? KeyOrder::After : Compare(previousKey, key, head.Shared);
             if (order == KeyOrder::Same) {
                 error = u"duplicate key '%1'"_s.arg(key);
                 return;
             }
-            if (order == KeyOrder::After)
-                sortedTrie->Add(keyLetters.data(), static_cast<size_t>(key.size()), shared, entry);
-            else
+            if (order == KeyOrder::Before)
                 sortedTrie.reset();
-            previousKey = key;
         }
         if (wordCount == 0) {
-            std::copy_n(keyLetters.begin(), key.size(), letterBytes.get() + letterCount);
-            letterCount += static_cast<size_t>(key.size());
+            std::copy_n(keyLetters, length, LetterRoom(static_cast<quint32>(length)));
+            letterCount += length;
         }
-        store.entries.push_back({offset, subWordCount, static_cast<quint32>(store.totalWords),
+        // The key's letters become the ones the next key is compared with.
+        if (sortedTrie) {
+            sortedTrie->Add(keyLetters, length, head.Shared, entry);
+            previousKey = key;
+            std::swap(keyLetters, previousKeyLetters);
+        }
+        store.entries.PushBack({offset, head.Count, static_cast<quint32>(store.totalWords),
                                  static_cast<quint16>(key.size()), static_cast<quint16>(wordCount)});
         store.totalWords += static_cast<int>(wordCount);
-        lineNumbers.push_back(line);
+    }
+
+    // Where the next letters go, with room for length of them: as many as a word of the key being
+    // read can write.
+    quint8* LetterRoom(quint32 length)
+    {
+        if (letterCount + length > store.letterBytes.size())
+            store.letterBytes.Resize(std::max(store.letterBytes.size() * 2, letterCount + length));
+        return store.letterBytes.data() + letterCount;
     }
 
     using Rank = std::array<quint8, 256>;
 
-    // Numbers the alphabet in code-unit order; returns the new number of every provisional one,
-    // END_OF_KEY staying what it is.
+    // Numbers the alphabet in code-unit order and the letter bytes with it, in place; returns the
+    // new number of every provisional one, END_OF_KEY staying what it is.
     Rank Renumber()
     {
         std::vector<char16_t> sorted = seenLetters;
@@ -372,9 +493,12 @@ private:
             if (c < AnagramStore::DIRECT_LOOKUP_SIZE)
                 store.directIndex[c] = static_cast<quint8>(i);
         }
-        store.letterBytes.resize(letterCount);
-        std::transform(letterBytes.get(), letterBytes.get() + letterCount, store.letterBytes.begin(),
-                       [&rank](quint8 letter) { return rank[letter]; });
+        store.letterBytes.Resize(letterCount);
+        store.letterBytes.Trim();
+        // Unrolled, as a byte a step spends half its time on the loop itself.
+#pragma GCC unroll 8
+        for (quint8& letter : store.letterBytes)
+            letter = rank[letter];
         store.alphabet = std::move(sorted);
         return rank;
     }
@@ -419,9 +543,9 @@ private:
         if (entryCount == 0)
             return;
         const size_t expectedNodes = entryCount * 4;
-        store.nodeLetter.reserve(expectedNodes);
-        store.nodeChildCount.reserve(expectedNodes);
-        store.nodeFirst.reserve(expectedNodes);
+        store.nodeLetter.Reserve(expectedNodes);
+        store.nodeChildCount.Reserve(expectedNodes);
+        store.nodeFirst.Reserve(expectedNodes);
         AddNode(0);
         std::vector<Task> stack{{0, 0, static_cast<quint32>(entryCount), 0}};
         std::vector<Task> children;
@@ -433,9 +557,9 @@ private:
             else
                 Split(task, children, stack);
         }
-        store.nodeLetter.shrink_to_fit();
-        store.nodeChildCount.shrink_to_fit();
-        store.nodeFirst.shrink_to_fit();
+        store.nodeLetter.Trim();
+        store.nodeChildCount.Trim();
+        store.nodeFirst.Trim();
     }
 
     // The rest of a key that no other key shares: one node per letter, each the only child of the one before.
@@ -507,9 +631,26 @@ private:
         std::copy(scratch.begin() + begin, scratch.begin() + end, order.begin() + begin);
     }
 
+    // The line of every entry, found by passing over the lines again as ReadEntryLines did: every
+    // line before the one that stopped it gave an entry unless its key was too long to keep.
+    std::vector<int> EntryLines() const
+    {
+        std::vector<int> lines;
+        lines.reserve(store.entries.size());
+        qsizetype at = firstEntryLine;
+        for (int line = 1; lines.size() < store.entries.size(); ++line) {
+            if (FieldEnd(at) - at <= maxWordLength)
+                lines.push_back(line);
+            at = LineAfter(LineEnd(at));
+        }
+        return lines;
+    }
+
     // Several entries share a key: the second of them in file order is the line that fails.
     void NoteDuplicate(quint32 begin, quint32 end)
     {
+        if (lineNumbers.empty())
+            lineNumbers = EntryLines();
         std::vector<int> lines;
         for (quint32 i = begin; i < end; ++i)
             lines.push_back(lineNumbers[order[i]]);
@@ -521,9 +662,9 @@ private:
 
     quint32 AddNode(quint8 letter)
     {
-        store.nodeLetter.push_back(letter);
-        store.nodeChildCount.push_back(0);
-        store.nodeFirst.push_back(0);
+        store.nodeLetter.PushBack(letter);
+        store.nodeChildCount.PushBack(0);
+        store.nodeFirst.PushBack(0);
         return static_cast<quint32>(store.nodeLetter.size() - 1);
     }
 
@@ -531,6 +672,8 @@ private:
     qsizetype size;
     qsizetype pos = 0;
     int maxWordLength;
+    // The longest key ReadPlainHead takes.
+    int plainKeyLimit;
     bool hasEntryLines = false;
     // The trie while the keys come in sorted order, as generated files list them.
     std::optional<SortedKeyTrieBuilder> sortedTrie;
@@ -539,16 +682,22 @@ private:
     std::optional<DictionaryFormatError> duplicate;
     AnagramStore store;
     // The provisional letter number of every code unit, counted from 1: 0 for none yet, FIELD_END
-    // for the separators. Letter bytes hold these numbers until they are renumbered.
-    std::vector<quint16> letterNumbers = std::vector<quint16>(0x10000, 0);
+    // for the separators. The store's letter bytes hold these numbers until they are renumbered.
+    std::vector<quint8> letterNumbers = std::vector<quint8>(0x10000, 0);
     std::vector<char16_t> seenLetters;
-    std::array<int, AnagramStore::MAX_LETTERS + 1> keyLetterCounts{};
-    // The letters of the key being read.
-    std::vector<quint8> keyLetters;
-    std::unique_ptr<quint8[]> letterBytes;
+    // Indexed by provisional number, FIELD_END included: its count stays 0, which ends a word.
+    std::array<int, FIELD_END + 1> keyLetterCounts{};
+    // Two halves, each with room for the longest plain key, one letter more and a word's worth of
+    // slack: the letters of the key being read, and those of the key before it while the keys
+    // come in order. Swapping the pointers makes the one the other.
+    std::vector<quint8> keyLetterBuffer;
+    quint8* keyLetters;
+    quint8* previousKeyLetters;
     size_t letterCount = 0;
     std::vector<quint8> keyBytes;
     std::vector<quint32> keyOffsets;
+    // Where the entry lines begin, and the line of every entry once a duplicate asks for them.
+    qsizetype firstEntryLine = 0;
     std::vector<int> lineNumbers;
     std::vector<quint32> order;
     std::vector<quint32> scratch;

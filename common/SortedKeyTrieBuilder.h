@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/GrowableArray.h"
+
 #include <QtGlobal>
-#include <memory>
 #include <vector>
 
 namespace Quibblix::Common {
@@ -12,9 +13,9 @@ namespace Quibblix::Common {
 class SortedKeyTrieBuilder {
 public:
     struct Nodes {
-        std::vector<quint8> Letter;
-        std::vector<quint8> ChildCount;
-        std::vector<quint32> First;
+        GrowableArray<quint8> Letter;
+        GrowableArray<quint8> ChildCount;
+        GrowableArray<quint32> First;
     };
 
     static constexpr quint8 END_OF_KEY = 255;
@@ -32,30 +33,33 @@ private:
         quint8 ChildCount;
         quint32 First;
     };
+    static constexpr quint32 NO_ENTRY = 0xFFFFFFFF;
     struct Open {
-        quint8 Letter;
-        bool HasEntry;
+        // The entry whose key ends here, or NO_ENTRY.
         quint32 Entry;
         // Where the node's finished children begin in finished.
-        size_t Children;
+        quint32 Children;
+        quint8 Letter;
     };
 
     // Writes out the children of the deepest open node and returns that node.
     Node Close();
     // Closes the open nodes below the depth, each into its parent's children.
     void CloseDeeperThan(size_t shallowest);
-    // Room for count more nodes at the end of written.
-    Node* Write(size_t count);
+    // Room for count more nodes at the end of written; returns the first of them.
+    quint32 Write(size_t count);
+    void Put(quint32 at, const Node& node);
 
-    // The nodes written out, node 0 first; a plain buffer, as most blocks are a single node.
-    std::unique_ptr<Node[]> written;
+    // The nodes written out, node 0 first, straight into the arrays the store keeps. The arrays
+    // are kept at their full capacity and cut to writtenCount at the end, so that a write checks
+    // one count against one capacity.
+    Nodes written;
     size_t writtenCount = 0;
-    size_t writtenCapacity = 0;
     // The path of the last key, root first, open down to depth.
     std::vector<Open> path;
     size_t depth = 0;
     // The finished children of the open nodes, those of the deepest node last.
-    std::vector<Node> finished;
+    GrowableArray<Node> finished;
 };
 
 } // namespace Quibblix::Common

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,24 @@ TEST(AnagramDictionaryLoad, LineBreaksOfEveryKindAndOneAtTheEndAreAccepted)
     }
 }
 
+// Every ordering of five letters as the words of one key: far more letters than a file of one
+// word per key has, so the letters' buffer has to grow while the text is read.
+TEST(AnagramDictionaryLoad, AKeyWithMoreWordsThanLettersInItsLineKeepsThemAll)
+{
+    QString letters = u"ABCDE"_s;
+    QStringList words;
+    do
+        words.append(letters);
+    while (std::next_permutation(letters.begin(), letters.end()));
+    const Loaded loaded = Load(u"EN,English,2\nA,0\nABCDE,9,"_s + words.join(u',') + u"\nABCDEF,0\n"_s);
+    const AnagramDictionary& dictionary = *loaded.dictionary;
+    ASSERT_EQ(dictionary.EntryCount(), 3);
+    EXPECT_EQ(dictionary.ValueAt(1).Words, words);
+    EXPECT_EQ(dictionary.KeyAt(2), u"ABCDEF"_s);
+    for (const QString& word : words)
+        EXPECT_EQ(dictionary.GetKeyFor(word), u"ABCDE"_s);
+}
+
 TEST(AnagramDictionaryLoad, EntriesKeepFileOrderAndEntriesWithoutWordsKeepTheirKey)
 {
     const Loaded loaded = Load(ReadFixture(u"dic.small"_s));
@@ -141,6 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                       u"Error in dictionary EN: Line: 3. Error: duplicate key 'AT'"_s},
         MalformedCase{"DuplicateKeyInKeyOrderBeforeAnotherError", u"EN,English,4\nAERT,7,RATE\nAT,1,TA\nAT,2\nAB,x\n"_s,
                       u"Error in dictionary EN: Line: 3. Error: duplicate key 'AT'"_s},
+        MalformedCase{"DuplicateKeyOutOfOrderCountsASkippedLongKeyLine",
+                      u"EN,English,5\nAERT,7,RATE\n"_s + QString(AnagramDictionary::DEFAULT_MAX_WORD_LENGTH + 1, u'A') +
+                          u",1\nAT,1,TA\nAB,0\nAT,2\n"_s,
+                      u"Error in dictionary EN: Line: 5. Error: duplicate key 'AT'"_s},
         MalformedCase{"UnknownLanguageName", u"EN,Englisch,1\nAT,1,TA\n"_s,
                       u"Error in dictionary : Line: -1. Error: unknown language name 'Englisch'"_s},
         MalformedCase{"EmptyText", QString(),
