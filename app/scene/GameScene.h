@@ -44,8 +44,8 @@ private:
     static Ui::ViewEngine StartViews();
     static bool LoadFonts();
 
-    // First of all: the views of the windows compile on the engine's own thread while the rest
-    // of the scene is built.
+    // First of all: the first window's view compiles on the engine's loader thread while the rest
+    // of the scene is built; the host takes the engine over.
     Ui::ViewEngine viewEngine;
     // Before the window: a window that exists when fonts are added lays out all its texts again,
     // with fresh font engines, before its first frame.
