@@ -1,8 +1,8 @@
 #include "support/ViewDriver.h"
+#include "support/TestPaths.h"
 #include "support/Waits.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -132,13 +132,9 @@ void ViewDriver::Screenshot(const QString& name) const
     QCoreApplication::processEvents();
     EXPECT_TRUE(WaitUntil([this] { return !PicturesLoading(); }, "the pictures of " + name.toStdString()));
     QTest::qWait(ANIMATIONS_SETTLE_MS);
-    QString folder = QStringLiteral(QUIBBLIX_BINARY_DIR "/screenshots");
-    if (!screenshotFolder.isEmpty())
-        folder += u'/' + screenshotFolder;
-    QDir().mkpath(folder);
     const QImage image = window->grabWindow();
     ASSERT_FALSE(image.isNull()) << name.toStdString();
-    EXPECT_TRUE(image.save(folder + u'/' + name + u".png"_s)) << name.toStdString();
+    EXPECT_TRUE(image.save(ScreenshotPath(screenshotFolder.isEmpty() ? name : screenshotFolder + u'/' + name))) << name.toStdString();
 }
 
 } // namespace Quibblix::Test
