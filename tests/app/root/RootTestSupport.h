@@ -4,6 +4,7 @@
 #include "common/Languages.h"
 #include "support/LogCapture.h"
 #include "support/TestDevice.h"
+#include "support/Waits.h"
 #include "ui/EscHandlerWindow.h"
 #include "ui/FrameLoop.h"
 
