@@ -5,6 +5,7 @@
 
 #include "support/LogCapture.h"
 #include "support/TestDevice.h"
+#include "support/TestPaths.h"
 #include "support/ViewDriver.h"
 #include "support/Waits.h"
 
@@ -14,23 +15,43 @@
 
 namespace Quibblix::Test {
 
-// The harness of the view tests: the real game scene, started on a TestDevice and shown
-// offscreen, with its frame loop stopped so that the test runs every frame by hand (and moves a
-// pinned UTC clock on by each frame's time), and a ViewDriver on its window.
+// The harness of the view tests. The pieces, each usable alone:
+// - TestDevice (TestDevice.h): data folder, device facts, UTC clock, packaged texts, session and
+//   settings, set for one test and put back after it; PackagedFolder, packaged texts of a test's own.
+// - ViewDriver (ViewDriver.h): items by object name or by the element they show; click, long
+//   press, focus, keys, typing, each followed by one frame; screenshots under build/screenshots.
+// - Waits (Waits.h): WaitUntil a condition, WaitForSignal on a QSignalSpy, each with a time limit
+//   that fails the test naming what was awaited, in place of polling with qWait.
+// - SceneFixture, here: the real game scene on a TestDevice, shown offscreen, its frame loop
+//   stopped so that the test runs every frame by hand (Frame, Frames) and a pinned UTC clock moves
+//   on by each frame's time; SceneTest is the gtest fixture over it.
 //
-//     class LoginWindowViewTest : public SceneTest {
+// A practice round on the fixture dictionary (the words of TRAINERS), stepped by hand:
+//
+//     class GameScreenViewTest : public SceneTest {
 //         SceneFixture::Setup Setup() const override
 //         {
 //             SceneFixture::Setup setup;
-//             setup.ScreenshotFolder = u"login"_s;
+//             setup.Device.UtcNow = QDateTime(QDate(2026, 12, 23), QTime(20, 0), Qt::UTC);
+//             setup.Device.PackagedFolder = FixturePath(u"game"_s);
+//             setup.WindowSize = QSize(430, 800);
+//             setup.ScreenshotFolder = u"game"_s;
 //             return setup;
 //         }
+//         void SetUp() override
+//         {
+//             SceneTest::SetUp();
+//             ASSERT_TRUE(fixture->WaitForDictionary());
+//         }
 //     };
-//     TEST_F(LoginWindowViewTest, ...) { Click(ItemOf(scene->LoginWindow().ButtonLogin())); ... }
-//
-// Setup chooses the device (language, a pinned clock, packaged texts such as the fixture
-// dictionaries in tests/fixtures/game), the window's size and the screenshot folder. Waits on
-// signals and conditions come from Waits.h, with a time limit that fails the test.
+//     TEST_F(GameScreenViewTest, ...)
+//     {
+//         Click(ItemOf(scene->LoginWindow().ButtonOfflineGame()));
+//         Type(u"star"_s);
+//         Press(Qt::Key_Return);
+//         Frames(2.1);
+//         Screenshot(u"round"_s);
+//     }
 class SceneFixture {
 public:
     struct Setup {
