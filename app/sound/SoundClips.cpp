@@ -2,6 +2,7 @@
 
 #include "common/Log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -10,6 +11,11 @@ namespace Quibblix::App {
 
 QString SoundClips::DefaultFolder()
 {
+    if (QCoreApplication::instance()) {
+        const QDir installed(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(QUIBBLIX_INSTALLED_SOUNDS_DIR));
+        if (installed.exists())
+            return installed.absolutePath();
+    }
     return QStringLiteral(QUIBBLIX_SOUNDS_DIR);
 }
 

@@ -15,7 +15,8 @@ namespace Quibblix::App {
 // first use and kept: decoding them all up front cost the start-up more than the first plays do.
 class SoundClips {
 public:
-    // The folder the build writes the clips into.
+    // The installed clips beside the program (its data folder, found from its own folder), or else
+    // the folder the build writes them into, for a program run from the build folder.
     static QString DefaultFolder();
 
     // Lists the clip files of the folder; none is read yet.

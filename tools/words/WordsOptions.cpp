@@ -99,7 +99,7 @@ QString WordsUsage()
 {
     return uR"(Usage: quibblix-words (--language CODE | --file PATH) [actions]
 Inspects a dictionary file.
-  --language CODE      Dictionaries/dic.CODE of the source tree (HU, EN, DE, ES)
+  --language CODE      dic.CODE as the build generated it (HU, EN, DE, ES)
   --file PATH          any dictionary file
   --check WORD...      tells whether each word is in the dictionary
   --subwords LETTERS...  lists every word formed from the letters, by length

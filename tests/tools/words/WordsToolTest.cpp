@@ -40,6 +40,13 @@ TEST(WordsTool, ChecksListsAndDrawsFromAFile)
     EXPECT_THAT(run.err, HasSubstr("WordDictionary(): Dictionary EN loaded with 11 entries in"));
 }
 
+TEST(WordsTool, FindsTheDictionaryTheBuildGeneratedByItsLanguage)
+{
+    const ToolRun run = Words({u"--language"_s, u"en"_s, u"--check"_s, u"ALGORITHMS"_s});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("ALGORITHMS is in the dictionary\n"));
+}
+
 struct BadRun {
     const char* name;
     QStringList arguments;
