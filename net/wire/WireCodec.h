@@ -121,7 +121,8 @@ struct ValueCodec<QList<T>> {
     }
 };
 
-// Owned records, as a party holds its users: every element is there, so `null` is not one of them.
+// Owned records, as a party holds its users: every element is there, so `null` is not one of them;
+// a `null` list is no elements at all.
 template <class T>
 struct ValueCodec<std::vector<std::unique_ptr<T>>> {
     static bool IsDefault(const std::vector<std::unique_ptr<T>>&) { return false; }
@@ -139,6 +140,8 @@ struct ValueCodec<std::vector<std::unique_ptr<T>>> {
     static bool Read(JsonReader& reader, std::vector<std::unique_ptr<T>>& list)
     {
         list.clear();
+        if (reader.TryNull())
+            return true;
         if (!reader.BeginArray())
             return false;
         for (bool first = true; reader.NextElement(first);) {

@@ -78,6 +78,14 @@ TEST(PartyWire, PollWithoutPartyReadsAsNoParty)
     EXPECT_FALSE(Decode<PollPartyResponse>(R"({"P":{"V":[],"U":[null]}})")) << "a user that is not there";
 }
 
+TEST(PartyWire, PartyWithNullUsersHasNone)
+{
+    const auto poll = Decode<PollPartyResponse>(R"({"E":0,"P":{"V":[5],"W":"ABC","U":null}})");
+    ASSERT_TRUE(poll && poll->Party);
+    EXPECT_TRUE(poll->Party->UserList.empty());
+    EXPECT_EQ(poll->Party->Letters(), u"ABC"_s);
+}
+
 TEST(PartyWire, JoinAnswersAddTheServerTimeAndTheWait)
 {
     JoinPartyFriendResponse join;
