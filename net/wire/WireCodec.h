@@ -218,7 +218,7 @@ bool ReadFieldIfKey(JsonReader& reader, Record& record, QByteArrayView key, cons
     if (size_t(key.size()) != field.Key.size() || std::memcmp(key.data(), field.Key.data(), field.Key.size()) != 0)
         return false;
     using Codec = typename F::CodecType;
-    if (Codec::Read(reader, record.*field.Member))
+    if (Codec::Read(reader, record.*field.ReadTarget()))
         seen |= quint64(1) << index;
     else
         reader.Fail();
@@ -277,7 +277,11 @@ bool ReadRecord(JsonReader& reader, Record& record)
     for (bool first = true; reader.NextMember(first, key);)
         if (!Detail::ReadMatchingMember(reader, record, key, seen) && !reader.Skip())
             return false;
-    return reader.Ok() && Detail::RequiredMembersSeen<Record>(seen);
+    if (!reader.Ok() || !Detail::RequiredMembersSeen<Record>(seen))
+        return false;
+    if constexpr (requires { record.OnDeSerializing(); })
+        record.OnDeSerializing();
+    return true;
 }
 
 // The body of a record: one compact JSON object.
