@@ -175,8 +175,10 @@ void Settings::LoadSettings(const QString& folder)
     try {
         LoadFrom(path);
     } catch (const std::exception& error) {
-        Log::Warning(QString::fromStdString(error.what()));
-        Log::Warning(u"Cannot find %1. Creating default settings file."_s.arg(path));
+        // A first start has no file yet, which needs no attention; a file that cannot be read does.
+        const auto log = QFileInfo::exists(path) ? &Log::Warning : &Log::Debug;
+        log(QString::fromStdString(error.what()));
+        log(u"Cannot find %1. Creating default settings file."_s.arg(path));
         SaveSettings();
     }
 }

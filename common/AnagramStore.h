@@ -94,6 +94,7 @@ private:
     GrowableArray<quint32> nodeFirst;
 
     friend class AnagramStoreBuilder;
+    friend class UnsortedKeyTrieBuilder;
 };
 
 struct AnagramStore::Parsed {

@@ -3,6 +3,7 @@
 #include "common/TextForm.h"
 
 #include <QString>
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <utility>
@@ -35,12 +36,14 @@ public:
                                 const QString& moreItemSign = QStringLiteral("..."))
     {
         const auto count = static_cast<qsizetype>(std::size(list));
-        if (count == 0 || maxItems <= 0 || startIndex >= count)
+        // A start before the list is its first element; a negative count shows none of them.
+        startIndex = std::max<qsizetype>(startIndex, 0);
+        if (count == 0 || maxItems == 0 || startIndex >= count)
             return QString();
         QString result;
         if (startIndex > 0)
             result += moreItemSign;
-        const qsizetype end = std::min(startIndex + maxItems, count);
+        const qsizetype end = std::clamp<qsizetype>(maxItems, 0, count - startIndex) + startIndex;
         for (qsizetype i = startIndex; i < end; ++i) {
             if (i > startIndex)
                 result += separator;

@@ -4,6 +4,12 @@
 
 namespace Quibblix::Common {
 
+void Log::Debug(const QString& message)
+{
+    if (IsEnabled())
+        qDebug().noquote() << message;
+}
+
 void Log::Info(const QString& message)
 {
     if (IsEnabled())

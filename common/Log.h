@@ -5,10 +5,12 @@
 
 namespace Quibblix::Common {
 
-// The one place every log line goes through: three levels and one switch that silences them all.
+// The one place every log line goes through: four levels and one switch that silences them all.
+// Warnings and errors are for what needs attention; what is expected goes to Debug.
 // Passwords, password hashes and session ids never reach it in the clear.
 class Log {
 public:
+    static void Debug(const QString& message);
     static void Info(const QString& message);
     static void Warning(const QString& message);
     static void Error(const QString& message);

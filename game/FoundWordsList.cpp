@@ -1,5 +1,7 @@
 #include "game/FoundWordsList.h"
 
+#include "ui/ColorX.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -42,9 +44,9 @@ QString FoundWordsList::ReplaceNastyWordLettersIfNeeded(const QString& word) con
 
 QString FoundWordsList::GetColoredString(const QString& wordListString, int myWordCount) const
 {
-    const QString light = TextColorTag(Colors.TextLight);
-    const QString normal = TextColorTag(Colors.TextNormal);
-    const QString dark = TextColorTag(Colors.TextDark);
+    const QString light = Ui::ColorX(Colors.TextLight).ToTextColorTag();
+    const QString normal = Ui::ColorX(Colors.TextNormal).ToTextColorTag();
+    const QString dark = Ui::ColorX(Colors.TextDark).ToTextColorTag();
     QString result;
     result.reserve(wordListString.size() * 2);
     int i = 0;

@@ -111,7 +111,7 @@ QString Hints::ChooseASubwordForHint(const ISubWordSource& dic, const QString& o
         }
     }
     if (Common::Log::IsEnabled())
-        Common::Log::Info(u"ChooseASubwordForHint chose '%1' from: %2"_s.arg(best, subs.join(u", "_s)));
+        Common::Log::Debug(u"ChooseASubwordForHint chose '%1' from: %2"_s.arg(best, subs.join(u", "_s)));
     return best;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QString>
 
 namespace Quibblix::Game {
 
@@ -13,8 +12,5 @@ struct PanelColors {
     QColor TextLight{0xFF, 0xFF, 0xFF};
     QColor TextDark{0x55, 0x77, 0x99};
 };
-
-// "<#RRGGBB>": the rich-text tag that switches to the colour; opacity is not part of it.
-QString TextColorTag(const QColor& color);
 
 } // namespace Quibblix::Game

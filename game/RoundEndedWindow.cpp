@@ -7,6 +7,7 @@
 #include "game/DeltaStarText.h"
 #include "i18n/CompositeFormat.h"
 #include "i18n/Trans.h"
+#include "ui/ColorX.h"
 
 #include <QMetaEnum>
 #include <algorithm>
@@ -97,10 +98,10 @@ QString RoundEndedWindow::GetWinnerText(WindowModes mode, const QString& winnerN
     case WindowModes::Round0Again:
         return Trans::Get(Trans::Game::MessageRound0Again);
     case WindowModes::StartParty:
-        return Formatted(Trans::Game::MessageStartPartyFormat, {TextColorTag(Colors.TextLight), party.MaxRoundIndex()});
+        return Formatted(Trans::Game::MessageStartPartyFormat, {Ui::ColorX(Colors.TextLight).ToTextColorTag(), party.MaxRoundIndex()});
     case WindowModes::OfflinePractice:
         return Formatted(Trans::Game::MessageOfflinePracticeAgain,
-                         {TextColorTag(Colors.TextLight), static_cast<int>(GetUserScoreEfficiency(&party))});
+                         {Ui::ColorX(Colors.TextLight).ToTextColorTag(), static_cast<int>(GetUserScoreEfficiency(&party))});
     case WindowModes::Hidden:
         break;
     }
@@ -198,10 +199,10 @@ QString RoundEndedWindow::GetColoredSymbol(const User& user) const
     const Common::UserSymbolInfo symbolInfo = DrawableSymbolInfo(user.SymbolInfo);
     const QChar symbol = symbolInfo.Symbol();
     const QColor color = QColor::fromRgbF(symbolInfo.R(), symbolInfo.G(), symbolInfo.B());
-    return TextColorTag(color) + (symbolFontAsset.HasCharacter(symbol) ? symbol : NO_WINNER_SYMBOL);
+    return Ui::ColorX(color).ToTextColorTag() + (symbolFontAsset.HasCharacter(symbol) ? symbol : NO_WINNER_SYMBOL);
 }
 
-QString RoundEndedWindow::GetNoWinnersColoredSymbol() const { return TextColorTag(HeaderText.Color) + NO_WINNER_SYMBOL; }
+QString RoundEndedWindow::GetNoWinnersColoredSymbol() const { return Ui::ColorX(HeaderText.Color).ToTextColorTag() + NO_WINNER_SYMBOL; }
 
 bool RoundEndedWindow::IsUserWinner(const Party& party, const QString& myUserName)
 {

@@ -6,6 +6,7 @@
 #include "game/DeltaStarText.h"
 #include "game/RoundName.h"
 #include "i18n/Trans.h"
+#include "ui/ColorX.h"
 
 using namespace Qt::StringLiterals;
 
@@ -173,8 +174,8 @@ float ScoreBoard::GetPosPercent(Columns columns, int columnIndex)
 QString ScoreBoard::GetLineColor(const User* myUser, const User& user) const
 {
     if (&user == myUser)
-        return TextColorTag(Colors.TextLight);
-    return TextColorTag(user.Alive() ? Colors.TextNormal : Colors.TextDark);
+        return Ui::ColorX(Colors.TextLight).ToTextColorTag();
+    return Ui::ColorX(user.Alive() ? Colors.TextNormal : Colors.TextDark).ToTextColorTag();
 }
 
 QString ScoreBoard::GetColumnNameFor(SBC column, const Party& party, Modes mode)

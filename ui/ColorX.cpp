@@ -65,10 +65,17 @@ ColorX::ColorX(const QString& hexa, float alpha) : hexa(Checked(hexa)), alpha(st
 
 ColorX::ColorX(const QString& hexa, quint8 alpha) : hexa(Checked(hexa)), alpha(alpha / 255.0f) {}
 
-ColorX::ColorX(const QColor& color)
-    : hexa(QString::asprintf("%02X%02X%02X", int(color.redF() * 255), int(color.greenF() * 255), int(color.blueF() * 255))),
-      alpha(float(color.alphaF()))
+ColorX::ColorX(const QColor& color) : hexa(6, Qt::Uninitialized), alpha(float(color.alphaF()))
 {
+    // Written digit by digit: the game's score and word lists turn their colours into tags on
+    // every party update.
+    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    QChar* out = hexa.data();
+    for (const float component : {color.redF(), color.greenF(), color.blueF()}) {
+        const int channel = int(component * 255);
+        *out++ = digits[channel >> 4];
+        *out++ = digits[channel & 15];
+    }
 }
 
 QColor ColorX::ToColor() const

@@ -178,17 +178,25 @@ std::unique_ptr<Common::AnagramDictionary> ProgramGlobal::LoadDictionaryFromAsse
             throw Common::Error(u"ERROR-1758"_s);
         return std::move(*text);
     };
+    // Its messages tell of every load; the one that failed is logged as an error once it has ended.
     return std::make_unique<Common::AnagramDictionary>(read, canUseDifferentThreadForLoading,
-                                                       [](const QString& message) { Log::Error(message); });
+                                                       [](const QString& message) { Log::Debug(message); });
 }
 
 void ProgramGlobal::WatchCurrentDictionary()
 {
     Q_EMIT CurrentDictionaryStateChanged();
-    if (!currentDictionary->IsBusy())
-        return;
     Common::AnagramDictionary* watched = currentDictionary;
-    watched->WhenLoaded(this, [this, watched] {
+    const auto logFailure = [watched] {
+        if (watched->LoadFailed())
+            Log::Error(u"WordDictionary(): "_s + watched->LoadError());
+    };
+    if (!watched->IsBusy()) {
+        logFailure();
+        return;
+    }
+    watched->WhenLoaded(this, [this, watched, logFailure] {
+        logFailure();
         if (watched == currentDictionary)
             Q_EMIT CurrentDictionaryStateChanged();
     });

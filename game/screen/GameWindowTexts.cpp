@@ -10,7 +10,7 @@ const std::vector<PlacedText>& GameWindowTexts()
     static const std::vector<PlacedText> texts = {
         {u"ButtonEnter"_s, {u"OK"_s, u"OK"_s, u"OK"_s, u"OK"_s}},
         {u"ButtonMix"_s, {u"Keverés"_s, u"Mix"_s, u"Mischen"_s, u"Mezclar"_s}},
-        {u"ButtonHint"_s, {u"Tipp"_s, u"Hint"_s, u"Tipp"_s, u"Pista"_s}},
+        {u"ButtonHint"_s, {u"Segítség"_s, u"Hint"_s, u"Hinweis"_s, u"Pista"_s}},
         {u"LayoutRandom"_s, {u"Szórt"_s, u"Scatter"_s, u"Verstreut"_s, u"Disperso"_s}},
         {u"LayoutGrid"_s, {u"Rács"_s, u"Grid"_s, u"Raster"_s, u"Cuadrícula"_s}},
         {u"LayoutLine"_s, {u"Sor"_s, u"Line"_s, u"Reihe"_s, u"Fila"_s}},
@@ -19,7 +19,7 @@ const std::vector<PlacedText>& GameWindowTexts()
          {u"Még nincs szó. Írj vagy koppints a betűkre!"_s, u"No words yet. Type or tap the letters!"_s,
           u"Noch keine Wörter. Tippe oder drücke die Buchstaben!"_s, u"Aún no hay palabras. ¡Escribe o toca las letras!"_s}},
         {u"LeavePartyHeader"_s,
-         {u"Kilépsz a partiból?"_s, u"Leave the party?"_s, u"Die Partie verlassen?"_s, u"¿Abandonar la partida?"_s}},
+         {u"Kilépsz a játékból?"_s, u"Leave the game?"_s, u"Das Spiel verlassen?"_s, u"¿Abandonar la partida?"_s}},
         {u"LeavePartyDescription"_s,
          {u"Ha most kilépsz, a csillagaid változása: {0} ★"_s, u"Leaving now changes your stars by {0} ★"_s,
           u"Wenn du jetzt gehst, ändern sich deine Sterne um {0} ★"_s,

@@ -44,6 +44,12 @@ std::optional<qint32> ReadAsInt32(QStringView text)
     return qint32(value);
 }
 
+// Joining no pieces gives a null text, which the wire writes as null; these texts are always "" then.
+QString JoinedOrEmpty(const QStringList& pieces)
+{
+    return pieces.isEmpty() ? u""_s : pieces.join(u',');
+}
+
 } // namespace
 
 AllFoundWordsResponse::AllFoundWordsResponse(const Party& party)
@@ -67,7 +73,7 @@ AllFoundWordsResponse::AllFoundWordsResponse(const Party& party)
         const int order = collator.compare(a, b);
         return order != 0 ? order < 0 : a < b;
     });
-    allWordsConcatenated = words.join(u',');
+    allWordsConcatenated = JoinedOrEmpty(words);
 
     QHash<QString, qsizetype> positions;
     for (qsizetype i = 0; i < words.size(); ++i)
@@ -84,7 +90,7 @@ AllFoundWordsResponse::AllFoundWordsResponse(const Party& party)
             pieces.append(QString::number(*position));
         }
     }
-    wordIndicesConcatenated = pieces.join(u',');
+    wordIndicesConcatenated = JoinedOrEmpty(pieces);
 }
 
 const QMap<QString, QStringList>& AllFoundWordsResponse::UserFoundWords() const

@@ -11,13 +11,14 @@
 
 namespace Quibblix::Wire {
 
-// The slots travel as `V`, read straight into the working slots; a body without them cannot be read.
+// The slots travel as `V`: written from the working slots, read into the wire copy, from which the
+// record's OnDeSerializing rebuilds them. A body without them cannot be read.
 template <>
 struct WireTable<Common::ValueList> {
     using R = Common::ValueList;
     using Base = void;
     static constexpr auto Members =
-        std::tuple{MemberWithCodec<SlotListCodec>("V", &R::Values, 0, Presence::Required)};
+        std::tuple{MemberReadInto<SlotListCodec>("V", &R::Values, &R::ValuesArray, 0, Presence::Required)};
 };
 
 template <>

@@ -121,7 +121,8 @@ struct ValueCodec<QList<T>> {
     }
 };
 
-// Owned records, as a party holds its users: every element is there, so `null` is not one of them.
+// Owned records, as a party holds its users: every element is there, so `null` is not one of them;
+// a `null` list is no elements at all.
 template <class T>
 struct ValueCodec<std::vector<std::unique_ptr<T>>> {
     static bool IsDefault(const std::vector<std::unique_ptr<T>>&) { return false; }
@@ -139,6 +140,8 @@ struct ValueCodec<std::vector<std::unique_ptr<T>>> {
     static bool Read(JsonReader& reader, std::vector<std::unique_ptr<T>>& list)
     {
         list.clear();
+        if (reader.TryNull())
+            return true;
         if (!reader.BeginArray())
             return false;
         for (bool first = true; reader.NextElement(first);) {
@@ -215,7 +218,7 @@ bool ReadFieldIfKey(JsonReader& reader, Record& record, QByteArrayView key, cons
     if (size_t(key.size()) != field.Key.size() || std::memcmp(key.data(), field.Key.data(), field.Key.size()) != 0)
         return false;
     using Codec = typename F::CodecType;
-    if (Codec::Read(reader, record.*field.Member))
+    if (Codec::Read(reader, record.*field.ReadTarget()))
         seen |= quint64(1) << index;
     else
         reader.Fail();
@@ -274,7 +277,11 @@ bool ReadRecord(JsonReader& reader, Record& record)
     for (bool first = true; reader.NextMember(first, key);)
         if (!Detail::ReadMatchingMember(reader, record, key, seen) && !reader.Skip())
             return false;
-    return reader.Ok() && Detail::RequiredMembersSeen<Record>(seen);
+    if (!reader.Ok() || !Detail::RequiredMembersSeen<Record>(seen))
+        return false;
+    if constexpr (requires { record.OnDeSerializing(); })
+        record.OnDeSerializing();
+    return true;
 }
 
 // The body of a record: one compact JSON object.

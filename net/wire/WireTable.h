@@ -27,6 +27,11 @@ struct Field {
     T Record::*Member;
     int Order;
     Wire::Presence Presence = Wire::Presence::Always;
+    // Where reading puts the value when it is not Member: a wire copy that the record's
+    // OnDeSerializing turns into Member once the whole object is read.
+    T Record::*ReadInto = nullptr;
+
+    constexpr T Record::*ReadTarget() const { return ReadInto ? ReadInto : Member; }
 };
 
 template <class Record, class T>
@@ -41,6 +46,13 @@ constexpr Field<Record, T, Codec> MemberWithCodec(std::string_view key, T Record
                                                   Presence presence = Presence::Always)
 {
     return {key, member, order, presence};
+}
+
+template <class Codec, class Record, class T>
+constexpr Field<Record, T, Codec> MemberReadInto(std::string_view key, T Record::*member, T Record::*readInto,
+                                                 int order, Presence presence = Presence::Always)
+{
+    return {key, member, order, presence, readInto};
 }
 
 // Every wire record specialises this with `Base` (the record whose members come first, or void)

@@ -77,6 +77,10 @@ TEST(CommonHelper, ToStringList)
     const Case cases[] = {
         {0, 2147483647, u"A, B, C"_s}, {0, 2, u"A, B..."_s}, {1, 1, u"...B..."_s}, {1, 5, u"...B, C"_s},
         {0, 0, u""_s},                 {3, 1, u""_s},        {2, 1, u"...C"_s},
+        // A negative count shows no element but says that some were left out.
+        {0, -1, u"..."_s},
+        // A negative start counts as the first element: nothing before the list is read.
+        {-1, 2, u"A, B..."_s},         {-5, 2147483647, u"A, B, C"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CommonHelper::ToStringList(abc, u", "_s, c.startIndex, c.maxItems), c.expected)

@@ -1,6 +1,7 @@
 #include "GameRecords.h"
 #include "game/FoundWordsList.h"
 #include "support/QStringPrinting.h"
+#include "ui/ColorX.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -25,9 +26,9 @@ protected:
     NastyWords nasty;
     SubWords dictionary;
     FoundWordsList list{nasty, dictionary};
-    const QString L = TextColorTag(list.Colors.TextLight);
-    const QString N = TextColorTag(list.Colors.TextNormal);
-    const QString D = TextColorTag(list.Colors.TextDark);
+    const QString L = Quibblix::Ui::ColorX(list.Colors.TextLight).ToTextColorTag();
+    const QString N = Quibblix::Ui::ColorX(list.Colors.TextNormal).ToTextColorTag();
+    const QString D = Quibblix::Ui::ColorX(list.Colors.TextDark).ToTextColorTag();
     QStringList myFoundWords;
 
     // The text of the list without its colours, as the player reads it.

@@ -64,6 +64,9 @@ TEST(ChooseASubwordForHint, PrefersFiveLettersPrefixesAndPiecesOfTheDealtLetters
     EXPECT_EQ(Hints::ChooseASubwordForHint(WordListDictionary({u"ABCDEFGHI"_s, u"ABC"_s}), u"ABCDEFGHI"_s, {}),
               QString());
     EXPECT_TRUE(log.Lines().last().text.contains(u"ChooseASubwordForHint chose '' from: "_s));
+    // Every hint lists all it chose from: worth seeing only when looking into hints.
+    for (const auto& line : log.Lines())
+        EXPECT_EQ(line.type, QtDebugMsg) << line.text.toStdString();
 }
 
 class HintsTest : public testing::Test {

@@ -4,6 +4,7 @@
 #include "i18n/LanguageGuard.h"
 #include "support/ErrorOf.h"
 #include "support/QStringPrinting.h"
+#include "ui/ColorX.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ protected:
     SymbolFont font;
     SubWords dictionary;
     RoundEndedWindow window{screen, audio, font, dictionary};
-    QString light = TextColorTag(window.Colors.TextLight);
+    QString light = Quibblix::Ui::ColorX(window.Colors.TextLight).ToTextColorTag();
 
     // Runs the frame updates from the showing up to the given second, a tenth at a time.
     void RunUntil(double fromSec, double toSec)
@@ -131,6 +132,16 @@ TEST_F(RoundEndedWindowTest, ARoundWithAWinnerNamesItWithItsColouredSymbol)
     EXPECT_EQ(window.WinnerSymbol.Text, u"<#FF0000>"_s + NO_WINNER) << "a symbol the font lacks, in the winner's colour";
 }
 
+// Level 11 of 63 is 44.52 of 255: a symbol's colour tag truncates its digits, as every colour tag does.
+TEST_F(RoundEndedWindowTest, SymbolColourTagTruncatesItsDigits)
+{
+    Party party = Online(States::RoundEnded, 2, 5,
+                         {{.Name = u"Me"_s, .RoundScore = 9}, {.Name = u"Ann"_s, .RoundScore = 25}});
+    party.GetUser(u"Ann"_s)->SymbolInfo = Quibblix::Common::UserSymbolInfo(QChar(0x00C5), 11.5f / 63, 0.0f, 1.0f);
+    window.Show(party, party.GetUser(u"Me"_s), Now);
+    EXPECT_EQ(window.WinnerSymbol.Text, u"<#2C00FF>\u00C5"_s);
+}
+
 TEST_F(RoundEndedWindowTest, TiedWinnersAndARoundWithoutAny)
 {
     Party tie = Online(States::RoundEnded, 1, 5, {{.Name = u"Me"_s, .RoundScore = 9}, {.Name = u"Ann"_s, .RoundScore = 9}});
@@ -139,7 +150,7 @@ TEST_F(RoundEndedWindowTest, TiedWinnersAndARoundWithoutAny)
     EXPECT_EQ(window.WinnerText.Text, u"<size=130%>Me, Ann</size>"_s);
     const auto fallback = Quibblix::Common::UserSymbolInfo::CreateDefault();
     const QString fallbackSymbol =
-        TextColorTag(QColor::fromRgbF(fallback.R(), fallback.G(), fallback.B())) + fallback.Symbol();
+        Quibblix::Ui::ColorX(QColor::fromRgbF(fallback.R(), fallback.G(), fallback.B())).ToTextColorTag() + fallback.Symbol();
     EXPECT_EQ(window.WinnerSymbol.Text, fallbackSymbol + fallbackSymbol) << "a user without symbol data gets the default";
     tie.GetUser(u"Ann"_s)->SymbolInfo = Quibblix::Common::UserSymbolInfo(u"\u00C5ZZ!"_s);
     window.Show(tie, tie.GetUser(u"Me"_s), Now);

@@ -4,6 +4,7 @@
 #include "i18n/LanguageGuard.h"
 #include "support/ErrorOf.h"
 #include "support/QStringPrinting.h"
+#include "ui/ColorX.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -68,9 +69,9 @@ protected:
     LanguageGuard english{Languages::English};
     CharacterWidths widths;
     ScoreBoard board{widths};
-    QString light = TextColorTag(board.Colors.TextLight);
-    QString normal = TextColorTag(board.Colors.TextNormal);
-    QString dark = TextColorTag(board.Colors.TextDark);
+    QString light = Quibblix::Ui::ColorX(board.Colors.TextLight).ToTextColorTag();
+    QString normal = Quibblix::Ui::ColorX(board.Colors.TextNormal).ToTextColorTag();
+    QString dark = Quibblix::Ui::ColorX(board.Colors.TextDark).ToTextColorTag();
 
     void SetUp() override { board.ReInit(100.0f); }
 };

@@ -131,7 +131,7 @@ TEST(Trans, TextsThatDifferInKindBetweenLanguages)
         {Trans::Game::ThousandRankPosition, {u"E"_s, u"K"_s, u"K"_s, u"K"_s}},
         {Trans::Game::RoundsWon, {u"Ǔ"_s, u"Ǔ"_s, u"Ǔ"_s, u"Ǔ"_s}},
         {Trans::Game::Star, {u"★"_s, u"★"_s, u"★"_s, u"★"_s}},
-        {Trans::Game::Round, {u"Kör"_s, u"Round"_s, u"Runde"_s, u"Redondo"_s}},
+        {Trans::Game::Round, {u"Kör"_s, u"Round"_s, u"Runde"_s, u"Ronda"_s}},
         {Trans::Game::HeaderRound0, {u"Bemelegítés"_s, u"Warming-up"_s, u"Aufwärmen"_s, u"Calentando"_s}},
         {Trans::Game::DefaultUserNameForOfflineGame, {u"Te"_s, u"You"_s, u"Du"_s, u"Tú"_s}},
         {Trans::Misc::DaysAgoFormat, {u"{0} napja"_s, u"{0} days ago"_s, u"vor {0} Tagen"_s, u"Hace {0} días"_s}},

@@ -143,6 +143,10 @@ TEST(ColorXTest, AColourBecomesTruncatedHexDigits)
     const ColorX fromColor(color);
     EXPECT_EQ(fromColor.Hexa(), u"FF7FFE"_s);
     EXPECT_NEAR(fromColor.Alpha(), 0.25f, 0.0012f);
+    // The game's panel colours are whole bytes: each must come back as its own two digits.
+    for (int byte = 0; byte < 256; ++byte)
+        EXPECT_EQ(ColorX(QColor(byte, 255 - byte, byte)).ToTextColorTag(),
+                  QString::asprintf("<#%02X%02X%02X>", byte, 255 - byte, byte));
 }
 
 TEST(ColorXTest, MalformedTextsAreErrors)

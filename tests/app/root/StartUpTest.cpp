@@ -30,9 +30,15 @@ TEST_F(RootTest, FirstStartWritesTheDefaultFileInTheDeviceLanguage)
     EXPECT_EQ(Session::Language(), Languages::Deutsch);
     EXPECT_EQ(root->CurrentAnagramDictionary()->Language(), Languages::Deutsch);
     EXPECT_EQ(root->CurrentNastyWordCollection().Words, QStringList({u"BADDE"_s, u"WORSE"_s}));
-    const QString warning = u"Cannot find %1. Creating default settings file."_s.arg(SettingsFile());
-    EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(),
-                            [&](const LogCapture::Line& line) { return line.text == warning; }));
+    // A first start has no file yet: nothing there needs attention, so it is told at the debug level.
+    const QString missing = u"Cannot find %1. Creating default settings file."_s.arg(SettingsFile());
+    EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [&](const LogCapture::Line& line) {
+        return line.text == missing && line.type == QtDebugMsg;
+    }));
+    // Only the windows this test leaves unmade are worth an error.
+    for (const LogCapture::Line& line : log.Lines())
+        EXPECT_TRUE(line.type == QtDebugMsg || line.type == QtInfoMsg || line.text.startsWith(u"ERROR-1001 "_s))
+            << line.text.toStdString();
 }
 
 TEST_F(RootTest, TheLanguageOfTheFileWinsOverTheDevice)
@@ -60,6 +66,10 @@ TEST_F(RootTest, ABrokenFileIsRewrittenFromWhatWasRead)
     App::Settings reread;
     EXPECT_NO_THROW(reread.LoadFrom(SettingsFile()));
     EXPECT_EQ(ReadAll(SettingsFile()), ReadAll(FixturePath(u"app/FirstStart.Settings.xml"_s)));
+    const QString rewritten = u"Cannot find %1. Creating default settings file."_s.arg(SettingsFile());
+    EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [&](const LogCapture::Line& line) {
+        return line.text == rewritten && line.type == QtWarningMsg;
+    })) << "a file that is there but cannot be read is worth a warning";
 }
 
 TEST_F(RootTest, StartUpHidesTheWindowsShowsTheLoginAndSwitchesDebugOff)
@@ -164,6 +174,8 @@ TEST_F(RootTest, AMalformedDictionaryFailsOnItsThreadAndSaysWhy)
 
     EXPECT_EQ(root->CurrentDictionaryState(), ProgramGlobal::DictionaryStates::Failed);
     EXPECT_FALSE(root->DictionaryError().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(log.Errors().contains(u"WordDictionary(): "_s + root->DictionaryError())) << log.Errors().join(u'\n').toStdString();
 }
 
 TEST_F(RootTest, AHeldBackLoadWaitsForTheReleaseAndNeverOutlivesTheRoot)

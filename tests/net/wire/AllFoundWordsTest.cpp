@@ -1,5 +1,6 @@
 #include "common/Error.h"
 #include "net/wire/AllFoundWordsResponse.h"
+#include "net/wire/WireCodec.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -73,6 +74,14 @@ TEST(AllFoundWordsResponse, PartyWithoutUsersOrWords)
     const AllFoundWordsResponse idle(PartyOf({{u"anna"_s, {}}}));
     EXPECT_EQ(idle.wordIndicesConcatenated, u"anna"_s);
     EXPECT_EQ(idle.UserFoundWords().value(u"anna"_s), QStringList());
+}
+
+// A null text equals an empty one, so only the body shows whether "" or null went out.
+TEST(AllFoundWordsResponse, NoWordsAreWrittenAsEmptyTextsNotNull)
+{
+    using Quibblix::Wire::Encode;
+    EXPECT_EQ(Encode(AllFoundWordsResponse(PartyOf({}))), QByteArray(R"({"E":0,"W":"","U":""})"));
+    EXPECT_EQ(Encode(AllFoundWordsResponse(PartyOf({{u"anna"_s, {}}}))), QByteArray(R"({"E":0,"W":"","U":"anna"})"));
 }
 
 TEST(AllFoundWordsResponse, NumericUserNamesCannotBeEncoded)

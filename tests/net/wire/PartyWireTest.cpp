@@ -78,6 +78,33 @@ TEST(PartyWire, PollWithoutPartyReadsAsNoParty)
     EXPECT_FALSE(Decode<PollPartyResponse>(R"({"P":{"V":[],"U":[null]}})")) << "a user that is not there";
 }
 
+// The decoder hands the slots over through the record's own after-reading hook, so running the
+// hook again finds the same wire copy and keeps them.
+TEST(PartyWire, DecodedSlotsSurviveTheAfterReadingHook)
+{
+    auto poll = Decode<PollPartyResponse>(Encode(PollPartyResponse{{}, TwoUserParty()}));
+    ASSERT_TRUE(poll && poll->Party);
+    Party& party = *poll->Party;
+    const QList<qint64> partySlots = party.Values;
+    const QList<qint64> annaSlots = party.UserList[0]->Values;
+    ASSERT_FALSE(partySlots.isEmpty());
+    ASSERT_FALSE(annaSlots.isEmpty());
+    party.OnDeSerializing();
+    party.UserList[0]->OnDeSerializing();
+    EXPECT_EQ(party.Values, partySlots);
+    EXPECT_EQ(party.UserList[0]->Values, annaSlots);
+    EXPECT_EQ(party.MaxRoundIndex(), 3);
+    EXPECT_EQ(party.UserList[0]->RankPosition(), 7);
+}
+
+TEST(PartyWire, PartyWithNullUsersHasNone)
+{
+    const auto poll = Decode<PollPartyResponse>(R"({"E":0,"P":{"V":[5],"W":"ABC","U":null}})");
+    ASSERT_TRUE(poll && poll->Party);
+    EXPECT_TRUE(poll->Party->UserList.empty());
+    EXPECT_EQ(poll->Party->Letters(), u"ABC"_s);
+}
+
 TEST(PartyWire, JoinAnswersAddTheServerTimeAndTheWait)
 {
     JoinPartyFriendResponse join;
