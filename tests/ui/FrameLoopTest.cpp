@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <functional>
 #include <stdexcept>
 #include <gtest/gtest.h>
@@ -213,6 +214,32 @@ TEST(FrameLoopTest, TheClockDrivesFramesWithRealTime)
     EXPECT_GT(last.UnscaledTime, 0.1);
     EXPECT_LT(last.UnscaledTime, 5.0);
     EXPECT_EQ(last.FrameCount, recorder.frames.size());
+}
+
+TEST(FrameLoopTest, AnimationsStepWithTheClockDrivenFrames)
+{
+    FrameLoop loop;
+    Recorder recorder(u"r"_s);
+    loop.Register(&recorder);
+    loop.SetTargetFrameRate(60);
+    loop.SetRenderInterval(3);
+    loop.Start();
+    // Qt Quick's animations run on the same driver as this one.
+    QVariantAnimation animation;
+    animation.setStartValue(0.0);
+    animation.setEndValue(1.0);
+    animation.setDuration(10000);
+    int steps = 0;
+    QObject::connect(&animation, &QVariantAnimation::valueChanged, [&] { ++steps; });
+    animation.start();
+    QEventLoop wait;
+    QTimer::singleShot(400, &wait, &QEventLoop::quit);
+    wait.exec();
+    loop.Stop();
+
+    EXPECT_GE(steps, 2);
+    EXPECT_LE(steps, recorder.frames.size() + 1) << "one step per frame at most, not one per display refresh";
+    EXPECT_GT(animation.currentValue().toDouble(), 0.0);
 }
 
 TEST(FrameLoopTest, ThePeriodFollowsTheIntervalAndTheTargetRate)
