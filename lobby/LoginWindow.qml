@@ -15,9 +15,11 @@ Item {
 
     readonly property bool landscape: width > height * 1.1
     // Interface units to pixels: the interface scaler's factor; side by side, the two columns
-    // have the height of the screen to fill, not a portrait's.
-    readonly property real u: landscape ? Math.min(height / 620, width / 1000)
-                                        : (interfaceScaler ? interfaceScaler.scaleFactor : 1)
+    // have the height of the screen to fill, not a portrait's, and no less than the scaler's
+    // readable minimum.
+    readonly property real u: !interfaceScaler ? 1
+                              : landscape ? Math.max(interfaceScaler.minimumScaleFactor, Math.min(height / 620, width / 1000))
+                                          : interfaceScaler.scaleFactor
 
     Connections {
         target: view.login
