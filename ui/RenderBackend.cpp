@@ -2,6 +2,7 @@
 
 #include "common/Log.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -24,8 +25,11 @@ RenderBackend::Kind Detect()
     // Without a display there is no GPU to draw with.
     if (QGuiApplication::platformName() == u"offscreen"_s)
         return RenderBackend::Kind::Software;
+    QElapsedTimer probing;
+    probing.start();
     const QString renderer = RenderBackend::ProbeOpenGLRenderer();
-    Common::Log::Info(u"OpenGL renderer: "_s + (renderer.isEmpty() ? u"none"_s : renderer));
+    Common::Log::Info(u"OpenGL renderer: "_s + (renderer.isEmpty() ? u"none"_s : renderer) + u" (asked in "_s
+                      + QString::number(probing.elapsed()) + u" ms)"_s);
     return renderer.isEmpty() || RenderBackend::IsSoftwareRenderer(renderer) ? RenderBackend::Kind::Software
                                                                              : RenderBackend::Kind::OpenGL;
 }

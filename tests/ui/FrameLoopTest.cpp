@@ -196,18 +196,24 @@ TEST(FrameLoopTest, UnwatchedWindowsAreNotHeard)
     EXPECT_TRUE(loop.Current().Input.Characters.isEmpty());
 }
 
+// Runs the loop on its clock, every n-th frame at 60 Hz, for the given wall-clock time.
+void RunFor(FrameLoop& loop, int renderInterval, int ms)
+{
+    loop.SetTargetFrameRate(60);
+    loop.SetRenderInterval(renderInterval);
+    loop.Start();
+    QEventLoop wait;
+    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+    wait.exec();
+    loop.Stop();
+}
+
 TEST(FrameLoopTest, TheClockDrivesFramesWithRealTime)
 {
     FrameLoop loop;
     Recorder recorder(u"r"_s);
     loop.Register(&recorder);
-    loop.SetTargetFrameRate(60);
-    loop.SetRenderInterval(1);
-    loop.Start();
-    QEventLoop wait;
-    QTimer::singleShot(300, &wait, &QEventLoop::quit);
-    wait.exec();
-    loop.Stop();
+    RunFor(loop, 1, 300);
 
     ASSERT_GE(recorder.frames.size(), 3);
     const Frame& last = recorder.frames.back();
@@ -221,9 +227,6 @@ TEST(FrameLoopTest, AnimationsStepWithTheClockDrivenFrames)
     FrameLoop loop;
     Recorder recorder(u"r"_s);
     loop.Register(&recorder);
-    loop.SetTargetFrameRate(60);
-    loop.SetRenderInterval(3);
-    loop.Start();
     // Qt Quick's animations run on the same driver as this one.
     QVariantAnimation animation;
     animation.setStartValue(0.0);
@@ -232,10 +235,7 @@ TEST(FrameLoopTest, AnimationsStepWithTheClockDrivenFrames)
     int steps = 0;
     QObject::connect(&animation, &QVariantAnimation::valueChanged, [&] { ++steps; });
     animation.start();
-    QEventLoop wait;
-    QTimer::singleShot(400, &wait, &QEventLoop::quit);
-    wait.exec();
-    loop.Stop();
+    RunFor(loop, 3, 400);
 
     EXPECT_GE(steps, 2);
     EXPECT_LE(steps, recorder.frames.size() + 1) << "one step per frame at most, not one per display refresh";
