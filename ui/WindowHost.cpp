@@ -8,6 +8,7 @@
 #include "ui/EscHandlerWindow.h"
 #include "ui/FPSController.h"
 #include "ui/InterfaceMetrics.h"
+#include "ui/PressGuard.h"
 #include "ui/QmlTypes.h"
 #include "ui/RenderBackend.h"
 #include "ui/Skin.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/FrameLoop.h"
-#include "ui/PressGuard.h"
 #include "ui/ViewEngine.h"
 
 #include <QHash>
@@ -19,6 +18,7 @@ namespace Quibblix::Ui {
 
 class EscHandlerWindow;
 class FPSController;
+class PressGuard;
 
 namespace Skins {
 class SkinPalette;
