@@ -14,7 +14,6 @@
 #include "ui/Skin.h"
 #include "ui/SkinPalette.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
