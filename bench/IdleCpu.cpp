@@ -1,13 +1,16 @@
-// Measures what an idle interface costs: a Qt Quick window driven by the frame loop and the
-// frame-rate governor, left alone for N seconds, once with no vote, once while a Max vote is held
-// and once while an item animates under a Max vote. Prints the process's CPU time per phase as a
-// share of one core, the frames the loop ran and the frames the window actually rendered.
+// Measures what an idle interface costs and how often it draws: a Qt Quick window driven by the
+// frame loop and the frame-rate governor, left alone for N seconds, once with no vote, once while
+// a Max vote is held and once while an item animates under a Max vote; then with a Qt Quick
+// animation running under each vote. Prints the process's CPU time per phase as a share of one
+// core, the frames the loop ran, the frames the window actually drew and the governor's measured
+// rate.
 //
 //   bench_idle_cpu [seconds per phase, default 10]
 
 #include "ui/DefaultSkins.h"
 #include "ui/FPSController.h"
 #include "ui/FrameLoop.h"
+#include "ui/RenderBackend.h"
 #include "ui/SkinPalette.h"
 
 #include <QGuiApplication>
@@ -17,6 +20,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <atomic>
+#include <optional>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -37,6 +41,17 @@ Rectangle {
         objectName: "Spinner"
         x: 190; y: 350; width: 100; height: 100; radius: 20
         color: Skins.role.PrimaryColor
+    }
+    Rectangle {
+        objectName: "QuickSpinner"
+        x: 190; y: 550; width: 100; height: 100
+        color: Skins.role.BackgroundColorI
+        RotationAnimation on rotation {
+            objectName: "QuickAnimation"
+            running: false
+            from: 0; to: 360; duration: 4000
+            loops: Animation.Infinite
+        }
     }
 }
 )";
@@ -63,8 +78,9 @@ public:
 
 struct Phase {
     const char* name;
-    bool vote;
+    std::optional<FPSVote> vote;
     bool animate;
+    bool quickAnimation;
 };
 
 } // namespace
@@ -72,6 +88,7 @@ struct Phase {
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    RenderBackend::Choose();
     const int seconds = argc > 1 ? qMax(1, atoi(argv[1])) : 10;
 
     QObject skins;
@@ -97,17 +114,27 @@ int main(int argc, char** argv)
     FrameLoop loop;
     loop.WatchKeysOf(&window);
     FPSController governor(loop);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &governor, &FPSController::FrameDrawn);
+    QObject* quickAnimation = scene->findChild<QObject*>(u"QuickAnimation"_s);
     Spin spin(scene->findChild<QQuickItem*>(u"Spinner"_s));
     loop.Register(&spin);
     loop.Start();
 
-    const Phase phases[] = {{"idle, no vote", false, false}, {"Max vote held", true, false}, {"Max vote, animating", true, true}};
-    std::printf("%-22s %8s %12s %14s\n", "phase", "CPU %", "loop frames", "rendered/s");
+    const Phase phases[] = {
+        {"idle, no vote", {}, false, false},
+        {"Max vote held", FPSVote::Max, false, false},
+        {"Max vote, animating", FPSVote::Max, true, false},
+        {"Quick anim, no vote", {}, false, true},
+        {"Quick anim, Half vote", FPSVote::Half, false, true},
+        {"Quick anim, Max vote", FPSVote::Max, false, true},
+    };
+    std::printf("%-22s %8s %12s %14s %11s\n", "phase", "CPU %", "loop frames", "rendered/s", "CurrentFPS");
     for (const Phase& phase : phases) {
         int voter = 0;
         if (phase.vote)
-            governor.AddFPSVote(&voter, FPSVote::Max, FPSController::LONG_TIME_SEC);
+            governor.AddFPSVote(&voter, *phase.vote, FPSController::LONG_TIME_SEC);
         spin.on = phase.animate;
+        quickAnimation->setProperty("running", phase.quickAnimation);
         // Let the window settle (first frames, the vote taking effect) before measuring.
         QEventLoop settle;
         QTimer::singleShot(500, &settle, &QEventLoop::quit);
@@ -122,8 +149,9 @@ int main(int argc, char** argv)
         QTimer::singleShot(seconds * 1000, &wait, &QEventLoop::quit);
         wait.exec();
         const double elapsed = wall.nsecsElapsed() / 1e9;
-        std::printf("%-22s %8.2f %12lld %14.1f\n", phase.name, 100.0 * (CpuSeconds() - cpuBefore) / elapsed,
-                    static_cast<long long>(loop.Current().FrameCount - framesBefore), (rendered - renderedBefore) / elapsed);
+        std::printf("%-22s %8.2f %12lld %14.1f %11.0f\n", phase.name, 100.0 * (CpuSeconds() - cpuBefore) / elapsed,
+                    static_cast<long long>(loop.Current().FrameCount - framesBefore), (rendered - renderedBefore) / elapsed,
+                    governor.CurrentFPS());
         std::fflush(stdout);
         governor.RemoveVotesOf(&voter);
     }

@@ -15,9 +15,15 @@ Item {
 
     readonly property bool landscape: width > height * 1.1
     // Interface units to pixels: the interface scaler's factor; side by side, the two columns
-    // have the height of the screen to fill, not a portrait's.
-    readonly property real u: landscape ? Math.min(height / 620, width / 1000)
-                                        : (interfaceScaler ? interfaceScaler.scaleFactor : 1)
+    // have the height of the screen to fill, not a portrait's, and no less than the scaler's
+    // readable minimum.
+    readonly property real u: !interfaceScaler ? 1
+                              : landscape ? Math.max(interfaceScaler.minimumScaleFactor, Math.min(height / 620, width / 1000))
+                                          : interfaceScaler.scaleFactor
+
+    // Above and below the layout, in interface units: room for the Quit button and the version
+    // in the corners, so that a layout taller than the screen scrolls out from under them.
+    readonly property real cornerRoom: Style.controlHeight + Style.padding
 
     Connections {
         target: view.login
@@ -48,7 +54,7 @@ Item {
         id: scroller
         anchors.fill: parent
         contentWidth: width
-        contentHeight: Math.max(height, (layout.height + 2 * Style.padding) * view.u)
+        contentHeight: Math.max(height, (layout.height + 2 * view.cornerRoom) * view.u)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -66,7 +72,7 @@ Item {
                 rowSpacing: 18
                 verticalItemAlignment: Grid.AlignVCenter
                 x: (parent.width - width) / 2
-                y: Math.max(Style.padding, (parent.height - height) / 2)
+                y: Math.max(view.cornerRoom, (parent.height - height) / 2)
 
                 readonly property real columnWidth: view.landscape
                     ? Math.min((parent.width - 3 * Style.padding) / 2, 420)

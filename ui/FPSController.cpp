@@ -59,7 +59,7 @@ void FPSController::DropExpiredVotes()
     }
 }
 
-void FPSController::Update(const Frame& frame)
+void FPSController::Update(const Frame&)
 {
     // Qt Quick swaps buffers on every vertical blank by default, which is what every mode wants,
     // so only the interval and the target rate are handed on (the loop retunes only on a change).
@@ -85,7 +85,20 @@ void FPSController::Update(const Frame& frame)
         break;
     }
 
-    const double measured = frame.UnscaledDeltaTime > 0 ? 1.0 / frame.UnscaledDeltaTime : 0.0;
+    Measure();
+}
+
+void FPSController::FrameDrawn()
+{
+    drawTimes.push_back(loop.Current().UnscaledTime);
+}
+
+void FPSController::Measure()
+{
+    const double since = loop.Current().UnscaledTime - 1.0;
+    while (!drawTimes.empty() && drawTimes.front() <= since)
+        drawTimes.pop_front();
+    const auto measured = double(drawTimes.size());
     if (measured != currentFPS) {
         currentFPS = measured;
         Q_EMIT CurrentFPSChanged();

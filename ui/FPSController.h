@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <deque>
 
 namespace Quibblix::Ui {
 
@@ -37,7 +38,10 @@ public:
     void AddFPSVote(Voter voter, FPSVote vote, float durationSec);
     void RemoveVotesOf(Voter voter);
 
+    // The drawing rate: frames drawn in the last second of the frame clock. The window tells of
+    // each frame it has drawn.
     double CurrentFPS() const { return currentFPS; }
+    void FrameDrawn();
     static QColor GetPFSColor(double fps);
     QString ReadoutText() const;
     QColor ReadoutColor() const { return GetPFSColor(currentFPS); }
@@ -52,12 +56,14 @@ public:
 
 private:
     void DropExpiredVotes();
+    void Measure();
 
     FrameLoop& loop;
     double currentFPS = 0;
     QHash<Voter, double> votesForMaxFPS;
     QHash<Voter, double> votesForHalfFPS;
     QList<Voter> tempList;
+    std::deque<double> drawTimes;
 
     static inline int fpsControllerObjectCount = 0;
 };

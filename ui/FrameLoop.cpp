@@ -90,12 +90,14 @@ void FrameLoop::Start()
 {
     clock.start();
     lastTickNs = 0;
+    animations.install();
     timer.start();
 }
 
 void FrameLoop::Stop()
 {
     timer.stop();
+    animations.uninstall();
 }
 
 void FrameLoop::Tick()
@@ -104,6 +106,8 @@ void FrameLoop::Tick()
     const double elapsed = double(now - lastTickNs) / 1e9;
     lastTickNs = now;
     Step(elapsed);
+    if (animations.isRunning())
+        animations.advance();
 }
 
 void FrameLoop::WatchKeysOf(QWindow* window)

@@ -2,6 +2,7 @@
 
 #include "ui/FrameInput.h"
 
+#include <QAnimationDriver>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -43,9 +44,10 @@ private:
 
 // The one per-frame update of the client: every registered updatable runs once per frame, in the
 // order of registration, with the frame's times and keys. On screen a timer drives it at the
-// rate the frame-rate governor sets (see SetRenderInterval); tests call Step instead. Qt Quick
-// redraws a window only when one of its items changed, so the render rate follows the frame
-// rate while something moves and drops to nothing when all is still.
+// rate the frame-rate governor sets (see SetRenderInterval); tests call Step instead. While the
+// clock drives it, Qt Quick's animations step with it too, once a frame: Qt Quick redraws a
+// window only when one of its items changed, so the drawing rate is the governed frame rate while
+// something moves and drops to nothing when all is still.
 class FrameLoop : public QObject {
     Q_OBJECT
 public:
@@ -61,7 +63,8 @@ public:
     // One frame, unscaledDeltaTime seconds after the previous one.
     void Step(double unscaledDeltaTime);
 
-    // Frames driven by the clock, until Stop.
+    // Frames driven by the clock, and Qt Quick's animations with them, until Stop. With the
+    // threaded render loop, whose animations follow the display, it drives the updates only.
     void Start();
     void Stop();
     bool IsRunning() const { return timer.isActive(); }
@@ -98,6 +101,7 @@ private:
     int targetFrameRate = -1;
     FrameInputCollector keys;
     QTimer timer;
+    QAnimationDriver animations;
     QElapsedTimer clock;
     qint64 lastTickNs = 0;
 };

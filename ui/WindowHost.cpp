@@ -8,11 +8,12 @@
 #include "ui/EscHandlerWindow.h"
 #include "ui/FPSController.h"
 #include "ui/InterfaceMetrics.h"
+#include "ui/PressGuard.h"
 #include "ui/QmlTypes.h"
+#include "ui/RenderBackend.h"
 #include "ui/Skin.h"
 #include "ui/SkinPalette.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -28,9 +29,7 @@ namespace Quibblix::Ui {
 void WindowHost::PrepareQml()
 {
     static const bool registered = [] {
-        // Without a display there is no GPU to draw with; the software renderer draws the same items.
-        if (QGuiApplication::platformName() == u"offscreen"_s)
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        RenderBackend::Choose();
         // One palette per engine: an instance registered once may serve only one engine, and
         // every host has its own.
         qmlRegisterSingletonType<Skins::SkinPalette>("Quibblix.Ui", 1, 0, "Skins",
@@ -51,6 +50,9 @@ WindowHost::WindowHost(FrameLoop& loop, FPSController* governor, ViewEngine view
     window = std::make_unique<QQuickWindow>();
     window->setTitle(u"Quibblix"_s);
     window->resize(540, 960);
+    pressGuard = new PressGuard(*window);
+    if (governor)
+        connect(window.get(), &QQuickWindow::frameSwapped, governor, &FPSController::FrameDrawn);
     SetContextObject(u"frameRateGovernor"_s, governor);
     loop.WatchKeysOf(window.get());
     window->installEventFilter(this);
@@ -150,8 +152,10 @@ void WindowHost::FollowVisible(EscHandlerWindow& controller)
     QQuickItem* item = views.value(&controller);
     if (!item)
         return;
-    if (controller.Visible())
+    if (controller.Visible()) {
         item->setZ(++topZ);
+        pressGuard->WindowShown();
+    }
     item->setVisible(controller.Visible());
 }
 

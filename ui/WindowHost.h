@@ -18,6 +18,7 @@ namespace Quibblix::Ui {
 
 class EscHandlerWindow;
 class FPSController;
+class PressGuard;
 
 namespace Skins {
 class SkinPalette;
@@ -31,7 +32,8 @@ class SkinPalette;
 // application root adds) are context objects of the root. Views import our components as
 // `Quibblix.Toolkit` and the current skin as `Quibblix.Ui` (singleton `Skins`).
 // The host feeds the window's key presses to the frame loop and keeps InterfaceMetrics up to
-// date with the window's size and the last pointer press.
+// date with the window's size and the last pointer press. The click that shows a window never
+// presses anything in it (PressGuard). Each frame the window draws is told to the governor.
 class WindowHost : public QObject {
     Q_OBJECT
 public:
@@ -53,8 +55,8 @@ public:
     // Makes the window's item when it is not made yet; null when it cannot be made.
     QQuickItem* ViewOf(EscHandlerWindow& controller);
 
-    // The QML types and the skin singleton of Quibblix.Ui, and the renderer (software when there
-    // is no display); the host does this itself, once per process.
+    // The QML types and the skin singleton of Quibblix.Ui, and the renderer (RenderBackend); the
+    // host does this itself, once per process.
     static void PrepareQml();
 
 protected:
@@ -70,6 +72,7 @@ private:
     ViewEngine viewEngine;
     QQmlEngine* engine;
     std::unique_ptr<QQuickWindow> window;
+    PressGuard* pressGuard;
     QHash<const EscHandlerWindow*, std::shared_ptr<QQmlComponent>> pendingViews;
     QHash<const EscHandlerWindow*, QPointer<QQuickItem>> views;
     qreal topZ = 0;

@@ -1,5 +1,6 @@
 #include "app/root/InterfaceScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quibblix::Root {
@@ -22,7 +23,7 @@ void InterfaceScaler::Recompute()
     if (screen.width() > 0 && screen.height() > 0) {
         const double byWidth = std::log2(screen.width() / REFERENCE_WIDTH);
         const double byHeight = std::log2(screen.height() / REFERENCE_HEIGHT);
-        next = std::exp2(byWidth + (byHeight - byWidth) * match);
+        next = std::max(MinimumScaleFactor(), std::exp2(byWidth + (byHeight - byWidth) * match));
     }
     if (next == scale)
         return;

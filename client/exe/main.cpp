@@ -1,7 +1,9 @@
 #include "client/scene/GameScene.h"
+#include "ui/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +16,11 @@ int main(int argc, char** argv)
     QQuickStyle::setStyle(u"Basic"_s);
 
     Quibblix::Scene::GameScene scene;
+    QQuickWindow& window = *scene.Window();
+    const QString placeFile = Quibblix::Ui::WindowPlacement::DefaultFile();
+    Quibblix::Ui::WindowPlacement::Restore(window, placeFile);
+    QObject::connect(&application, &QGuiApplication::aboutToQuit, &window,
+                     [&window, &placeFile] { Quibblix::Ui::WindowPlacement::Save(window, placeFile); });
     scene.Start();
     return QGuiApplication::exec();
 }

@@ -143,12 +143,22 @@ TEST_F(FPSControllerTest, TheTimerIsRetunedOnlyWhenTheRateChanges)
     EXPECT_EQ(loop.FramePeriodMs(), 50);
 }
 
-TEST_F(FPSControllerTest, TheMeasuredRateIsTheLastFramesRate)
+TEST_F(FPSControllerTest, TheMeasuredRateIsTheDrawingRateOfTheLastSecond)
 {
-    loop.Step(0.025);
-    EXPECT_DOUBLE_EQ(governor.CurrentFPS(), 40.0);
-    EXPECT_EQ(governor.ReadoutText(), u"FPS: 40"_s);
-    EXPECT_EQ(governor.ReadoutColor(), FPSController::GetPFSColor(40.0));
+    // Logic at 60 Hz, drawn every third frame.
+    for (int i = 1; i <= 120; ++i) {
+        loop.Step(1.0 / 60);
+        if (i % 3 == 0)
+            governor.FrameDrawn();
+    }
+    EXPECT_DOUBLE_EQ(governor.CurrentFPS(), 20.0);
+    EXPECT_EQ(governor.ReadoutText(), u"FPS: 20"_s);
+    EXPECT_EQ(governor.ReadoutColor(), FPSController::GetPFSColor(20.0));
+
+    // Nothing drawn while nothing changes: the rate falls to 0 within a second.
+    for (int i = 0; i < 61; ++i)
+        loop.Step(1.0 / 60);
+    EXPECT_DOUBLE_EQ(governor.CurrentFPS(), 0.0);
 }
 
 TEST_F(FPSControllerTest, RateColoursChangeAt23And43)

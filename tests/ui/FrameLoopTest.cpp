@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <functional>
 #include <stdexcept>
 #include <gtest/gtest.h>
@@ -195,24 +196,50 @@ TEST(FrameLoopTest, UnwatchedWindowsAreNotHeard)
     EXPECT_TRUE(loop.Current().Input.Characters.isEmpty());
 }
 
+// Runs the loop on its clock, every n-th frame at 60 Hz, for the given wall-clock time.
+void RunFor(FrameLoop& loop, int renderInterval, int ms)
+{
+    loop.SetTargetFrameRate(60);
+    loop.SetRenderInterval(renderInterval);
+    loop.Start();
+    QEventLoop wait;
+    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+    wait.exec();
+    loop.Stop();
+}
+
 TEST(FrameLoopTest, TheClockDrivesFramesWithRealTime)
 {
     FrameLoop loop;
     Recorder recorder(u"r"_s);
     loop.Register(&recorder);
-    loop.SetTargetFrameRate(60);
-    loop.SetRenderInterval(1);
-    loop.Start();
-    QEventLoop wait;
-    QTimer::singleShot(300, &wait, &QEventLoop::quit);
-    wait.exec();
-    loop.Stop();
+    RunFor(loop, 1, 300);
 
     ASSERT_GE(recorder.frames.size(), 3);
     const Frame& last = recorder.frames.back();
     EXPECT_GT(last.UnscaledTime, 0.1);
     EXPECT_LT(last.UnscaledTime, 5.0);
     EXPECT_EQ(last.FrameCount, recorder.frames.size());
+}
+
+TEST(FrameLoopTest, AnimationsStepWithTheClockDrivenFrames)
+{
+    FrameLoop loop;
+    Recorder recorder(u"r"_s);
+    loop.Register(&recorder);
+    // Qt Quick's animations run on the same driver as this one.
+    QVariantAnimation animation;
+    animation.setStartValue(0.0);
+    animation.setEndValue(1.0);
+    animation.setDuration(10000);
+    int steps = 0;
+    QObject::connect(&animation, &QVariantAnimation::valueChanged, [&] { ++steps; });
+    animation.start();
+    RunFor(loop, 3, 400);
+
+    EXPECT_GE(steps, 2);
+    EXPECT_LE(steps, recorder.frames.size() + 1) << "one step per frame at most, not one per display refresh";
+    EXPECT_GT(animation.currentValue().toDouble(), 0.0);
 }
 
 TEST(FrameLoopTest, ThePeriodFollowsTheIntervalAndTheTargetRate)

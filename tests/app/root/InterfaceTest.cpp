@@ -74,6 +74,31 @@ TEST_F(InterfaceTest, PortraitOfNineToSixteenOrWiderScalesByHeight)
     }
 }
 
+TEST_F(InterfaceTest, SmallScreensKeepTextReadableAndTargetsTouchable)
+{
+    const double floor = Root::InterfaceScaler::MinimumScaleFactor();
+    struct Case {
+        double width, height, scale;
+    };
+    const Case cases[] = {
+        {540, 960, 1},      // the reference
+        {1080, 1920, 2},    // a full-HD phone
+        {1440, 2560, 2.6667},
+        {1280, 800, floor}, // a laptop, scaled by its height
+        {405, 720, floor},  // a desktop window fitted to that laptop
+        {360, 640, floor},  // a small phone
+        {320, 480, floor},
+        {800, 360, floor},  // a phone on its side
+        {360, 800, floor},  // a tall phone, scaled by its width
+    };
+    for (const Case& c : cases) {
+        root->OnScreenResized(c.width, c.height);
+        EXPECT_NEAR(scaler.ScaleFactor(), c.scale, 1e-3) << c.width << " x " << c.height;
+        EXPECT_GE(scaler.ScaleFactor() * Root::InterfaceScaler::SMALLEST_TEXT_UNITS, 12.0) << c.width << " x " << c.height;
+        EXPECT_GE(scaler.ScaleFactor() * Root::InterfaceScaler::SMALLEST_CONTROL_UNITS, 44.0) << c.width << " x " << c.height;
+    }
+}
+
 TEST_F(InterfaceTest, TheScaleReachesTheRootAndTheDragThreshold)
 {
     QSignalSpy factorChanged(root.get(), &ProgramGlobal::OnLocalToWorldFactorChanged);
