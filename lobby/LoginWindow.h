@@ -3,7 +3,7 @@
 #include "i18n/TranslatedText.h"
 #include "ui/DialogPopupWindow.h"
 #include "ui/EscHandlerWindow.h"
-#include "ui/InputFieldElement.h"
+#include "ui/elements/InputFieldElement.h"
 
 #include <QObject>
 #include <QQmlPropertyMap>

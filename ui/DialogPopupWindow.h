@@ -1,7 +1,7 @@
 #pragma once
 
 #include "i18n/TranslatedText.h"
-#include "ui/ButtonElement.h"
+#include "ui/elements/ButtonElement.h"
 #include "ui/EscHandlerWindow.h"
 
 #include <QList>

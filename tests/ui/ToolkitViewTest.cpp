@@ -7,7 +7,7 @@
 #include "ui/AlphaPopupWindow.h"
 #include "ui/DefaultSkins.h"
 #include "ui/DialogPopupWindow.h"
-#include "ui/InputFieldElement.h"
+#include "ui/elements/InputFieldElement.h"
 #include "ui/InterfaceMetrics.h"
 #include "ui/Skin.h"
 #include "ui/SkinApplier.h"
