@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QSizeF>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace Quibblix::Ui {
 
@@ -16,6 +17,8 @@ namespace Quibblix::Ui {
 // pixels (see InterfaceMetrics).
 class AlphaPopupWindow : public EscHandlerWindow {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Windows are made by their controllers' owners, not by views")
     Q_PROPERTY(double opacity READ Opacity NOTIFY opacityChanged)
     Q_PROPERTY(QPointF position READ Position NOTIFY positionChanged)
     Q_PROPERTY(QSizeF size READ Size WRITE SetSize NOTIFY sizeChanged)

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <functional>
 #include <limits>
 
@@ -15,6 +16,8 @@ namespace Quibblix::Ui {
 // is on the frame loop: Update runs each frame and handles the keys.
 class EscHandlerWindow : public PauseableComponent, public FrameUpdatable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Windows are made by their controllers' owners, not by views")
     Q_PROPERTY(bool visible READ Visible NOTIFY visibleChanged)
     Q_PROPERTY(QVariant returnValue READ GetReturnValue WRITE SetReturnValue NOTIFY returnValueChanged)
 public:

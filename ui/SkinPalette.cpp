@@ -2,7 +2,6 @@
 
 #include "ui/Skin.h"
 
-#include <QQmlEngine>
 
 namespace Quibblix::Ui::Skins {
 
@@ -49,11 +48,6 @@ void SkinPalette::Refresh()
         name = current;
         Q_EMIT NameChanged();
     }
-}
-
-void SkinPalette::RegisterForQml(SkinPalette* palette)
-{
-    qmlRegisterSingletonInstance("Quibblix.Ui", 1, 0, "Skins", palette);
 }
 
 } // namespace Quibblix::Ui::Skins

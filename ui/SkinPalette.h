@@ -2,14 +2,17 @@
 
 #include <QObject>
 #include <QQmlPropertyMap>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace Quibblix::Ui::Skins {
 
 // The current skin for the views: every role by its name, so that a view binds
 // `color: Skins.role.PrimaryColor` or `source: Skins.role.BackgroundSprite` and recolours by
-// itself when the skin changes.
+// itself when the skin changes. Every engine makes its own, the singleton `Skins` of Quibblix.Ui.
 class SkinPalette : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Skins)
+    QML_SINGLETON
     Q_PROPERTY(QQmlPropertyMap* role READ Roles CONSTANT)
     Q_PROPERTY(QString name READ Name NOTIFY NameChanged)
 public:
@@ -20,9 +23,6 @@ public:
 
     // Re-reads the current skin; called on every change of the current skin.
     void Refresh();
-
-    // Makes the palette the QML singleton "Skins" of the module "Quibblix.Ui".
-    static void RegisterForQml(SkinPalette* palette);
 
     Q_SIGNAL void NameChanged();
 

@@ -2,14 +2,21 @@
 
 #include <QObject>
 #include <QSizeF>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace Quibblix::Root {
 
 // Scales the interface, laid out for a reference screen, to the screen it runs on: by the width,
 // by the height, or between the two (0 = width, 1 = height, on a logarithmic scale), so that a
-// layout made for a phone in portrait keeps its proportions on any screen shape.
+// layout made for a phone in portrait keeps its proportions on any screen shape. Views see the
+// program's scaler as the singleton `InterfaceScaler` of Quibblix.Root.
 class InterfaceScaler : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(double scaleFactor READ ScaleFactor NOTIFY ScaleFactorChanged)
     Q_PROPERTY(double matchWidthOrHeight READ MatchWidthOrHeight NOTIFY ScaleFactorChanged)
 public:
@@ -17,6 +24,10 @@ public:
     static constexpr double REFERENCE_HEIGHT = 960;
 
     using QObject::QObject;
+
+    // The scaler given to the engine (Ui::EngineObjects); on an engine without one, a scaler of
+    // its own that keeps the factor 1.
+    static InterfaceScaler* create(QQmlEngine* engine, QJSEngine*);
 
     double MatchWidthOrHeight() const { return match; }
     void SetMatchWidthOrHeight(double value);

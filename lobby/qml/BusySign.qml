@@ -12,8 +12,7 @@ Item {
     visible: running
 
     FPSVoter {
-        controller: frameRateGovernor
-        fpsVote: 2
+        fpsVote: FPSVote.Max
         shown: sign.running
     }
     // The dots exist while the sign turns: most starts never show it.

@@ -2,7 +2,6 @@
 #include "ui/DefaultSkins.h"
 #include "ui/Skin.h"
 #include "ui/SkinApplier.h"
-#include "ui/SkinPalette.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -148,12 +147,6 @@ TEST_F(SkinApplierTest, GetMappingFindsByTarget)
 
 TEST_F(SkinApplierTest, ViewsBindToTheCurrentSkinByRole)
 {
-    static SkinPalette* palette = [] {
-        auto* created = new SkinPalette;
-        SkinPalette::RegisterForQml(created);
-        return created;
-    }();
-    palette->Refresh();
     QQmlComponent component(&engine);
     component.setData(R"(
         import QtQuick

@@ -34,8 +34,7 @@ Item {
         onRunningChanged: if (!running) glow.strength = 1
     }
     FPSVoter {
-        controller: frameRateGovernor
-        fpsVote: 1
+        fpsVote: FPSVote.Half
         shown: glow.running && glow.visible
     }
 }
