@@ -19,7 +19,7 @@ namespace Quibblix::Lobby {
 // entries to registration, password reset and offline practice, the language, the version and
 // the quit button. Escape asks before quitting. The controller holds the state and rules; the
 // view (LoginWindow.qml) only binds to it.
-class LoginWindow : public Ui::EscHandlerWindow {
+class LoginWindow : public Quibblix::Ui::EscHandlerWindow {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The login window is made by the scene")

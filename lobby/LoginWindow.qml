@@ -41,7 +41,8 @@ Item {
         anchors.fill: parent
         source: view.drawn ? Skins.role.BackgroundSprite : ""
         fillMode: Image.PreserveAspectCrop
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
         asynchronous: true
     }
 

@@ -14,7 +14,7 @@ namespace Quibblix::Ui {
 
 // A question over the window that asked it: its texts, filled with the values of the question,
 // and OK and Cancel, each with the action the asker gave. Escape answers Cancel.
-class DialogPopupWindow : public EscHandlerWindow {
+class DialogPopupWindow : public Quibblix::Ui::EscHandlerWindow {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Windows are made by their controllers' owners, not by views")

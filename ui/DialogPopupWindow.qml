@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quibblix.I18n
 import Quibblix.Ui

@@ -41,7 +41,7 @@ WindowHost::WindowHost(FrameLoop& loop, FPSController* governor, ViewEngine view
     if (governor) {
         EngineObjects::Provide(*engine, *governor);
         // The game screen's views still name the governor so; the other views take it from their engine.
-        SetContextObject(u"frameRateGovernor"_s, governor);
+        engine->rootContext()->setContextProperty(u"frameRateGovernor"_s, governor);
     }
     loop.WatchKeysOf(window.get());
     window->installEventFilter(this);
@@ -66,11 +66,6 @@ WindowHost::~WindowHost()
 QQuickItem* WindowHost::Root() const
 {
     return window->contentItem();
-}
-
-void WindowHost::SetContextObject(const QString& name, QObject* object)
-{
-    engine->rootContext()->setContextProperty(name, object);
 }
 
 namespace {

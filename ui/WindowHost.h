@@ -40,8 +40,6 @@ public:
     QQuickWindow& Window() { return *window; }
     QQuickItem* Root() const;
 
-    void SetContextObject(const QString& name, QObject* object);
-
     // Compiles the window's view, or waits for what is left of its preload; its item follows when
     // the window first shows. A popup shown
     // later is drawn over the windows shown before it. Raises "ERROR-1090" with the view's

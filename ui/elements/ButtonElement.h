@@ -7,7 +7,7 @@ namespace Quibblix::Ui {
 
 // A button: its translated label (or a text that code sets on it) and the clicks the view
 // reports. The controller connects to the signals; the view calls Click or LongClick.
-class ButtonElement : public ControlElement {
+class ButtonElement : public Quibblix::Ui::ControlElement {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Elements belong to their window's controller")

@@ -46,7 +46,7 @@ private:
 };
 
 // An element the user acts on. A hidden or disabled one does not react, whatever the view sends.
-class ControlElement : public Element {
+class ControlElement : public Quibblix::Ui::Element {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Elements belong to their window's controller")

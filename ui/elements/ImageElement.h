@@ -8,7 +8,7 @@ namespace Quibblix::Ui {
 
 // A picture: which one (a resource path or a skin sprite's name, as the view reads it) and how
 // opaque, from 0 (clear) to 1; the rules fade it by the opacity.
-class ImageElement : public Element {
+class ImageElement : public Quibblix::Ui::Element {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Elements belong to their window's controller")

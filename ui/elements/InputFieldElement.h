@@ -8,7 +8,7 @@ namespace Quibblix::Ui {
 
 // An input field: the text (which the view writes back as the user types) and the error that
 // marks it. The view shows `errorText` in the field's error line; an empty one unmarks it.
-class InputFieldElement : public ControlElement {
+class InputFieldElement : public Quibblix::Ui::ControlElement {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Elements belong to their window's controller")

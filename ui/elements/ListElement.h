@@ -10,7 +10,7 @@ namespace Quibblix::Ui {
 // into the lines, or -1 for none. New lines keep the choice only while it still points at a line.
 // The view reports a choice with Choose, which a hidden or disabled list ignores, and the
 // controller hears it as `chosen`.
-class ListElement : public ControlElement {
+class ListElement : public Quibblix::Ui::ControlElement {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Elements belong to their window's controller")

@@ -7,7 +7,7 @@ namespace Quibblix::Ui {
 // A slider over a range of whole steps (a volume, a count). The value stays within the range,
 // also when the range changes; the view reports the user's move with Move, which a hidden or
 // disabled slider ignores, and the controller hears it as `moved`.
-class SliderElement : public ControlElement {
+class SliderElement : public Quibblix::Ui::ControlElement {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Elements belong to their window's controller")

@@ -8,7 +8,7 @@ namespace Quibblix::Ui {
 
 // A text that code writes (a score, a word, a name), in a colour the rules may choose. The colour
 // is a colour name or "#rrggbb" as QML reads it; empty leaves the view's own (the skin's) colour.
-class TextElement : public Element {
+class TextElement : public Quibblix::Ui::Element {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Elements belong to their window's controller")

@@ -8,7 +8,7 @@ namespace Quibblix::Ui {
 // An on/off switch with its translated label. The rules set `checked`; the view reports the
 // user's flip with Toggle, which a hidden or disabled switch ignores, and the controller hears it
 // as `toggled`.
-class ToggleElement : public ControlElement {
+class ToggleElement : public Quibblix::Ui::ControlElement {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Elements belong to their window's controller")
