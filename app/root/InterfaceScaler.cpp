@@ -6,7 +6,7 @@
 
 namespace Quibblix::Root {
 
-InterfaceScaler* InterfaceScaler::create(QQmlEngine* engine, QJSEngine*)
+InterfaceScaler* InterfaceScalerSingleton::create(QQmlEngine* engine, QJSEngine*)
 {
     if (InterfaceScaler* given = Ui::EngineObjects::Of<InterfaceScaler>(engine))
         return given;
