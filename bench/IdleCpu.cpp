@@ -11,7 +11,6 @@
 #include "ui/FPSController.h"
 #include "ui/FrameLoop.h"
 #include "ui/RenderBackend.h"
-#include "ui/SkinPalette.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -93,8 +92,6 @@ int main(int argc, char** argv)
 
     QObject skins;
     Skins::CreateDefaultSkins(&skins);
-    Skins::SkinPalette palette;
-    Skins::SkinPalette::RegisterForQml(&palette);
 
     QQmlEngine engine;
     QQmlComponent component(&engine);

@@ -1,4 +1,6 @@
 import QtQuick
+import Quibblix.Lobby as Lobby
+import Quibblix.Root
 import Quibblix.Ui
 import Quibblix.Toolkit
 import "qml"
@@ -8,18 +10,16 @@ import "qml"
 // form on the right.
 Item {
     id: view
-    property QtObject controller: null
-    readonly property QtObject login: controller
-    readonly property var t: login.texts
+    required property Lobby.LoginWindow controller
+    readonly property Lobby.LoginWindow login: controller
     anchors.fill: parent
 
     readonly property bool landscape: width > height * 1.1
     // Interface units to pixels: the interface scaler's factor; side by side, the two columns
     // have the height of the screen to fill, not a portrait's, and no less than the scaler's
     // readable minimum.
-    readonly property real u: !interfaceScaler ? 1
-                              : landscape ? Math.max(interfaceScaler.minimumScaleFactor, Math.min(height / 620, width / 1000))
-                                          : interfaceScaler.scaleFactor
+    readonly property real u: landscape ? Math.max(InterfaceScaler.minimumScaleFactor, Math.min(height / 620, width / 1000))
+                                        : InterfaceScaler.scaleFactor
 
     // Above and below the layout, in interface units: room for the Quit button and the version
     // in the corners, so that a layout taller than the screen scrolls out from under them.
@@ -46,7 +46,8 @@ Item {
         anchors.fill: parent
         source: view.drawn ? Skins.role.BackgroundSprite : ""
         fillMode: Image.PreserveAspectCrop
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
         asynchronous: true
     }
 
@@ -139,7 +140,7 @@ Item {
                             id: userNameField
                             width: parent.width
                             element: view.login.UserNameInputField
-                            placeholderText: view.t.LabelUserName.text
+                            placeholderText: view.login.LabelUserName.text
                             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                             onAccepted: passwordField.forceActiveFocus()
                         }
@@ -147,7 +148,7 @@ Item {
                             id: passwordField
                             width: parent.width
                             element: view.login.PasswordInputField
-                            placeholderText: view.t.LabelPassword.text
+                            placeholderText: view.login.LabelPassword.text
                             revealed: !view.login.passwordMasked
                             onRevealedChanged: view.login.passwordMasked = !revealed
                             onAccepted: view.login.ButtonLogin.Click()
@@ -160,7 +161,7 @@ Item {
                         OnOffSwitch {
                             objectName: "SavePasswordToggle"
                             width: parent.width
-                            text: view.t.LabelSavePassword.text
+                            text: view.login.LabelSavePassword.text
                             checked: view.login.savePassword
                             onToggled: view.login.SavePasswordToggle_ValueChanged(checked)
                         }
@@ -203,14 +204,14 @@ Item {
                             visible: view.login.waitingForDictionary
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
-                            text: view.t.TextDictionaryLoading.text
+                            text: view.login.TextDictionaryLoading.text
                         }
                         SkinText {
                             visible: view.login.dictionaryFailed
                             width: parent.width
                             wrapMode: Text.Wrap
                             role: "ErrorColor"
-                            text: view.t.TextDictionaryFailed.text
+                            text: view.login.TextDictionaryFailed.text
                             font.bold: true
                         }
                         InputField {

@@ -1,9 +1,18 @@
 #include "app/root/InterfaceScaler.h"
 
+#include "ui/EngineObjects.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace Quibblix::Root {
+
+InterfaceScaler* InterfaceScalerSingleton::create(QQmlEngine* engine, QJSEngine*)
+{
+    if (InterfaceScaler* given = Ui::EngineObjects::Of<InterfaceScaler>(engine))
+        return given;
+    return new InterfaceScaler;
+}
 
 void InterfaceScaler::SetMatchWidthOrHeight(double value)
 {
