@@ -7,7 +7,8 @@
 #include "ui/FPSController.h"
 #include "ui/InterfaceMetrics.h"
 #include "ui/PressGuard.h"
-#include "ui/RenderBackend.h"#include "ui/Skin.h"
+#include "ui/RenderBackend.h"
+#include "ui/Skin.h"
 
 #include <QMouseEvent>
 #include <QQmlComponent>
