@@ -24,10 +24,11 @@ struct GameController::Published {
 };
 
 GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
-                               GameSounds::ClipPlayer clips, QObject* parent)
+                               GameSounds::ClipPlayer clips, GameServer& server, QObject* parent)
     : EscHandlerWindow(loop, parent),
       root(root),
       governor(governor),
+      server(server),
       sounds(std::move(clips)),
       soundSettings(App::Settings::The().Sounds),
       frameRateVotes(governor),
@@ -83,9 +84,7 @@ void GameController::Show(EscHandlerWindow* caller, const Common::Responses::Pol
         SetHintButtonCount(sessionHintCount);
         sounds.Play(Game::GameAudio::PartyJoinAudio);
         Platform::ScreenAwake::KeepAwake(true);
-        std::unique_ptr<Party> first = response.Party ? std::make_unique<Party>(*response.Party) : nullptr;
-        Party* record = first.get();
-        RefreshPartyUIFrom(record, std::move(first));
+        RefreshPartyUIFrom(response.Party ? std::make_shared<Party>(*response.Party) : nullptr);
     });
     PublishChanges();
 }
@@ -103,7 +102,6 @@ void GameController::ResetForNewParty()
         governor->AddFPSVote(this, Ui::FPSVote::Third, Ui::FPSController::LONG_TIME_SEC);
     party = nullptr;
     user = nullptr;
-    ownedParty.reset();
     myFoundWords.clear();
     hints.ClearHintedWords();
     foundWordsList.FoundWordsText.Text.clear();
@@ -160,7 +158,6 @@ void GameController::CloseScreen()
 {
     party = nullptr;
     user = nullptr;
-    ownedParty.reset();
     pollScheduled = false;
     clock.Stop();
     letterMixingAnimator.StopAnimation();

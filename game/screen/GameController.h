@@ -14,6 +14,7 @@
 #include "game/RoundEndedWindow.h"
 #include "game/ScoreBoard.h"
 #include "game/WordEntry.h"
+#include "game/screen/GameServer.h"
 #include "game/screen/GameServices.h"
 #include "game/screen/LetterTile.h"
 #include "net/wire/AllFoundWordsResponse.h"
@@ -44,12 +45,13 @@ namespace Quibblix::GameScreen {
 // the rules of game/ and shows them; the view only binds to the properties below and calls the
 // handlers. Each seam of the screen has its own source file (GameController*.cpp).
 //
-// The server calls are the overridable operations at the end of the public part: the offline
-// game answers them on the device, the online game through the server.
+// The party's server is a GameServer: the offline game answers on the device, the online one
+// through the service agent; the screen is the same for both.
 class GameController : public Ui::EscHandlerWindow,
                        public Game::IWordEntryOwner,
                        public Game::IHintOwner,
-                       public Game::IRoundEndedWindowOwner {
+                       public Game::IRoundEndedWindowOwner,
+                       public GameServerListener {
     Q_OBJECT
     Q_PROPERTY(QObject* texts READ Texts CONSTANT)
     Q_PROPERTY(QList<QObject*> letterTiles READ LetterTiles NOTIFY letterTilesChanged)
@@ -114,8 +116,9 @@ public:
     using User = Party::User;
 
     // The clip player of the scene; the game screen names its clips, the scene finds and plays them.
+    // The server is only kept here: it may be a member of a subclass, made after this base.
     GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
-                   GameSounds::ClipPlayer clips, QObject* parent = nullptr);
+                   GameSounds::ClipPlayer clips, GameServer& server, QObject* parent = nullptr);
     ~GameController() override;
 
     // Opening a party with the first poll answer of a joined party.
@@ -124,7 +127,7 @@ public:
 
     // Party state (GameControllerPartyState.cpp).
     // newParty may be the held record itself (the offline game changes its party in place).
-    void RefreshPartyUIFrom(Party* newParty, std::unique_ptr<Party> owned = {});
+    void RefreshPartyUIFrom(const std::shared_ptr<Party>& newParty);
     void RefreshUIBecauseNewPartyState(Party& party, User& me, const QString& extraLetter);
     void RefreshRoundText(const Party& party);
     void Skin_OnSkinCurrentChanged();
@@ -132,7 +135,7 @@ public:
     // Runs the frame's updates and tells the view what changed.
     void Update(const Ui::Frame& frame) final;
 
-    Party* GetParty() const { return party; }
+    Party* GetParty() const { return party.get(); }
     User* GetUser() const { return user; }
     Game::WordEntry& WordEntry() { return wordEntry; }
     Game::Hints& Hints() { return hints; }
@@ -153,8 +156,8 @@ public:
     Q_INVOKABLE void ButtonHint_Clicked();
     Q_INVOKABLE void ButtonScoreBoardMode_Clicked(int mode);
     Q_INVOKABLE void ButtonRoundEndedWindow_Continue();
-    // Online the leave popup asks first; offline the screen simply closes.
-    Q_INVOKABLE virtual void ButtonBack_Clicked();
+    // In a round under way the leave popup asks first; in the warm-up or after the party the screen leaves.
+    Q_INVOKABLE void ButtonBack_Clicked();
     Q_INVOKABLE void ButtonLeaveParty_Clicked();
     Q_INVOKABLE void ButtonLeavePartyPopupClose_Clicked();
     // The view's letter area in pixels, and the largest side a tile may have.
@@ -176,13 +179,17 @@ public:
     // The player's watched words, comma-separated, as the profile keeps them.
     void SetWatchedWords(const QString& words) { watchedWords = words; }
 
-    // The server's part: what the offline game answers on the device.
-    virtual void GetAllFoundWords(std::function<void(const Common::Responses::AllFoundWordsResponse*)> callback) = 0;
-    virtual void PollParty() = 0;
-    void AddFoundWord() override = 0;
-    void UseHint(std::function<void(const Game::HintGrant& grant)> callback) override = 0;
-    void ButtonRoundEndedWindow_ButtonContinue_Clicked() override = 0;
-    void Close() override = 0;
+    // The calls that go to the server (GameControllerServer.cpp).
+    void PollParty();
+    void AddFoundWord() override;
+    void UseHint(std::function<void(const Game::HintGrant& grant)> callback) override;
+    void ButtonRoundEndedWindow_ButtonContinue_Clicked() override;
+    // Esc and the window framework come here: Esc asks as the back button does.
+    void Close() override;
+
+    // What the server tells unasked.
+    void PartyStateChanged(const std::shared_ptr<Party>& changed) override;
+    void HintsDealt(int count) override;
 
     // Views' property readers.
     QObject* Texts() { return &texts; }
@@ -262,6 +269,8 @@ protected:
     void ApplySkinColors();
     // Found words (GameControllerFoundWords.cpp).
     void GetFoundWordsFromServerAndShow(bool includeOthers);
+    // The answer to a poll or to Continue: a record to apply, or an error.
+    void ApplyPartyAnswer(const PartyAnswer* answer, bool leaveOnInvalidOperation);
     void RefreshFoundWordsText();
     // Clock (GameControllerClock.cpp).
     void StartClock(const QDateTime& endTimeUTC);
@@ -280,6 +289,7 @@ protected:
 
     Root::ProgramGlobal& root;
     Ui::FPSController* governor;
+    GameServer& server;
     GameSounds sounds;
     // A copy of the player's sound switches, taken whenever the screen shows: the settings object
     // is replaced when the application starts, and the rules keep a reference.
@@ -302,8 +312,7 @@ protected:
     Game::LetterMixingAnimator letterMixingAnimator;
     Game::PollTimes pollTimes;
 
-    Party* party = nullptr;
-    std::unique_ptr<Party> ownedParty;
+    std::shared_ptr<Party> party;
     User* user = nullptr;
     QStringList myFoundWords;
     bool menuButtonEnabled = true;

@@ -3,6 +3,7 @@
 #include "common/Error.h"
 #include "game/GameRecords.h"
 #include "game/screen/GameController.h"
+#include "game/screen/ScriptedGameServer.h"
 #include "i18n/Trans.h"
 #include "platform/UtcClock.h"
 #include "support/LogCapture.h"
@@ -20,27 +21,6 @@ using Common::Party;
 using GameRecords::UserSpec;
 using Game::ScoreBoard;
 using States = Party::States;
-
-// The game screen with a server that answers nothing: what the screen makes of the party records
-// it is given, online ones with two players.
-class ServerStandIn : public GameScreen::GameController {
-public:
-    using GameController::GameController;
-
-    void GetAllFoundWords(std::function<void(const Common::Responses::AllFoundWordsResponse*)>) override {}
-    void PollParty() override { ++polls; }
-    void AddFoundWord() override {}
-    void UseHint(std::function<void(const Game::HintGrant&)>) override {}
-    void ButtonRoundEndedWindow_ButtonContinue_Clicked() override {}
-    void Close() override
-    {
-        ++closes;
-        CloseScreen();
-    }
-
-    int polls = 0;
-    int closes = 0;
-};
 
 class GameControllerPartyStateTest : public ::testing::Test {
 protected:
@@ -67,12 +47,7 @@ protected:
         screen.Show(nullptr, response, QString());
     }
 
-    void Apply(const Party& record)
-    {
-        auto next = std::make_unique<Party>(record);
-        Party* applied = next.get();
-        screen.RefreshPartyUIFrom(applied, std::move(next));
-    }
+    void Apply(const Party& record) { screen.RefreshPartyUIFrom(std::make_shared<Party>(record)); }
 
     bool Played(const QString& clip) const { return clips.contains(clip); }
 
@@ -80,7 +55,10 @@ protected:
     Ui::FrameLoop loop;
     Root::ProgramGlobal root{loop};
     QStringList clips;
-    ServerStandIn screen{root, loop, nullptr, [this](const QString& clip, float) { clips.append(clip); }};
+    // What the screen makes of the party records it is given, online ones with two players.
+    ScriptedGameServer server;
+    GameScreen::GameController screen{root, loop, nullptr, [this](const QString& clip, float) { clips.append(clip); },
+                                      server};
 };
 
 TEST_F(GameControllerPartyStateTest, ARecordOfTheSameRoundKeepsTheButtonsAndTheTypedWord)
@@ -138,16 +116,16 @@ TEST_F(GameControllerPartyStateTest, ARecordWithoutMe)
     Party withoutMe = Record(States::RoundPlaying, 1);
     withoutMe.UserList.erase(withoutMe.UserList.begin());
     Apply(withoutMe);
-    EXPECT_EQ(screen.closes, 0);
+    EXPECT_EQ(server.Leaves, 0);
     EXPECT_EQ(screen.GetUser()->UserName, u"Anna"_s);
 
     // A party that never had me is left at once.
     screen.Close();
-    ASSERT_EQ(screen.closes, 1);
+    ASSERT_EQ(server.Leaves, 1);
     Open(withoutMe);
-    EXPECT_EQ(screen.closes, 2);
+    EXPECT_EQ(server.Leaves, 2);
+    EXPECT_FALSE(screen.Visible());
     EXPECT_TRUE(LogCapture::Errors().join(u'\n').contains(u"I'm really not in this party"_s));
-    EXPECT_TRUE(Played(u"PartyLeaveAudio"_s));
 }
 
 TEST_F(GameControllerPartyStateTest, AnUnknownStateIsAProgrammingError)
@@ -170,7 +148,7 @@ TEST_F(GameControllerPartyStateTest, EachAppliedRecordSchedulesThePollThatApplie
     EXPECT_GT(wait, 0.0f);
     for (int frame = 0; frame * (1.0 / 60) < wait + 0.05; ++frame)
         loop.Step(1.0 / 60);
-    EXPECT_EQ(screen.polls, 1);
+    EXPECT_EQ(server.Polls(), 1);
 }
 
 TEST_F(GameControllerPartyStateTest, TheMenuKeyOpensTheSettingsOverAPartyUnderWay)
@@ -185,6 +163,95 @@ TEST_F(GameControllerPartyStateTest, TheMenuKeyOpensTheSettingsOverAPartyUnderWa
     loop.Step(1.0 / 60);
     EXPECT_TRUE(settings.Visible());
     EXPECT_EQ(settings.Parent(), &screen);
+}
+
+TEST_F(GameControllerPartyStateTest, PollAnswersArriveLaterAndTheirErrorsAreHandled)
+{
+    Open(Record(States::RoundPlaying, 1));
+    screen.PollParty();
+    screen.PollParty();
+    ASSERT_EQ(server.Polls(), 2);
+
+    // A later frame brings the first answer: it is applied then, and the second call is still open.
+    loop.Step(1.0 / 60);
+    ScriptedGameServer::PartyAnswer scored{{}, std::make_shared<Party>(Record(States::RoundPlaying, 1, 12))};
+    server.AnswerPoll(&scored);
+    EXPECT_EQ(screen.GetUser()->RoundScore(), 12);
+    EXPECT_TRUE(screen.ScoreBoardText().contains(u"12"_s));
+
+    server.AnswerPoll(nullptr);
+    EXPECT_TRUE(LogCapture::Errors().join(u'\n').contains(u"No response from server"_s));
+    screen.PollParty();
+    ScriptedGameServer::PartyAnswer refused{Common::Responses::ErrorCodes::UserNotInParty, nullptr};
+    server.AnswerPoll(&refused);
+    EXPECT_TRUE(LogCapture::Errors().join(u'\n').contains(u"UserNotInParty"_s));
+    EXPECT_TRUE(screen.Visible());
+    EXPECT_EQ(screen.GetUser()->RoundScore(), 12) << "an error keeps the record";
+
+    screen.PollParty();
+    ScriptedGameServer::PartyAnswer invalid{Common::Responses::ErrorCodes::InvalidOperation, nullptr};
+    server.AnswerPoll(&invalid);
+    EXPECT_FALSE(screen.Visible());
+    EXPECT_EQ(server.Leaves, 1);
+}
+
+TEST_F(GameControllerPartyStateTest, AFoundWordCountsOnlyOnceTheServerHasTakenIt)
+{
+    Open(Record(States::RoundPlaying, 1, 0, u"TRAIN"_s));
+    // The screen has no dictionary here: the typed word is sent as Enter would send a valid one.
+    screen.WordEntry().HandleKeyBoardCharsAsButtonLetterClicks(u"rain"_s, 10.0);
+    screen.AddFoundWord();
+    ASSERT_EQ(server.SentWords, QStringList{u"RAIN"_s});
+    EXPECT_TRUE(screen.MyFoundWords().isEmpty()) << "not before the answer";
+
+    ScriptedGameServer::FoundWordAnswer taken;
+    taken.Party = std::make_shared<Party>(Record(States::RoundPlaying, 1, 16, u"TRAIN"_s));
+    taken.WordWasFoundInFoundWordGroupAchievement = true;
+    server.AnswerFoundWord(&taken);
+    EXPECT_EQ(screen.MyFoundWords(), QStringList{u"rain"_s}) << "a word of an achievement's group is kept in lower case";
+    EXPECT_EQ(screen.GetUser()->RoundScore(), 16);
+
+    screen.AddFoundWord();
+    server.AnswerFoundWord(nullptr);
+    EXPECT_EQ(screen.MyFoundWords().size(), 1);
+    EXPECT_EQ(screen.TooltipText(), I18n::Trans::Get(I18n::Trans::Game::WordLostInNetwork));
+}
+
+TEST_F(GameControllerPartyStateTest, ContinueAsksTheServerAndAppliesItsAnswer)
+{
+    Open(Record(States::RoundEnded, 1, 20));
+    screen.ButtonRoundEndedWindow_ButtonContinue_Clicked();
+    ASSERT_EQ(server.Continues(), 1);
+    EXPECT_EQ(screen.ScoreBoard().Mode, ScoreBoard::Modes::PartyScore) << "after a real round";
+    ScriptedGameServer::PartyAnswer next{{}, std::make_shared<Party>(Record(States::RoundPlaying, 2))};
+    server.AnswerContinue(&next);
+    EXPECT_EQ(screen.GetParty()->RoundIndex(), 2);
+    EXPECT_TRUE(screen.LetterFolderVisible());
+}
+
+// Back during a real round asks first; in the warm-up and after the party it leaves at once.
+// The leave sound comes with the press, whichever it does.
+TEST_F(GameControllerPartyStateTest, TheBackButton)
+{
+    struct Case {
+        States state;
+        int round;
+        bool asks;
+    };
+    for (const Case& c : {Case{States::RoundPlaying, 2, true}, Case{States::RoundEnded, 1, true},
+                          Case{States::RoundPlaying, 0, false}, Case{States::PartyEnded, 3, false}}) {
+        SCOPED_TRACE(testing::Message() << "round " << c.round << ", state " << int(c.state));
+        Open(Record(c.state, c.round));
+        clips.clear();
+        const int leaves = server.Leaves;
+        screen.ButtonBack_Clicked();
+        EXPECT_EQ(clips.count(u"PartyLeaveAudio"_s), 1);
+        EXPECT_EQ(screen.LeavePopupVisible(), c.asks);
+        EXPECT_EQ(screen.Visible(), c.asks);
+        EXPECT_EQ(server.Leaves, leaves + (c.asks ? 0 : 1));
+        if (c.asks)
+            screen.Close();
+    }
 }
 
 } // namespace

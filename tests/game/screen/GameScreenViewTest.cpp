@@ -277,7 +277,7 @@ TEST_F(GameScreenViewTest, TypedAccentedLettersPressTheirUpperCaseTiles)
     OpenPractice();
     Party& party = *game->GetParty();
     party.SetLetters(u"\u00C1R\u00C9T"_s);
-    game->RefreshUIBecauseNewPartyState(party, *game->GetUser());
+    game->RefreshUIBecauseNewPartyState(party, *game->GetUser(), QString());
     Frame();
     Type(u"\u00e9r\u00e1"_s);
     EXPECT_EQ(game->CurrentWord(), u"\u00C9R\u00C1"_s);
@@ -458,7 +458,7 @@ TEST_F(GameScreenViewTest, LettersThatBreakTheRulesAreLoggedAndTheScreenGoesOn)
     OpenPractice();
     Party& party = *game->GetParty();
     party.SetLetters(u"trainers"_s);
-    game->RefreshUIBecauseNewPartyState(party, *game->GetUser());
+    game->RefreshUIBecauseNewPartyState(party, *game->GetUser(), QString());
     Frame();
     EXPECT_TRUE(LogCapture::Errors().join(u' ').contains(u"ERROR-8844"_s)) << LogCapture::Errors().join(u'\n').toStdString();
     EXPECT_TRUE(game->Visible());
