@@ -7,6 +7,6 @@ scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" ./build/app/quibblix
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" ./build/client/quibblix
 fi
-exec ./build/app/quibblix
+exec ./build/client/quibblix

@@ -6,6 +6,7 @@
 #include "app/SimpleXmlEnum.h"
 #include "app/SoundSettings.h"
 #include "common/Languages.h"
+#include "common/LetterLayouts.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,7 +30,7 @@ class Settings {
     ISoundControl& soundControl;
 
 public:
-    enum class LetterLayouts : int { Random = 0, Grid = 1, Line = 2 };
+    using LetterLayouts = Common::LetterLayouts;
 
     // The party counts at which the main menu reminds the user to share the app.
     struct MainMenu {

@@ -5,7 +5,7 @@
 //   bench_game_idle_cpu [seconds, default 20]
 
 #include "app/root/PackagedResources.h"
-#include "app/scene/GameScene.h"
+#include "client/scene/GameScene.h"
 #include "platform/AppDataFolder.h"
 
 #include <QElapsedTimer>

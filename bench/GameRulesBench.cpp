@@ -1,6 +1,4 @@
 // The game screen's rules on what one frame and one applied party record cost them.
-#include "app/ISoundControl.h"
-#include "app/SoundSettings.h"
 #include "common/Party.h"
 #include "game/Clock.h"
 #include "game/FoundWordsList.h"
@@ -91,9 +89,8 @@ public:
 void ClockFrame(benchmark::State& state)
 {
     Silence audio;
-    App::SoundControlValues control;
-    App::SoundSettings sounds(control);
-    Game::Clock clock(audio, sounds);
+    const bool soundOn = true;
+    Game::Clock clock(audio, soundOn);
     clock.StartCountDown(now.addSecs(3600), now, now);
     qint64 ms = 0;
     for (auto _ : state) {

@@ -4,7 +4,7 @@
 // small test dictionary.
 #include "app/root/PackagedResources.h"
 #include "app/root/Session.h"
-#include "app/scene/GameScene.h"
+#include "client/scene/GameScene.h"
 #include "platform/AppDataFolder.h"
 #include "platform/UtcClock.h"
 

@@ -1,7 +1,5 @@
 // What play itself costs: choosing a hint among many sub-words, scattering the letters, and a
 // typed word through Enter.
-#include "app/ISoundControl.h"
-#include "app/SoundSettings.h"
 #include "common/CommonHelper.h"
 #include "common/Log.h"
 #include "game/Hints.h"
@@ -90,9 +88,8 @@ void TypeAndEnterAWord(benchmark::State& state)
     FixedWords dictionary;
     dictionary.Words = {u"BADGE"_s};
     Silent audio;
-    App::SoundControlValues soundControl;
-    App::SoundSettings sounds(soundControl);
-    Game::WordEntry entry(screen, dictionary, audio, sounds);
+    const bool letterSoundOn = true;
+    Game::WordEntry entry(screen, dictionary, audio, letterSoundOn);
     entry.SetUpForRoundPlaying(LETTERS, u"3"_s);
     double now = 0.0;
     for (auto _ : state) {

@@ -12,7 +12,7 @@
 // and once while a Max vote of the frame-rate governor is held.
 // Every child gets a data folder of its own, so the player's settings are never touched.
 
-#include "app/scene/GameScene.h"
+#include "client/scene/GameScene.h"
 #include "platform/AppDataFolder.h"
 
 #include <QElapsedTimer>

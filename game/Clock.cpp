@@ -54,7 +54,7 @@ Clock::ClockEventList Clock::DefaultEventList()
     return list;
 }
 
-Clock::Clock(IGameAudio& audio, const App::SoundSettings& sounds) : audio(audio), sounds(sounds)
+Clock::Clock(IGameAudio& audio, const bool& soundOn) : audio(audio), soundOn(soundOn)
 {
     ClockText.Text = Common::DurationStringCache::Get(0);
 }

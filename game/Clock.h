@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/SoundSettings.h"
 #include "game/Elements.h"
 #include "game/GameAudio.h"
 
@@ -32,7 +31,8 @@ public:
     // Length of a flash.
     static constexpr float COLOR_BLINK_SEC = 0.6f;
 
-    Clock(IGameAudio& audio, const App::SoundSettings& sounds);
+    // soundOn: the player's clock sound switch, which the owner keeps current.
+    Clock(IGameAudio& audio, const bool& soundOn);
 
     // The game screen sets it to the colour of its round title.
     QColor ColorDefault = Qt::white;
@@ -46,7 +46,7 @@ public:
     static ClockEventList DefaultEventList();
 
     bool IsOn() const { return isOn; }
-    bool SoundIsOn() const { return sounds.Clock; }
+    bool SoundIsOn() const { return soundOn; }
     const QDateTime& EndTimeUTC() const { return endTimeUTC; }
 
     // serverUtcNowEstimated is only read when SyncToServerTime is set; the offset between the two
@@ -65,7 +65,7 @@ public:
 
 private:
     IGameAudio& audio;
-    const App::SoundSettings& sounds;
+    const bool& soundOn;
     bool isOn = false;
     qint64 differenceBetweenCurrentTimeAndMyDateTimeUTCNowMs = 0;
     QDateTime endTimeUTC;

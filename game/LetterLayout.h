@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Settings.h"
+#include "common/LetterLayouts.h"
 #include "game/LetterFolder.h"
 
 #include <QVector2D>
@@ -31,7 +31,7 @@ struct LocalRect {
 // scattered at random without touching. Positions are in the container's layout units.
 class LetterLayout {
 public:
-    using LetterLayouts = App::Settings::LetterLayouts;
+    using LetterLayouts = Common::LetterLayouts;
 
     // One grid cell is a button and its spacing.
     static constexpr float GRID_CELL_PER_BUTTON_WIDTH = 1.4f;

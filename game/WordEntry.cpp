@@ -12,12 +12,12 @@ using Common::Error;
 using I18n::Trans;
 
 WordEntry::WordEntry(IWordEntryOwner& owner, const IWordDictionary& currentDictionary, IGameplayAudio& audio,
-                     const App::SoundSettings& sounds, IFrameRateVotes* fpsController)
+                     const bool& letterSoundOn, IFrameRateVotes* fpsController)
     : FlyinWordTooltip(fpsController),
       owner(owner),
       currentDictionary(currentDictionary),
       audio(audio),
-      sounds(sounds),
+      letterSoundOn(letterSoundOn),
       wordWatcher(*this, currentDictionary)
 {
     ButtonEnter.Visible = false;
@@ -300,7 +300,7 @@ void WordEntry::RefreshButtonEnter()
 
 void WordEntry::PlayLetterAudioIfOn()
 {
-    if (sounds.ButtonLetter)
+    if (letterSoundOn)
         audio.Play(GameplayAudio::LetterAudio);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/SoundSettings.h"
 #include "game/ButtonLetter.h"
 #include "game/Elements.h"
 #include "game/FlyUpAndFade.h"
@@ -44,9 +43,10 @@ public:
     static constexpr float PREVIOUS_WORD_ALPHA = 0.4f;
     static constexpr QChar BACKSPACE{8};
 
+    // letterSoundOn: the player's letter sound switch, which the owner keeps current.
     // fpsController is not owned and may be none.
     WordEntry(IWordEntryOwner& owner, const IWordDictionary& currentDictionary, IGameplayAudio& audio,
-              const App::SoundSettings& sounds, IFrameRateVotes* fpsController = nullptr);
+              const bool& letterSoundOn, IFrameRateVotes* fpsController = nullptr);
 
     Game::LetterFolder LetterFolder;
     bool LetterFolderVisible = false;
@@ -112,7 +112,7 @@ private:
     IWordEntryOwner& owner;
     const IWordDictionary& currentDictionary;
     IGameplayAudio& audio;
-    const App::SoundSettings& sounds;
+    const bool& letterSoundOn;
     WordWatcher wordWatcher;
     WordValidPitch pitch;
 

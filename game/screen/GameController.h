@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SoundSettings.h"
 #include "common/Party.h"
 #include "game/CurrentAnagramDictionary.h"
 #include "game/Clock.h"

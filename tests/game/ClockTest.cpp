@@ -1,6 +1,4 @@
 #include "GameRecords.h"
-#include "app/ISoundControl.h"
-#include "app/SoundSettings.h"
 #include "game/Clock.h"
 #include "support/QStringPrinting.h"
 
@@ -18,10 +16,9 @@ const QColor RED{0xFF, 0x00, 0x00};
 
 class ClockTest : public testing::Test {
 protected:
-    Quibblix::App::SoundControlValues soundControl;
-    Quibblix::App::SoundSettings sounds{soundControl};
+    bool clockSoundOn = true;
     RecordedAudio audio;
-    Quibblix::Game::Clock clock{audio, sounds};
+    Quibblix::Game::Clock clock{audio, clockSoundOn};
 
     // Counts down to Now + seconds on a device whose clock agrees with the server's.
     void StartWithSecondsLeft(double seconds) { clock.StartCountDown(After(seconds), Now, Now); }
@@ -121,11 +118,11 @@ TEST_F(ClockTest, TheDefaultMarksColourTheLastTenSecondsAndRedTheLastFive)
 
 TEST_F(ClockTest, WithTheClockSoundOffNothingPlaysAndSwitchingOnDoesNotReplayTheSecond)
 {
-    sounds.Clock = false;
+    clockSoundOn = false;
     StartWithSecondsLeft(10);
     ShowAt(5.0, 10);
     EXPECT_TRUE(audio.Played.empty());
-    sounds.Clock = true;
+    clockSoundOn = true;
     ShowAt(4.5, 10);
     EXPECT_TRUE(audio.Played.empty()) << "second 5 counts as played";
     ShowAt(3.9, 10);

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "WordListDictionary.h"
-#include "app/ISoundControl.h"
-#include "app/SoundSettings.h"
 #include "game/Hints.h"
 #include "game/LetterLayout.h"
 #include "game/OfflineGame.h"
@@ -45,9 +43,8 @@ public:
     WordListDictionary Dictionary{PracticeWords()};
     const Quibblix::Game::IWordDictionary& Words;
     RecordedGameplayAudio Audio;
-    Quibblix::App::SoundControlValues SoundControl;
-    Quibblix::App::SoundSettings Sounds{SoundControl};
-    Quibblix::Game::WordEntry Entry{*this, Words, Audio, Sounds};
+    bool LetterSoundOn = true;
+    Quibblix::Game::WordEntry Entry{*this, Words, Audio, LetterSoundOn};
     Quibblix::Game::Hints Hints{*this, Entry, Words, Audio};
     Quibblix::Game::OfflineGame Game{*this, Words, Audio};
 

@@ -1,7 +1,7 @@
 #include "app/Settings.h"
 #include "app/root/PackagedResources.h"
 #include "app/root/Session.h"
-#include "app/scene/GameScene.h"
+#include "client/scene/GameScene.h"
 #include "i18n/Trans.h"
 #include "platform/AppDataFolder.h"
 #include "platform/DeviceInfo.h"

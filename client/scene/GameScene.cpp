@@ -1,4 +1,4 @@
-#include "app/scene/GameScene.h"
+#include "client/scene/GameScene.h"
 
 #include "platform/audio/AudioPlayer.h"
 #include "platform/text/RichTextItem.h"

@@ -1,4 +1,4 @@
-#include "app/scene/GameScene.h"
+#include "client/scene/GameScene.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
