@@ -1,16 +1,16 @@
 #include "XmlTestSupport.h"
 #include "app/Settings.h"
 #include "app/SimpleXmlReader.h"
-#include "common/Error.h"
+#include "support/ErrorOf.h"
 
 #include <QBuffer>
 #include <memory>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using Quibblix::Test::ErrorOf;
 using Quibblix::App::Settings;
 using Quibblix::App::SimpleXml::SimpleXmlReader;
-using Quibblix::Common::Error;
 using Quibblix::Test::ReadAllError;
 
 namespace {
@@ -27,16 +27,6 @@ struct Reader {
     std::unique_ptr<QBuffer> buffer;
     SimpleXmlReader xml;
 };
-
-QString ErrorOf(const auto& action)
-{
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.Message();
-    }
-    return u"no error"_s;
-}
 
 struct MalformedCase {
     const char* content;

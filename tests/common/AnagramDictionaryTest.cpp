@@ -1,5 +1,5 @@
 #include "common/AnagramDictionary.h"
-#include "common/Error.h"
+#include "support/ErrorOf.h"
 #include "support/TestPaths.h"
 
 #include <QFile>
@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using Quibblix::Test::ErrorOf;
 using Quibblix::Common::AnagramDictionary;
-using Quibblix::Common::Error;
 using Quibblix::Common::Languages;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -24,17 +24,6 @@ QString ReadFixture(const QString& name)
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("missing fixture");
     return QString::fromUtf8(file.readAll());
-}
-
-// The code of the error the action raises, or "" when it raises none.
-template <class Action> QString ErrorOf(Action&& action)
-{
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.Message();
-    }
-    return {};
 }
 
 struct Loaded {

@@ -1,5 +1,6 @@
 #include "common/AnagramDictionary.h"
 #include "common/Error.h"
+#include "support/ErrorOf.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using Quibblix::Test::ErrorOf;
 using namespace std::chrono_literals;
 using Quibblix::Common::AnagramDictionary;
 using Quibblix::Common::Error;
@@ -63,16 +65,6 @@ private:
     bool open = false;
     QStringList lines;
 };
-
-QString ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.Message();
-    }
-    return {};
-}
 
 // Runs the main thread's events until the flag is set or two seconds have passed.
 bool ProcessEventsUntil(const bool& flag)

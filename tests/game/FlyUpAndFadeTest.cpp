@@ -1,18 +1,12 @@
 #include "game/FlyUpAndFade.h"
+#include "support/RecordedVotes.h"
 
 #include <gtest/gtest.h>
-#include <map>
 
 using namespace Quibblix::Game;
+using Quibblix::Test::RecordedVotes;
 
 namespace {
-
-class RecordedVotes : public IFrameRateVotes {
-public:
-    std::map<const void*, std::pair<Rate, float>> Votes;
-    void AddFPSVote(const void* voter, Rate rate, float durationSec) override { Votes[voter] = {rate, durationSec}; }
-    void RemoveVotesOf(const void* voter) override { Votes.erase(voter); }
-};
 
 class FlyUpAndFadeTest : public testing::Test {
 protected:

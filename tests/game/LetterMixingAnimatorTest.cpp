@@ -1,20 +1,14 @@
 #include "common/CommonHelper.h"
 #include "game/LetterMixingAnimator.h"
+#include "support/RecordedVotes.h"
 
 #include <QHash>
 #include <gtest/gtest.h>
-#include <map>
 
 using namespace Quibblix::Game;
+using Quibblix::Test::RecordedVotes;
 
 namespace {
-
-class RecordedVotes : public IFrameRateVotes {
-public:
-    std::map<const void*, std::pair<Rate, float>> Votes;
-    void AddFPSVote(const void* voter, Rate rate, float durationSec) override { Votes[voter] = {rate, durationSec}; }
-    void RemoveVotesOf(const void* voter) override { Votes.erase(voter); }
-};
 
 class LetterMixingAnimatorTest : public testing::Test {
 protected:

@@ -1,8 +1,8 @@
 #include "GameRecords.h"
 #include "common/CommonHelper.h"
-#include "common/Error.h"
 #include "game/RoundEndedWindow.h"
 #include "i18n/LanguageGuard.h"
+#include "support/ErrorOf.h"
 #include "support/QStringPrinting.h"
 
 #include <QSet>
@@ -11,6 +11,7 @@
 using namespace GameRecords;
 using namespace Quibblix::Game;
 using namespace Qt::StringLiterals;
+using Quibblix::Test::ErrorOf;
 using Quibblix::Common::Languages;
 using States = Party::States;
 using Modes = RoundEndedWindow::WindowModes;
@@ -362,17 +363,9 @@ TEST_F(RoundEndedWindowTest, EachShowingOffersTheNextOfAllNineteenTips)
 TEST_F(RoundEndedWindowTest, UnknownModesAndStatesRaiseTheirCodes)
 {
     const Party playing = Online(States::RoundPlaying, 1, 5, {{.Name = u"Me"_s}});
-    const auto code = [](const std::function<void()>& action) {
-        try {
-            action();
-        } catch (const Quibblix::Common::Error& error) {
-            return error.Message();
-        }
-        return u"no error"_s;
-    };
-    EXPECT_EQ(code([] { RoundEndedWindow::GetRoundEndedHeaderText(Modes::Hidden, 1); }), u"ERROR-7721"_s);
-    EXPECT_EQ(code([&] { window.GetWinnerText(Modes::Hidden, {}, playing); }), u"ERROR-9457"_s);
-    EXPECT_EQ(code([] { RoundEndedWindow::GetButtonContinueText(Modes(42)); }), u"ERROR-3884"_s);
-    EXPECT_EQ(code([&] { RoundEndedWindow::GetRoundOrPartyWinnersName(playing); }), u"ERROR-3340"_s);
-    EXPECT_EQ(code([&] { window.GetRoundOrPartyWinnersSymbols(playing); }), u"ERROR-3340"_s);
+    EXPECT_EQ(ErrorOf([] { RoundEndedWindow::GetRoundEndedHeaderText(Modes::Hidden, 1); }), u"ERROR-7721"_s);
+    EXPECT_EQ(ErrorOf([&] { window.GetWinnerText(Modes::Hidden, {}, playing); }), u"ERROR-9457"_s);
+    EXPECT_EQ(ErrorOf([] { RoundEndedWindow::GetButtonContinueText(Modes(42)); }), u"ERROR-3884"_s);
+    EXPECT_EQ(ErrorOf([&] { RoundEndedWindow::GetRoundOrPartyWinnersName(playing); }), u"ERROR-3340"_s);
+    EXPECT_EQ(ErrorOf([&] { window.GetRoundOrPartyWinnersSymbols(playing); }), u"ERROR-3340"_s);
 }

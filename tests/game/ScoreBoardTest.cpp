@@ -1,8 +1,8 @@
 #include "GameRecords.h"
-#include "common/Error.h"
 #include "game/DeltaStarText.h"
 #include "game/ScoreBoard.h"
 #include "i18n/LanguageGuard.h"
+#include "support/ErrorOf.h"
 #include "support/QStringPrinting.h"
 
 #include <QRegularExpression>
@@ -11,6 +11,7 @@
 using namespace GameRecords;
 using namespace Quibblix::Game;
 using namespace Qt::StringLiterals;
+using Quibblix::Test::ErrorOf;
 using Quibblix::Common::Languages;
 using States = Party::States;
 using Modes = ScoreBoard::Modes;
@@ -263,17 +264,9 @@ TEST_F(ScoreBoardTest, ABoxNarrowerThanAFloorIsTreatedAsThatWide)
 TEST_F(ScoreBoardTest, UnknownModesColumnsAndAlignmentsRaiseTheirCodes)
 {
     const Party party = Online(States::RoundPlaying, 1, 3, {{.Name = u"A"_s}});
-    const auto code = [](const std::function<void()>& action) {
-        try {
-            action();
-        } catch (const Quibblix::Common::Error& error) {
-            return error.Message();
-        }
-        return u"no error"_s;
-    };
-    EXPECT_EQ(code([&] { board.Refresh(party, nullptr, Modes(7)); }), u"ERROR-9363"_s);
-    EXPECT_EQ(code([&] { ScoreBoard::GetScoreBoardTitleColumnName(party, Modes(7)); }), u"ERROR-1004"_s);
-    EXPECT_EQ(code([&] { ScoreBoard::GetColumnNameFor(SBC(9), party, Modes::RoundScore); }), u"ERROR-1947"_s);
-    EXPECT_EQ(code([&] { ScoreBoard::GetApproxNeededCharsFor(SBC(9)); }), u"ERROR-2959"_s);
-    EXPECT_EQ(code([&] { board.GetTextPivotPos(1, ScoreBoard::TextPivot(5), 0); }), u"ERROR-7492"_s);
+    EXPECT_EQ(ErrorOf([&] { board.Refresh(party, nullptr, Modes(7)); }), u"ERROR-9363"_s);
+    EXPECT_EQ(ErrorOf([&] { ScoreBoard::GetScoreBoardTitleColumnName(party, Modes(7)); }), u"ERROR-1004"_s);
+    EXPECT_EQ(ErrorOf([&] { ScoreBoard::GetColumnNameFor(SBC(9), party, Modes::RoundScore); }), u"ERROR-1947"_s);
+    EXPECT_EQ(ErrorOf([&] { ScoreBoard::GetApproxNeededCharsFor(SBC(9)); }), u"ERROR-2959"_s);
+    EXPECT_EQ(ErrorOf([&] { board.GetTextPivotPos(1, ScoreBoard::TextPivot(5), 0); }), u"ERROR-7492"_s);
 }

@@ -1,19 +1,12 @@
 #include "app/Settings.h"
 #include "app/root/PackagedResources.h"
 #include "app/root/Session.h"
-#include "client/scene/GameScene.h"
-#include "platform/AppDataFolder.h"
-#include "platform/DeviceInfo.h"
-#include "support/LogCapture.h"
+#include "support/SceneFixture.h"
 #include "ui/Skin.h"
 
-#include <QDir>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -24,115 +17,22 @@ namespace {
 using Common::Languages;
 using Root::ProgramGlobal;
 
-// The real game scene on a fresh device with an English system, its clock stepped by hand.
-class LoginWindowViewTest : public ::testing::Test {
+// The real game scene on a fresh device with an English system, its frame loop stepped by hand.
+class LoginWindowViewTest : public SceneTest {
 protected:
-    static void SetUpTestSuite() { QQuickStyle::setStyle(u"Basic"_s); }
+    SceneFixture::Setup Setup() const override
+    {
+        SceneFixture::Setup setup;
+        setup.ScreenshotFolder = u"login"_s;
+        return setup;
+    }
 
     void SetUp() override
     {
-        ASSERT_TRUE(data.isValid());
-        Platform::AppDataFolder::SetPath(data.path());
-        Platform::DeviceInfo::Override device;
-        device.SystemLanguage = QLocale::English;
-        Platform::DeviceInfo::SetOverride(device);
-        Root::Session::Reset();
-        scene = std::make_unique<Scene::GameScene>();
-        scene->Start();
-        scene->FrameLoop().Stop();
-        window = scene->Window();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        SceneTest::SetUp();
         login = &scene->LoginWindow();
     }
 
-    void TearDown() override
-    {
-        scene.reset();
-        Platform::DeviceInfo::ClearOverride();
-        Platform::AppDataFolder::UseStandardPath();
-    }
-
-    static void CollectItems(QQuickItem* item, QList<QQuickItem*>& found)
-    {
-        found.append(item);
-        for (QQuickItem* child : item->childItems())
-            CollectItems(child, found);
-    }
-
-    QList<QQuickItem*> AllItems() const
-    {
-        QList<QQuickItem*> found;
-        CollectItems(window->contentItem(), found);
-        return found;
-    }
-
-    // The view's item of an element of a controller.
-    QQuickItem* ItemOf(const QObject* element) const
-    {
-        for (QQuickItem* item : AllItems())
-            if (item->property("element").value<QObject*>() == element && item->isVisible())
-                return item;
-        ADD_FAILURE() << "no view of " << element->objectName().toStdString();
-        return nullptr;
-    }
-
-    QQuickItem* Item(const QString& name) const
-    {
-        for (QQuickItem* item : AllItems())
-            if (item->objectName() == name && item->isVisible())
-                return item;
-        ADD_FAILURE() << "no visible item " << name.toStdString();
-        return nullptr;
-    }
-
-    void Click(const QString& name) { Click(Item(name)); }
-
-    void Click(QQuickItem* item)
-    {
-        ASSERT_NE(item, nullptr);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-        Frame();
-    }
-
-    void Press(Qt::Key key)
-    {
-        QTest::keyClick(window, key);
-        Frame();
-    }
-
-    void Type(const QString& text)
-    {
-        for (const QChar c : text)
-            QTest::keyClick(window, c.toLatin1());
-    }
-
-    void Frame() { scene->FrameLoop().Step(1.0 / 60); }
-
-    // Pictures load in the background: the shot waits until none is still loading.
-    bool PicturesLoading() const
-    {
-        const auto loading = [](QQuickItem* item) {
-            return item->inherits("QQuickImage") && item->property("status").toInt() == 2;
-        };
-        const QList<QQuickItem*> items = AllItems();
-        return std::any_of(items.begin(), items.end(), loading);
-    }
-
-    void Screenshot(const QString& name)
-    {
-        QCoreApplication::processEvents();
-        for (int waited = 0; PicturesLoading() && waited < 3000; waited += 10)
-            QTest::qWait(10);
-        const QString folder = QStringLiteral(QUIBBLIX_BINARY_DIR "/screenshots/login");
-        QDir().mkpath(folder);
-        EXPECT_TRUE(window->grabWindow().save(folder + u'/' + name + u".png"_s)) << name.toStdString();
-    }
-
-    LogCapture log;
-    QTemporaryDir data;
-    std::unique_ptr<Scene::GameScene> scene;
-    QQuickWindow* window = nullptr;
     Lobby::LoginWindow* login = nullptr;
 };
 
@@ -240,7 +140,7 @@ TEST_F(LoginWindowViewTest, OfflinePracticeWaitsForTheDictionary)
     if (requested.isEmpty()) {
         EXPECT_TRUE(login->WaitingForDictionary());
         Screenshot(u"waiting-for-dictionary"_s);
-        ASSERT_TRUE(requested.wait(10000));
+        ASSERT_TRUE(WaitForSignal(requested, "the practice round once the dictionary is in"));
     }
     EXPECT_EQ(requested.count(), 1);
     EXPECT_FALSE(login->WaitingForDictionary());
@@ -248,19 +148,14 @@ TEST_F(LoginWindowViewTest, OfflinePracticeWaitsForTheDictionary)
 
 TEST_F(LoginWindowViewTest, ADictionaryThatFailsToLoadIsExplainedOnTheWindow)
 {
-    QTemporaryDir packaged;
-    QDir(packaged.path()).mkpath(u"Dictionaries"_s);
-    for (const QString& name : {u"dic.HU"_s, u"nasty.HU"_s}) {
-        QFile file(packaged.filePath(u"Dictionaries/"_s + name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(name.startsWith(u"dic"_s) ? "HU,Magyar,1\nnot an entry\n" : "ROSSZ\n");
-    }
-    Root::PackagedResources::UseFolder(packaged.path());
-    QSignalSpy stateChanged(&scene->Root(), &ProgramGlobal::CurrentDictionaryStateChanged);
+    PackagedFolder packaged;
+    packaged.Write(u"Dictionaries/dic.HU"_s, "HU,Magyar,1\nnot an entry\n");
+    packaged.Write(u"Dictionaries/nasty.HU"_s, "ROSSZ\n");
+    Root::PackagedResources::UseFolder(packaged.Path());
     scene->Root().ChangeLanguage(login, Languages::Magyar, true);
     Root::PackagedResources::UsePackaged();
-    while (scene->Root().CurrentDictionaryState() == ProgramGlobal::DictionaryStates::Loading)
-        ASSERT_TRUE(stateChanged.wait(5000));
+    ASSERT_TRUE(WaitUntil([this] { return scene->Root().CurrentDictionaryState() != ProgramGlobal::DictionaryStates::Loading; },
+                          "the broken dictionary to be read"));
 
     QSignalSpy requested(login, &Lobby::LoginWindow::OfflineGameRequested);
     Click(ItemOf(login->ButtonOfflineGame()));
@@ -289,7 +184,6 @@ TEST_F(LoginWindowViewTest, ScreenshotsInSeveralSkinsLanguagesAndShapes)
         scene->Root().ChangeLanguage(login, shot.language, true);
         Ui::Skins::Skin::SetCurrentSkin(shot.skin);
         window->resize(shot.size);
-        QTest::qWait(50);
         Screenshot(shot.name);
     }
 }

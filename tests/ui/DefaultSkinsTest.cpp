@@ -3,7 +3,6 @@
 #include "ui/Skin.h"
 #include "ui/SkinPalette.h"
 
-#include <QDir>
 #include <QImage>
 #include <QImageReader>
 #include <QQmlComponent>
@@ -131,8 +130,6 @@ TEST_F(DefaultSkinsTest, PreviewsOfAllSkinsAreSaved)
     QQuickWindow window;
     window.resize(int(preview->width()), int(preview->height()));
     preview->setParentItem(window.contentItem());
-    const QString folder = QStringLiteral(QUIBBLIX_BINARY_DIR "/screenshots/skins");
-    ASSERT_TRUE(QDir().mkpath(folder));
     QImage previous;
     for (const Skin* skin : Skin::All()) {
         Skin::SetCurrentSkin(skin->Name());
@@ -140,7 +137,7 @@ TEST_F(DefaultSkinsTest, PreviewsOfAllSkinsAreSaved)
         ASSERT_FALSE(shot.isNull());
         EXPECT_NE(shot, previous) << SkinNameText(skin->Name()).toStdString() << " looks like the skin before it";
         previous = shot;
-        EXPECT_TRUE(shot.save(folder + u'/' + SkinNameText(skin->Name()) + u".png"_s));
+        EXPECT_TRUE(shot.save(Quibblix::Test::ScreenshotPath(u"skins/"_s + SkinNameText(skin->Name()))));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "common/Error.h"
+#include "support/ErrorOf.h"
 #include "ui/ColorX.h"
 #include "ui/DefaultSkins.h"
 #include "ui/Skin.h"
@@ -10,18 +10,9 @@
 using namespace Quibblix::Ui;
 using namespace Quibblix::Ui::Skins;
 using namespace Qt::StringLiterals;
+using Quibblix::Test::ErrorOf;
 
 namespace {
-
-QString ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Quibblix::Common::Error& error) {
-        return error.Message();
-    }
-    return u"no error"_s;
-}
 
 class SkinTest : public ::testing::Test {
 protected:

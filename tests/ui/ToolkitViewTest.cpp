@@ -4,6 +4,7 @@
 #include "platform/DeviceInfo.h"
 #include "support/LogCapture.h"
 #include "support/TestPaths.h"
+#include "support/ViewDriver.h"
 #include "ui/AlphaPopupWindow.h"
 #include "ui/DefaultSkins.h"
 #include "ui/DialogPopupWindow.h"
@@ -13,11 +14,8 @@
 #include "ui/SkinApplier.h"
 #include "ui/WindowHost.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStyleHints>
 #include <QTest>
 #include <iostream>
 #include <gtest/gtest.h>
@@ -68,55 +66,17 @@ protected:
                 std::cerr << line.text.toStdString() << '\n';
     }
 
-    template <class T = QQuickItem>
-    T* Item(const char* name)
-    {
-        auto* item = host.ViewOf(gallery)->findChild<T*>(QString::fromLatin1(name));
-        if (!item)
-            throw std::runtime_error(std::string("no item ") + name);
-        return item;
-    }
+    QQuickItem* Item(const char* name) const { return view.Item(QString::fromLatin1(name)); }
+    QObject* Object(const char* name) const { return view.Object(QString::fromLatin1(name)); }
+    void Click(const char* name) const { view.Click(Item(name)); }
+    void Focus(const char* name) const { view.Focus(QString::fromLatin1(name)); }
+    void Key(Qt::Key key) const { view.Press(key); }
+    void Type(const QString& text) const { view.Type(text); }
 
     void Settle()
     {
         QCoreApplication::processEvents();
         loop.StepFrames();
-    }
-
-    void Focus(const char* name)
-    {
-        Item(name)->forceActiveFocus(Qt::TabFocusReason);
-        Settle();
-    }
-
-    void Key(Qt::Key key)
-    {
-        QTest::keyClick(&host.Window(), key, Qt::NoModifier);
-        Settle();
-    }
-
-    void Type(const QString& text)
-    {
-        for (const QChar c : text)
-            QTest::keyClick(&host.Window(), c.toLatin1());
-        Settle();
-    }
-
-    QPoint CentreOf(const char* name)
-    {
-        QQuickItem* item = Item(name);
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
-
-    void SaveScreenshot(const QString& name)
-    {
-        const QString folder = QStringLiteral(QUIBBLIX_BINARY_DIR "/screenshots");
-        QDir().mkpath(folder);
-        // Colour changes of a new skin fade in; the picture shows where they end.
-        QTest::qWait(400);
-        const QImage image = host.Window().grabWindow();
-        ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(folder + u'/' + name + u".png"_s)) << name.toStdString();
     }
 
     // The views compile in the background from before the host exists, as the game's do, the
@@ -147,6 +107,7 @@ protected:
                                new ButtonElement(u"ButtonOK"_s, {u"Igen"_s, u"Leave"_s, u"Ja"_s, u"Sí"_s}),
                                new ButtonElement(u"ButtonCancel"_s, {u"Nem"_s, u"Stay"_s, u"Nein"_s, u"No"_s})};
     AlphaPopupWindow info{loop, &governor};
+    ViewDriver view{&host.Window(), [this] { Settle(); }, QString()};
     int plays = 0;
     int longPlays = 0;
 };
@@ -154,7 +115,7 @@ protected:
 TEST_F(ToolkitViewTest, KeyboardDrivesTheComponents)
 {
     QQuickItem* userName = Item("userName");
-    QTest::mouseClick(&host.Window(), Qt::LeftButton, Qt::NoModifier, CentreOf("userName"));
+    Click("userName");
     Type(u"anna"_s);
     EXPECT_EQ(userName->property("text").toString(), u"anna"_s);
     EXPECT_EQ(userNameField.Text(), u"anna"_s);
@@ -211,13 +172,12 @@ TEST_F(ToolkitViewTest, EffectsVoteForTheFrameRateOnlyWhileTheyAnimate)
     loop.StepFrames();
     EXPECT_EQ(loop.RenderInterval(), 2); // the glow pulses at half the rate
 
-    QTest::mouseClick(&host.Window(), Qt::LeftButton, Qt::NoModifier, CentreOf("back"));
-    Settle();
-    EXPECT_TRUE(Item<QObject>("blink")->property("running").toBool());
+    Click("back");
+    EXPECT_TRUE(Object("blink")->property("running").toBool());
     EXPECT_EQ(loop.RenderInterval(), 1);
 
-    Item<QObject>("blink")->setProperty("running", false);
-    Item<QObject>("glow")->setProperty("running", false);
+    Object("blink")->setProperty("running", false);
+    Object("glow")->setProperty("running", false);
     Settle();
     EXPECT_EQ(loop.RenderInterval(), 3);
     EXPECT_DOUBLE_EQ(Item("back")->opacity(), 1.0);
@@ -225,22 +185,16 @@ TEST_F(ToolkitViewTest, EffectsVoteForTheFrameRateOnlyWhileTheyAnimate)
 
 TEST_F(ToolkitViewTest, AButtonTellsAClickFromALongPress)
 {
-    const QPoint play = CentreOf("play");
-    QTest::mouseClick(&host.Window(), Qt::LeftButton, Qt::NoModifier, play);
-    Settle();
+    Click("play");
     EXPECT_EQ(plays, 1);
 
-    QTest::mousePress(&host.Window(), Qt::LeftButton, Qt::NoModifier, play);
-    QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
-    QTest::mouseRelease(&host.Window(), Qt::LeftButton, Qt::NoModifier, play);
-    Settle();
+    view.LongPress(Item("play"));
     EXPECT_EQ(longPlays, 1);
     EXPECT_EQ(plays, 1);
 
     buttonPlay.SetInteractable(false);
     Settle();
-    QTest::mouseClick(&host.Window(), Qt::LeftButton, Qt::NoModifier, play);
-    Settle();
+    Click("play");
     EXPECT_EQ(plays, 1);
 }
 
@@ -316,9 +270,7 @@ TEST_F(ToolkitViewTest, TheInfoPopupAppearsNearTheTapAndAClickClosesIt)
     EXPECT_GT(popupView->y(), 120);
     EXPECT_GT(info.Size().width(), 0);
 
-    const QPointF centre = popupView->mapToScene(QPointF(popupView->width() / 2, popupView->height() / 2));
-    QTest::mouseClick(&host.Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    Settle();
+    view.Click(popupView);
     EXPECT_FALSE(info.IsShown());
     EXPECT_FALSE(popupView->isVisible());
 }
@@ -333,12 +285,12 @@ TEST_F(ToolkitViewTest, ScreenshotsInTwoSkins)
         info.ShowPopup(&gallery);
         loop.Step(1.0);
         Settle();
-        SaveScreenshot(u"toolkit-"_s + name);
+        view.Screenshot(u"toolkit-"_s + name);
         info.Close();
 
         question.ShowPopup(&gallery, nullptr, nullptr, {3, 1200});
         Settle();
-        SaveScreenshot(u"dialog-"_s + name);
+        view.Screenshot(u"dialog-"_s + name);
         question.Close();
         Settle();
     }

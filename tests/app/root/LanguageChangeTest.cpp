@@ -125,7 +125,7 @@ TEST_F(LanguageChangeTest, AThreadedLoadIsReportedWhenItEnds)
     QSignalSpy stateChanged(root.get(), &ProgramGlobal::CurrentDictionaryStateChanged);
     root->ChangeLanguage(nullptr, Languages::English, true);
     if (root->CurrentDictionaryState() == ProgramGlobal::DictionaryStates::Loading) {
-        ASSERT_TRUE(stateChanged.wait(5000));
+        ASSERT_TRUE(WaitForSignal(stateChanged, "the end of the load", stateChanged.count() + 1));
     }
     EXPECT_EQ(root->CurrentDictionaryState(), ProgramGlobal::DictionaryStates::Ready);
     EXPECT_TRUE(root->CurrentAnagramDictionary()->Contains(u"TA"_s));

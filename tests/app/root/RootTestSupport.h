@@ -1,21 +1,16 @@
 #pragma once
 
-#include "app/root/PackagedResources.h"
 #include "app/root/ProgramGlobal.h"
-#include "app/root/Session.h"
 #include "common/Languages.h"
-#include "platform/AppDataFolder.h"
-#include "platform/DeviceInfo.h"
 #include "support/LogCapture.h"
+#include "support/TestDevice.h"
+#include "support/Waits.h"
 #include "ui/EscHandlerWindow.h"
 #include "ui/FrameLoop.h"
 
-#include <QDir>
-#include <QFile>
-#include <QObject>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace Quibblix::Test {
 
@@ -26,16 +21,12 @@ class RootTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(data.isValid() && packaged.isValid());
-        Platform::AppDataFolder::SetPath(data.path());
-        Platform::DeviceInfo::Override device;
-        device.SystemLanguage = QLocale::German;
-        Platform::DeviceInfo::SetOverride(device);
-        QDir(packaged.path()).mkpath(QStringLiteral("Dictionaries"));
         for (int language = 0; language < Common::LANGUAGE_COUNT; ++language)
             WritePackaged(Common::Languages(language));
-        Root::PackagedResources::UseFolder(packaged.path());
-        Root::Session::Reset();
+        TestDevice::Facts facts;
+        facts.Device.SystemLanguage = QLocale::German;
+        facts.PackagedFolder = packaged.Path();
+        device.emplace(facts);
         root = std::make_unique<Root::ProgramGlobal>(loop);
         root->Configured.LoginWindow = &login;
     }
@@ -43,9 +34,7 @@ protected:
     void TearDown() override
     {
         root.reset();
-        Root::PackagedResources::UsePackaged();
-        Platform::DeviceInfo::ClearOverride();
-        Platform::AppDataFolder::UseStandardPath();
+        device.reset();
     }
 
     void WritePackaged(Common::Languages language, const QByteArray& nasty = {})
@@ -55,16 +44,10 @@ protected:
         WriteFile(QStringLiteral("Dictionaries/nasty.") + iso, nasty.isEmpty() ? "BAD" + iso.toUtf8() + "\nWORSE\n" : nasty);
     }
 
-    void WriteFile(const QString& relative, const QByteArray& content)
-    {
-        QFile file(packaged.filePath(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-    }
+    void WriteFile(const QString& relative, const QByteArray& content) { packaged.Write(relative, content); }
+    void RemovePackaged(const QString& relative) { packaged.Remove(relative); }
 
-    void RemovePackaged(const QString& relative) { QFile::remove(packaged.filePath(relative)); }
-
-    QString SettingsFile() const { return data.filePath(QStringLiteral("Settings.xml")); }
+    QString SettingsFile() const { return device->DataFile(QStringLiteral("Settings.xml")); }
 
     // Start-up, with the dictionary loaded by the time it returns.
     void StartAndWait()
@@ -74,8 +57,8 @@ protected:
     }
 
     LogCapture log;
-    QTemporaryDir data;
-    QTemporaryDir packaged;
+    PackagedFolder packaged;
+    std::optional<TestDevice> device;
     Ui::FrameLoop loop;
     Ui::EscHandlerWindow login{loop};
     std::unique_ptr<Root::ProgramGlobal> root;

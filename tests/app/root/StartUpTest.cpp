@@ -159,7 +159,7 @@ TEST_F(RootTest, AMalformedDictionaryFailsOnItsThreadAndSaysWhy)
     root->Start();
     ASSERT_TRUE(stateChanged.count() >= 1);
     if (root->CurrentDictionaryState() == ProgramGlobal::DictionaryStates::Loading) {
-        ASSERT_TRUE(stateChanged.wait(5000));
+        ASSERT_TRUE(WaitForSignal(stateChanged, "the end of the load", stateChanged.count() + 1));
     }
 
     EXPECT_EQ(root->CurrentDictionaryState(), ProgramGlobal::DictionaryStates::Failed);

@@ -1,7 +1,7 @@
 #include "platform/text/RichTextItem.h"
 #include "platform/text/TextFonts.h"
+#include "support/TestPaths.h"
 
-#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -11,6 +11,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace Quibblix::Platform::Text;
+using Quibblix::Test::ScreenshotPath;
 
 namespace {
 
@@ -39,8 +40,7 @@ protected:
     QImage Grab()
     {
         const QImage image = view.grabWindow();
-        QDir().mkpath(QStringLiteral(QUIBBLIX_BINARY_DIR "/screenshots"));
-        image.save(QStringLiteral(QUIBBLIX_BINARY_DIR "/screenshots/text-rich-text-view.png"));
+        image.save(ScreenshotPath(u"text-rich-text-view"_s));
         return image;
     }
 

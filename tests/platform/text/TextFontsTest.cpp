@@ -2,9 +2,9 @@
 #include "platform/text/TextFonts.h"
 
 #include "TextTestSupport.h"
+#include "support/TestPaths.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFontInfo>
 #include <QMap>
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@ using namespace Qt::StringLiterals;
 using namespace Quibblix::Platform::Text;
 using Quibblix::Test::Draw;
 using Quibblix::Test::InkBounds;
+using Quibblix::Test::ScreenshotPath;
 
 namespace {
 
@@ -135,9 +136,7 @@ TEST(TextFontsTest, EverySymbolAndSignDrawsAPictogramOfItsOwn)
         seen.insert(hash, glyph.Label);
     }
 
-    const QString folder = QStringLiteral(QUIBBLIX_BINARY_DIR "/screenshots");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(Sheet(glyphs).save(folder + u"/text-symbols-and-signs.png"_s));
+    EXPECT_TRUE(Sheet(glyphs).save(ScreenshotPath(u"text-symbols-and-signs"_s)));
 }
 
 TEST(TextFontsTest, SymbolsShareOneBoxSoColumnsLineUp)
