@@ -96,6 +96,8 @@ void GameController::ResetForNewParty()
     leavePopup.Close();
     roundEndedWindow.Hide();
     StopClock();
+    // The skin is chosen after the screen is made: its colours are taken again at every opening.
+    ApplySkinColors();
     // The screen's own level is the lowest, which the governor records as no vote at all: it
     // redraws at the reduced rate unless an animation asks for more.
     if (governor)
@@ -112,7 +114,7 @@ void GameController::ReShow(EscHandlerWindow* closedChild)
 {
     EscHandlerWindow::ReShow(closedChild);
     soundSettings = App::Settings::The().Sounds;
-    ReArrangeButtonLetterPositions();
+    ArrangeLetters(Game::LetterLayout::Order::Kept);
     PublishChanges();
 }
 
@@ -224,7 +226,7 @@ void GameController::PublishChanges()
     };
     Published& p = *published;
     publish(p.word,
-            {CurrentWord(), CurrentWordDimmed(), MultiplierText(), EnterVisible(), BackspaceVisible(), BackspaceMode(),
+            {CurrentWord(), CurrentWordColor(), EnterText(), EnterVisible(), BackspaceVisible(), BackspaceMode(),
              CenterControlsVisible(), LetterFolderVisible(), Mixing(), LetterLayoutValue(), TileSize()},
             [this] { Q_EMIT wordChanged(); });
     publish(p.tooltip, {TooltipText(), TooltipColor(), TooltipVisible(), TooltipShowCount()},
@@ -239,7 +241,8 @@ void GameController::PublishChanges()
     publish(p.hint, {HintCount(), HintGlow()}, [this] { Q_EMIT hintChanged(); });
     publish(p.roundEnded,
             {RoundEndedVisible(), RoundEndedMode(), RoundEndedHeader(), WinnerText(), WinnerColor(), WinnerSymbol(),
-             WinnerSymbolVisible(), ContinueText(), ContinueInteractable(), ContinueProgress(), SnailVisible(),
+             WinnerSymbolVisible(), ContinueText(), ContinueInteractable(), ContinueProgress(),
+             ContinueProgressVisible(), SnailVisible(),
              SnailOpacity(), SnailFraction()},
             [this] { Q_EMIT roundEndedChanged(); });
     publish(p.leave, {LeavePopupVisible(), LeaveDescriptionParameter(), LeaveButtonParameter()},

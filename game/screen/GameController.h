@@ -10,6 +10,7 @@
 #include "game/IRoundEndedWindowOwner.h"
 #include "game/IWordEntryOwner.h"
 #include "game/LeavePartyPopup.h"
+#include "game/LetterLayout.h"
 #include "game/LetterMixingAnimator.h"
 #include "game/PartyPolling.h"
 #include "game/RoundEndedWindow.h"
@@ -61,8 +62,10 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(qreal tileSize READ TileSize NOTIFY wordChanged)
 
     Q_PROPERTY(QString currentWord READ CurrentWord NOTIFY wordChanged)
-    Q_PROPERTY(bool currentWordDimmed READ CurrentWordDimmed NOTIFY wordChanged)
-    Q_PROPERTY(QString multiplierText READ MultiplierText NOTIFY wordChanged)
+    // White, opaque while typing and dimmed while the entered word stays on show.
+    Q_PROPERTY(QColor currentWordColor READ CurrentWordColor NOTIFY wordChanged)
+    // The multiplier of the word when one is used, else the button's own caption.
+    Q_PROPERTY(QString enterText READ EnterText NOTIFY wordChanged)
     Q_PROPERTY(bool enterVisible READ EnterVisible NOTIFY wordChanged)
     Q_PROPERTY(bool backspaceVisible READ BackspaceVisible NOTIFY wordChanged)
     Q_PROPERTY(int backspaceMode READ BackspaceMode NOTIFY wordChanged)
@@ -88,6 +91,7 @@ class GameController : public Ui::EscHandlerWindow,
 
     Q_PROPERTY(QString scoreBoardText READ ScoreBoardText NOTIFY scoreBoardChanged)
     Q_PROPERTY(int scoreBoardMode READ ScoreBoardMode NOTIFY scoreBoardChanged)
+    // One map per mode button: visible, opacity.
     Q_PROPERTY(QVariantList scoreBoardModeButtons READ ScoreBoardModeButtons NOTIFY scoreBoardChanged)
     Q_PROPERTY(QString foundWordsText READ FoundWordsText NOTIFY foundWordsChanged)
 
@@ -104,6 +108,8 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(QString continueText READ ContinueText NOTIFY roundEndedChanged)
     Q_PROPERTY(bool continueInteractable READ ContinueInteractable NOTIFY roundEndedChanged)
     Q_PROPERTY(qreal continueProgress READ ContinueProgress NOTIFY roundEndedChanged)
+    Q_PROPERTY(bool continueProgressVisible READ ContinueProgressVisible NOTIFY roundEndedChanged)
+    Q_PROPERTY(QString snailSymbol READ SnailSymbol CONSTANT)
     Q_PROPERTY(bool snailVisible READ SnailVisible NOTIFY roundEndedChanged)
     Q_PROPERTY(qreal snailOpacity READ SnailOpacity NOTIFY roundEndedChanged)
     Q_PROPERTY(qreal snailFraction READ SnailFraction NOTIFY roundEndedChanged)
@@ -199,7 +205,9 @@ public:
     qreal TileSize() const { return tileSize; }
     QString CurrentWord() const { return wordEntry.CurrentWordText.Text; }
     bool CurrentWordDimmed() const { return wordEntry.IsPreviousWordVisible(); }
+    QColor CurrentWordColor() const { return wordEntry.CurrentWordText.Color; }
     QString MultiplierText() const { return wordEntry.MultiplierText.Text; }
+    QString EnterText() const;
     bool EnterVisible() const { return wordEntry.ButtonEnter.Visible; }
     bool BackspaceVisible() const { return wordEntry.ButtonBackspace.Visible; }
     int BackspaceMode() const { return static_cast<int>(wordEntry.ButtonBackspaceMode()); }
@@ -227,13 +235,15 @@ public:
     bool RoundEndedVisible() const { return roundEndedWindow.Active; }
     int RoundEndedMode() const { return static_cast<int>(roundEndedWindow.WindowMode()); }
     QString RoundEndedHeader() const { return roundEndedWindow.HeaderText.Text; }
-    QString WinnerText() const { return roundEndedWindow.WinnerText.Text; }
+    QString WinnerText() const;
     QColor WinnerColor() const { return roundEndedWindow.WinnerText.Color; }
     QString WinnerSymbol() const { return roundEndedWindow.WinnerSymbol.Text; }
     bool WinnerSymbolVisible() const { return roundEndedWindow.WinnerSymbol.Visible; }
     QString ContinueText() const { return roundEndedWindow.ButtonContinue.Text; }
     bool ContinueInteractable() const { return roundEndedWindow.ButtonContinue.Interactable; }
     qreal ContinueProgress() const { return roundEndedWindow.ButtonContinueProgressBar.Opacity; }
+    bool ContinueProgressVisible() const { return roundEndedWindow.ButtonContinueProgressBar.Visible; }
+    static QString SnailSymbol();
     bool SnailVisible() const { return roundEndedWindow.SnailMover.Visible; }
     qreal SnailOpacity() const { return roundEndedWindow.SnailMover.Opacity; }
     qreal SnailFraction() const { return roundEndedWindow.SnailPathFraction; }
@@ -273,6 +283,8 @@ protected:
     // The answer to a poll or to Continue: a record to apply, or an error.
     void ApplyPartyAnswer(const PartyAnswer* answer, bool leaveOnInvalidOperation);
     void RefreshFoundWordsText();
+    // Letters (GameControllerLetterLayout.cpp): a new deal mixes them, a new size or layout keeps their order.
+    void ArrangeLetters(Game::LetterLayout::Order order);
     // Clock (GameControllerClock.cpp).
     void StartClock(const QDateTime& endTimeUTC);
     void StopClock();

@@ -271,6 +271,28 @@ TEST_F(RoundEndedWindowTest, AfterThePartyTheBarFillsAndTheWindowClosesItself)
     EXPECT_EQ(screen.ContinueReports, 0);
 }
 
+// A next state under two seconds away, or already past, leaves nothing to wait for: the bar is
+// full, and the window closes as soon as Continue could be pressed.
+TEST_F(RoundEndedWindowTest, AfterThePartyTheWindowClosesItselfWhenTheNextStateIsDueEarly)
+{
+    for (const int nextStateSec : {1, 2, 0, -5}) {
+        SCOPED_TRACE(nextStateSec);
+        GameScreen owner;
+        RoundEndedWindow shown{owner, audio, font, dictionary};
+        const Party party = Online(States::PartyEnded, 3, 3, {{.Name = u"Me"_s, .PartyScore = 5}}, nextStateSec);
+        shown.Show(party, party.GetUser(u"Me"_s), Now);
+        for (double t = 0.1; t <= 1.9; t += 0.1)
+            shown.Update(0.1f, After(t));
+        EXPECT_TRUE(shown.Active) << "the winners are shown while Continue waits";
+        EXPECT_TRUE(shown.ButtonContinueProgressBar.Visible);
+        EXPECT_FLOAT_EQ(shown.ButtonContinueProgressBar.Opacity, 1.0f);
+        for (double t = 2.0; t <= 2.3; t += 0.1)
+            shown.Update(0.1f, After(t));
+        EXPECT_FALSE(shown.Active);
+        EXPECT_EQ(owner.Closes, 1);
+    }
+}
+
 TEST_F(RoundEndedWindowTest, WaitingShowsNoBar)
 {
     const Party party = Online(States::RoundEnded, 2, 5, {{.Name = u"Me"_s, .PressedContinue = true}}, 12);

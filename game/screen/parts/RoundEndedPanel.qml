@@ -42,9 +42,7 @@ Panel {
             width: parent.width
             wrap: true
             horizontalAlignment: Qt.AlignHCenter
-            // The texts open with blank lines for a layout that has the winner's picture above
-            // them; this one places its parts itself.
-            text: panel.game.winnerText.replace(/^\n+/, "")
+            text: panel.game.winnerText
             color: panel.game.winnerColor
             font.family: Fonts.interfaceFamily
             font.pixelSize: 19 * panel.u
@@ -63,6 +61,7 @@ Panel {
                 enabled: panel.game.continueInteractable
                 onClicked: panel.game.ButtonRoundEndedWindow_Continue()
                 Rectangle {
+                    objectName: "ButtonContinueProgressBar"
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
                     anchors.margins: parent.radius / 2
@@ -70,7 +69,7 @@ Panel {
                     radius: height / 2
                     width: (parent.width - parent.radius) * panel.game.continueProgress
                     color: Skins.role.PrimaryColorI
-                    visible: panel.game.continueProgress > 0 && panel.game.continueProgress < 1
+                    visible: panel.game.continueProgressVisible
                 }
             }
         }
@@ -79,10 +78,11 @@ Panel {
             height: 30 * panel.u
             visible: panel.game.snailVisible
             RichText {
+                objectName: "SnailMover"
                 x: (parent.width - width) * panel.game.snailFraction
                 width: 30 * panel.u
                 opacity: panel.game.snailOpacity
-                text: "\u00C1"
+                text: panel.game.snailSymbol
                 color: Skins.role.PanelTextNormalColor
                 font.family: Fonts.symbolFamily
                 font.pixelSize: 26 * panel.u

@@ -1,6 +1,7 @@
 #include "app/root/ProgramGlobal.h"
 #include "app/root/Session.h"
 #include "common/Error.h"
+#include "common/UserSymbolInfo.h"
 #include "game/GameRecords.h"
 #include "game/screen/GameController.h"
 #include "game/screen/ScriptedGameServer.h"
@@ -50,6 +51,15 @@ protected:
     void Apply(const Party& record) { screen.RefreshPartyUIFrom(std::make_shared<Party>(record)); }
 
     bool Played(const QString& clip) const { return clips.contains(clip); }
+
+    // Frames of the loop, with the UTC clock moving on by each one.
+    void Run(double seconds)
+    {
+        for (int frame = 0; frame * (1.0 / 60) < seconds; ++frame) {
+            Platform::UtcClock::Advance(16);
+            loop.Step(1.0 / 60);
+        }
+    }
 
     LogCapture log;
     Ui::FrameLoop loop;
@@ -227,6 +237,46 @@ TEST_F(GameControllerPartyStateTest, ContinueAsksTheServerAndAppliesItsAnswer)
     server.AnswerContinue(&next);
     EXPECT_EQ(screen.GetParty()->RoundIndex(), 2);
     EXPECT_TRUE(screen.LetterFolderVisible());
+}
+
+TEST_F(GameControllerPartyStateTest, TheRoundEndedWindowAndTheModeButtonsAsTheirRulesSet)
+{
+    Open(Record(States::PartyEnded, 3, 20));
+    const QVariantList buttons = screen.ScoreBoardModeButtons();
+    ASSERT_EQ(buttons.size(), ScoreBoard::MODE_COUNT);
+    const double alpha = screen.ScoreBoard().Colors.Background.alphaF();
+    for (int mode = 0; mode < ScoreBoard::MODE_COUNT; ++mode) {
+        const QVariantMap button = buttons.at(mode).toMap();
+        EXPECT_TRUE(button.value(u"visible"_s).toBool()) << mode;
+        EXPECT_NEAR(button.value(u"opacity"_s).toDouble(), mode == int(ScoreBoard::Modes::DeltaStarCount) ? alpha : alpha / 2,
+                    1e-6)
+            << "the chosen mode's button is opaque, the others half " << mode;
+    }
+    EXPECT_EQ(screen.SnailSymbol(), QString(QChar(Common::UserSymbolInfo::SNAIL_CHAR)));
+
+    // The waiting message opens with blank lines for a picture above it; the view has none.
+    Open(Record(States::RoundEnded, 1, 20));
+    Run(2.1);
+    ASSERT_TRUE(screen.ContinueInteractable());
+    screen.ButtonRoundEndedWindow_Continue();
+    ASSERT_EQ(screen.RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::Waiting));
+    ASSERT_TRUE(screen.RoundEndedWindow().WinnerText.Text.startsWith(u'\n'));
+    EXPECT_FALSE(screen.WinnerText().startsWith(u'\n'));
+    EXPECT_TRUE(screen.RoundEndedWindow().WinnerText.Text.endsWith(screen.WinnerText()));
+}
+
+TEST_F(GameControllerPartyStateTest, TheContinueBarShowsWhileItHasAnyFillAndStaysWhenFull)
+{
+    Party ending = Record(States::RoundEnded, 1, 20);
+    ending.SetTimeToEnterNextStateUTC(GameRecords::Now.addSecs(4));
+    Open(ending);
+    Run(1.0);
+    EXPECT_FALSE(screen.ContinueProgressVisible());
+    Run(2.0);
+    EXPECT_TRUE(screen.ContinueProgressVisible());
+    Run(2.0);
+    EXPECT_EQ(screen.ContinueProgress(), 1.0);
+    EXPECT_TRUE(screen.ContinueProgressVisible()) << "a full bar is still shown";
 }
 
 // Back during a real round asks first; in the warm-up and after the party it leaves at once.
