@@ -274,6 +274,14 @@ void RoundEndedWindow::Show(const Party& party, const User* me, const QDateTime&
     RefreshButtonContinueEnabled(serverUtcNow);
 }
 
+void RoundEndedWindow::SetColors(const PanelColors& colors)
+{
+    Colors = colors;
+    HeaderText.Color = Colors.TextLight;
+    if (windowMode != WindowModes::Hidden)
+        WinnerText.Color = GetWinnerTextColor(windowMode);
+}
+
 void RoundEndedWindow::Hide()
 {
     Active = false;

@@ -37,8 +37,10 @@ public:
     float SnailFadeInSec = 2.0f;
     float SnailDelaySec = 3.0f;
     float ButtonContinueEnabledAfterSec = 2.0f;
-    // Of the current skin; the screen sets them, and HeaderText's colour, on a skin change.
+    // Of the current skin; set through SetColors.
     PanelColors Colors;
+    // A new skin: the header and the message take its colours, the message by the window's mode.
+    void SetColors(const PanelColors& colors);
 
     bool Active = false;
     TextElement HeaderText;

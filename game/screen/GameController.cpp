@@ -29,7 +29,7 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
       root(root),
       governor(governor),
       server(server),
-      sounds(std::move(clips)),
+      sounds(std::move(clips), [&root] { root.PlayButtonAudio(); }),
       soundSettings(App::Settings::The().Sounds),
       frameRateVotes(governor),
       currentDictionary(root.CurrentAnagramDictionary()),

@@ -59,12 +59,11 @@ void GameController::ApplySkinColors()
     const Game::PanelColors colors{skin->GetColor(Source::PanelBackgroundColor), skin->GetColor(Source::PanelTextNormalColor),
                                    skin->GetColor(Source::PanelTextLightColor), skin->GetColor(Source::PanelTextDarkColor)};
     scoreBoard.Colors = colors;
-    roundEndedWindow.Colors = colors;
+    roundEndedWindow.SetColors(colors);
     foundWordsList.Colors = colors;
     // The clock and the word being typed are drawn in the round title's colour.
     clock.ColorDefault = skin->GetColor(Source::BackgroundColorI);
     wordEntry.SetCurrentWordBaseColor(clock.ColorDefault);
-    roundEndedWindow.HeaderText.Color = colors.TextLight;
 }
 
 } // namespace Quibblix::GameScreen

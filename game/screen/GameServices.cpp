@@ -34,6 +34,8 @@ void GameSounds::Play(Game::GameAudio clip)
     // The urgent tick is the ordinary tick, higher: the last seconds sound sharper.
     if (clip == Game::GameAudio::ClockTickUrgentAudio)
         player(ClipName(Game::GameAudio::ClockTickAudio), 1.5f);
+    else if (clip == Game::GameAudio::ButtonAudio && buttonClick)
+        buttonClick();
     else
         player(ClipName(clip), 1.0f);
 }

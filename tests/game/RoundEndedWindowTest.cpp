@@ -293,6 +293,29 @@ TEST_F(RoundEndedWindowTest, AfterThePartyTheWindowClosesItselfWhenTheNextStateI
     }
 }
 
+TEST_F(RoundEndedWindowTest, ANewSkinRecoloursTheHeaderAndTheMessageByTheMode)
+{
+    const PanelColors skin{QColor(0x10, 0x20, 0x30), QColor(0x40, 0x50, 0x60), QColor(0x70, 0x80, 0x90),
+                           QColor(0xA0, 0xB0, 0xC0)};
+    struct Case {
+        Party party;
+        Modes mode;
+        QColor message;
+    };
+    for (const Case& c : {Case{Online(States::RoundEnded, 2, 5, {{.Name = u"Me"_s, .RoundScore = 9}}), Modes::RoundEnded,
+                               skin.TextLight},
+                          Case{Online(States::RoundEnded, 0, 5, {{.Name = u"Me"_s}, {.Name = u"Bo"_s}}), Modes::StartParty,
+                               skin.TextNormal},
+                          Case{Offline(States::RoundEnded, 25), Modes::OfflinePractice, skin.TextNormal}}) {
+        RoundEndedWindow shown{screen, audio, font, dictionary};
+        shown.Show(c.party, c.party.UserList.front().get(), Now);
+        ASSERT_EQ(shown.WindowMode(), c.mode);
+        shown.SetColors(skin);
+        EXPECT_EQ(shown.WinnerText.Color, c.message) << int(c.mode);
+        EXPECT_EQ(shown.HeaderText.Color, skin.TextLight);
+    }
+}
+
 TEST_F(RoundEndedWindowTest, WaitingShowsNoBar)
 {
     const Party party = Online(States::RoundEnded, 2, 5, {{.Name = u"Me"_s, .PressedContinue = true}}, 12);

@@ -1,3 +1,4 @@
+#include "app/Settings.h"
 #include "app/root/ProgramGlobal.h"
 #include "app/root/Session.h"
 #include "common/Error.h"
@@ -277,6 +278,47 @@ TEST_F(GameControllerPartyStateTest, TheContinueBarShowsWhileItHasAnyFillAndStay
     Run(2.0);
     EXPECT_EQ(screen.ContinueProgress(), 1.0);
     EXPECT_TRUE(screen.ContinueProgressVisible()) << "a full bar is still shown";
+}
+
+// Continue and the leave button click as every button does: through the application's click,
+// which follows the menu-sound switch and sounds once a frame.
+TEST_F(GameControllerPartyStateTest, TheWindowsButtonsClickAsTheApplicationsButtonsDo)
+{
+    QStringList clicks;
+    root.Configured.ButtonAudio = u"ButtonAudio"_s;
+    root.SetClipPlayer([&clicks](const QString& clip) { clicks.append(clip); });
+    for (const bool menuSounds : {true, false}) {
+        SCOPED_TRACE(menuSounds);
+        App::Settings::The().Sounds.MenuButtons = menuSounds;
+        clicks.clear();
+        Open(Record(States::RoundEnded, 1, 20));
+        Run(2.1);
+        clips.clear();
+        screen.ButtonRoundEndedWindow_Continue();
+        screen.ButtonBack_Clicked();
+        screen.ButtonLeaveParty_Clicked();
+        EXPECT_EQ(clicks.size(), menuSounds ? 1 : 0) << "one click in a frame";
+        Run(0.1);
+        screen.ButtonLeavePartyPopupClose_Clicked();
+        screen.ButtonRoundEndedWindow_Continue();
+        EXPECT_EQ(clicks.size(), menuSounds ? 2 : 0) << "and one in the next";
+        EXPECT_FALSE(clips.contains(u"ButtonAudio"_s)) << "never past the switch";
+        screen.Close();
+    }
+    App::Settings::The().Sounds.MenuButtons = true;
+}
+
+// The countdown's end plays the resignation alone: the leave sound came with the back press.
+TEST_F(GameControllerPartyStateTest, TheLeaveCountdownEndsWithTheResignationAlone)
+{
+    Open(Record(States::RoundPlaying, 2));
+    screen.ButtonBack_Clicked();
+    screen.ButtonLeaveParty_Clicked();
+    clips.clear();
+    Run(Game::LeavePartyPopup::COUNTDOWN_SEC + 0.5);
+    EXPECT_FALSE(screen.Visible());
+    EXPECT_EQ(server.Leaves, 1);
+    EXPECT_EQ(clips, QStringList{u"ResignAudio"_s});
 }
 
 // Back during a real round asks first; in the warm-up and after the party it leaves at once.
