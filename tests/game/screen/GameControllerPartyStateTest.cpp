@@ -57,7 +57,7 @@ protected:
     void Run(double seconds)
     {
         for (int frame = 0; frame * (1.0 / 60) < seconds; ++frame) {
-            Platform::UtcClock::Advance(16);
+            Platform::UtcClock::Advance(qRound64((frame + 1) * 1000.0 / 60) - qRound64(frame * 1000.0 / 60));
             loop.Step(1.0 / 60);
         }
     }
@@ -319,6 +319,24 @@ TEST_F(GameControllerPartyStateTest, TheLeaveCountdownEndsWithTheResignationAlon
     EXPECT_FALSE(screen.Visible());
     EXPECT_EQ(server.Leaves, 1);
     EXPECT_EQ(clips, QStringList{u"ResignAudio"_s});
+}
+
+TEST_F(GameControllerPartyStateTest, TheClockStopsAtTheRoundsEndOnShowWithItsClosingFlash)
+{
+    Party playing = Record(States::RoundPlaying, 1);
+    playing.SetTimeToEnterNextStateUTC(GameRecords::Now.addSecs(3));
+    Open(playing);
+    Run(3.0);
+    Party ended = Record(States::RoundEnded, 1);
+    ended.SetTimeToEnterNextStateUTC(GameRecords::Now.addSecs(30));
+    Apply(ended);
+    EXPECT_FALSE(screen.Clock().IsOn());
+    EXPECT_TRUE(screen.ClockVisible());
+    EXPECT_EQ(screen.ClockText(), u"0:00"_s);
+    EXPECT_NE(screen.ClockColor(), screen.Clock().ColorDefault) << "the time that ran out flashes";
+    Run(0.7);
+    EXPECT_EQ(screen.ClockColor(), screen.Clock().ColorDefault);
+    EXPECT_TRUE(screen.ClockVisible());
 }
 
 // Back during a real round asks first; in the warm-up and after the party it leaves at once.
