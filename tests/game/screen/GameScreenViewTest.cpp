@@ -4,7 +4,10 @@
 #include "support/SceneFixture.h"
 #include "ui/Skin.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QTest>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
@@ -342,6 +345,26 @@ TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDeal
     Type(u"stare"_s);
     Enter();
     EXPECT_EQ(RoundScore(), 25) << "the new round knows nothing of the last one's words";
+}
+
+TEST_F(GameScreenViewTest, EnterHeldAcrossTheRoundsEndLeavesTheRoundEndedWindowOnShow)
+{
+    OpenPractice();
+    Frames(89.5);
+    const auto repeatEnter = [this] {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+        QCoreApplication::sendEvent(window, &repeat);
+        Frame();
+    };
+    QTest::keyPress(window, Qt::Key_Return);
+    for (int frame = 0; frame < 5 * 60; ++frame)
+        repeatEnter();
+    EXPECT_TRUE(game->RoundEndedVisible()) << "the repeats of the held key press nothing";
+    EXPECT_EQ(game->GetParty()->State(), Party::States::RoundEnded);
+    QTest::keyRelease(window, Qt::Key_Return);
+    Enter();
+    EXPECT_FALSE(game->RoundEndedVisible()) << "a fresh press continues";
+    EXPECT_EQ(game->GetParty()->State(), Party::States::RoundPlaying);
 }
 
 TEST_F(GameScreenViewTest, EscapeAndTheBackButtonCloseBackToTheLoginWindow)
