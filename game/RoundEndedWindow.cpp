@@ -285,6 +285,7 @@ void RoundEndedWindow::SetColors(const PanelColors& colors)
 void RoundEndedWindow::Hide()
 {
     Active = false;
+    HelpPopupShown = false;
     windowMode = WindowModes::Hidden;
 }
 
@@ -408,6 +409,14 @@ void RoundEndedWindow::ButtonContinue_Clicked(float continueButtonDecreaseWaitTi
     case WindowModes::Hidden:
         break;
     }
+    audio.Play(GameAudio::ButtonAudio);
+}
+
+void RoundEndedWindow::ButtonHelp_Clicked()
+{
+    if (!Active || !ButtonHelp.Visible || !ButtonHelp.Interactable)
+        return;
+    HelpPopupShown = true;
     audio.Play(GameAudio::ButtonAudio);
 }
 

@@ -50,6 +50,8 @@ public:
     PictureElement PartyEndedImage;
     ButtonElement ButtonContinue;
     ButtonElement ButtonHelp;
+    // The popup that the help button opens over the screen.
+    bool HelpPopupShown = false;
     // Fill in [0, 1] in Opacity.
     PictureElement ButtonContinueProgressBar;
     // The mushroom at the snail's goal takes the snail's opacity and colour.
@@ -67,6 +69,8 @@ public:
     void Update(float deltaTimeSec, const QDateTime& serverUtcNow);
     // continueButtonDecreaseWaitTimeSec comes from the server's information.
     void ButtonContinue_Clicked(float continueButtonDecreaseWaitTimeSec);
+    void ButtonHelp_Clicked();
+    void CloseHelpPopup() { HelpPopupShown = false; }
     // For each applied party record while the window is shown: a new warm-up line-up shows the
     // window again, so that it can switch between starting the party and repeating the warm-up;
     // otherwise only the snail's goal follows the expected next state.

@@ -132,6 +132,9 @@ void GameController::UpdateScreen(const Ui::Frame& frame)
             leavePopup.Close();
         else
             leavePopup.Update(dt);
+    } else if (roundEndedWindow.HelpPopupShown) {
+        if (frame.Input.EscapeOrBackDown())
+            roundEndedWindow.CloseHelpPopup();
     } else {
         EscHandlerWindow::Update(frame);
     }
@@ -242,7 +245,8 @@ void GameController::PublishChanges()
     publish(p.roundEnded,
             {RoundEndedVisible(), RoundEndedMode(), RoundEndedHeader(), WinnerText(), WinnerColor(), WinnerSymbol(),
              WinnerSymbolVisible(), ContinueText(), ContinueInteractable(), ContinueProgress(),
-             ContinueProgressVisible(), SnailVisible(),
+             ContinueProgressVisible(), RoundEndedImageVisible(), PartyEndedImageVisible(), HelpVisible(),
+             HelpInteractable(), HelpPopupVisible(), SnailVisible(),
              SnailOpacity(), SnailFraction()},
             [this] { Q_EMIT roundEndedChanged(); });
     publish(p.leave, {LeavePopupVisible(), LeaveDescriptionParameter(), LeaveButtonParameter()},

@@ -110,6 +110,11 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(qreal continueProgress READ ContinueProgress NOTIFY roundEndedChanged)
     Q_PROPERTY(bool continueProgressVisible READ ContinueProgressVisible NOTIFY roundEndedChanged)
     Q_PROPERTY(QString snailSymbol READ SnailSymbol CONSTANT)
+    Q_PROPERTY(bool roundEndedImageVisible READ RoundEndedImageVisible NOTIFY roundEndedChanged)
+    Q_PROPERTY(bool partyEndedImageVisible READ PartyEndedImageVisible NOTIFY roundEndedChanged)
+    Q_PROPERTY(bool helpVisible READ HelpVisible NOTIFY roundEndedChanged)
+    Q_PROPERTY(bool helpInteractable READ HelpInteractable NOTIFY roundEndedChanged)
+    Q_PROPERTY(bool helpPopupVisible READ HelpPopupVisible NOTIFY roundEndedChanged)
     Q_PROPERTY(bool snailVisible READ SnailVisible NOTIFY roundEndedChanged)
     Q_PROPERTY(qreal snailOpacity READ SnailOpacity NOTIFY roundEndedChanged)
     Q_PROPERTY(qreal snailFraction READ SnailFraction NOTIFY roundEndedChanged)
@@ -163,6 +168,8 @@ public:
     Q_INVOKABLE void ButtonHint_Clicked();
     Q_INVOKABLE void ButtonScoreBoardMode_Clicked(int mode);
     Q_INVOKABLE void ButtonRoundEndedWindow_Continue();
+    Q_INVOKABLE void ButtonRoundEndedWindow_Help();
+    Q_INVOKABLE void ButtonHelpPopupClose_Clicked();
     // In a round under way the leave popup asks first; in the warm-up or after the party the screen leaves.
     Q_INVOKABLE void ButtonBack_Clicked();
     Q_INVOKABLE void ButtonLeaveParty_Clicked();
@@ -244,6 +251,11 @@ public:
     qreal ContinueProgress() const { return roundEndedWindow.ButtonContinueProgressBar.Opacity; }
     bool ContinueProgressVisible() const { return roundEndedWindow.ButtonContinueProgressBar.Visible; }
     static QString SnailSymbol();
+    bool RoundEndedImageVisible() const { return roundEndedWindow.RoundEndedImage.Visible; }
+    bool PartyEndedImageVisible() const { return roundEndedWindow.PartyEndedImage.Visible; }
+    bool HelpVisible() const { return roundEndedWindow.ButtonHelp.Visible; }
+    bool HelpInteractable() const { return roundEndedWindow.ButtonHelp.Interactable; }
+    bool HelpPopupVisible() const { return roundEndedWindow.HelpPopupShown; }
     bool SnailVisible() const { return roundEndedWindow.SnailMover.Visible; }
     qreal SnailOpacity() const { return roundEndedWindow.SnailMover.Opacity; }
     qreal SnailFraction() const { return roundEndedWindow.SnailPathFraction; }

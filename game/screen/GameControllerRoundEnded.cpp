@@ -1,6 +1,7 @@
 // The round-ended window's Continue button, from the view and from Enter.
 #include "game/screen/GameController.h"
 
+#include "app/root/ProgramGlobal.h"
 #include "common/UserSymbolInfo.h"
 
 namespace Quibblix::GameScreen {
@@ -9,6 +10,21 @@ void GameController::ButtonRoundEndedWindow_Continue()
 {
     Handle("ButtonRoundEndedWindow_Continue",
            [this] { roundEndedWindow.ButtonContinue_Clicked(continueButtonDecreaseWaitTimeSec); });
+    PublishChanges();
+}
+
+void GameController::ButtonRoundEndedWindow_Help()
+{
+    Handle("ButtonRoundEndedWindow_Help", [this] { roundEndedWindow.ButtonHelp_Clicked(); });
+    PublishChanges();
+}
+
+void GameController::ButtonHelpPopupClose_Clicked()
+{
+    Handle("ButtonHelpPopupClose_Clicked", [this] {
+        roundEndedWindow.CloseHelpPopup();
+        root.PlayButtonAudio();
+    });
     PublishChanges();
 }
 

@@ -333,4 +333,10 @@ Item {
         game: view.game
         u: view.u
     }
+
+    HelpPopupPanel {
+        anchors.fill: parent
+        game: view.game
+        u: view.u
+    }
 }

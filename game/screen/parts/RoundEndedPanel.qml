@@ -27,6 +27,16 @@ Panel {
             font.pixelSize: 26 * panel.u
             font.bold: true
         }
+        // The picture of a round's or a party's winner.
+        Text {
+            objectName: panel.game.partyEndedImageVisible ? "PartyEndedImage" : "RoundEndedImage"
+            width: parent.width
+            visible: panel.game.roundEndedImageVisible || panel.game.partyEndedImageVisible
+            horizontalAlignment: Text.AlignHCenter
+            text: panel.game.partyEndedImageVisible ? "\u265B" : "\u2605"
+            color: Skins.role.PrimaryColor
+            font.pixelSize: 46 * panel.u
+        }
         RichText {
             width: parent.width
             visible: panel.game.winnerSymbolVisible && text !== ""
@@ -54,7 +64,8 @@ Panel {
                 id: continueButton
                 objectName: "ButtonContinue"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, 260 * panel.u)
+                // Room for the help button beside it.
+                width: Math.min(parent.width - (helpButton.visible ? 2 * (helpButton.width + 10 * panel.u) : 0), 260 * panel.u)
                 u: panel.u
                 primary: true
                 text: panel.game.continueText
@@ -71,6 +82,16 @@ Panel {
                     color: Skins.role.PrimaryColorI
                     visible: panel.game.continueProgressVisible
                 }
+            }
+            GameButton {
+                id: helpButton
+                objectName: "ButtonHelp"
+                anchors { left: continueButton.right; leftMargin: 10 * panel.u; verticalCenter: parent.verticalCenter }
+                visible: panel.game.helpVisible
+                enabled: panel.game.helpInteractable
+                u: panel.u
+                text: "?"
+                onClicked: panel.game.ButtonRoundEndedWindow_Help()
             }
         }
         Item {

@@ -347,6 +347,29 @@ TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDeal
     EXPECT_EQ(RoundScore(), 25) << "the new round knows nothing of the last one's words";
 }
 
+TEST_F(GameScreenViewTest, AfterThePartyTheWinnersPictureAndTheHelpOnStarsAreShown)
+{
+    OpenPractice();
+    Type(u"star"_s);
+    Enter();
+    Party& party = *game->GetParty();
+    party.SetState(Party::States::PartyEnded);
+    game->RefreshUIBecauseNewPartyState(party, *game->GetUser(), QString());
+    Frame();
+    ASSERT_EQ(game->RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::PartyEnded));
+    EXPECT_NE(Item(u"PartyEndedImage"_s), nullptr);
+    Frames(2.1);
+    Click(u"ButtonHelp"_s);
+    EXPECT_TRUE(game->HelpPopupVisible());
+    EXPECT_NE(Item(u"HelpPopupWindow"_s), nullptr);
+    Screenshot(u"party-ended-help"_s);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(game->HelpPopupVisible()) << "Escape closes only the popup";
+    EXPECT_TRUE(game->Visible());
+    EXPECT_TRUE(game->RoundEndedVisible());
+    Screenshot(u"party-ended"_s);
+}
+
 TEST_F(GameScreenViewTest, EnterHeldAcrossTheRoundsEndLeavesTheRoundEndedWindowOnShow)
 {
     OpenPractice();
