@@ -67,15 +67,15 @@ private:
     Ui::FPSController* governor;
 };
 
-// Widths of rich texts in the scoreboard's font, in pixels of the board's design width; the
-// tags are markup and take no room.
+// Widths of rich texts in the scoreboard's font, in pixels of the board's design width, laid out
+// as the view's rich text lays them out: the tags take no room, and a sized span counts at its size.
 class FontTextMeasurer : public Game::ITextMeasurer {
 public:
-    explicit FontTextMeasurer(const QFont& font) : metrics(font) {}
+    explicit FontTextMeasurer(const QFont& font) : font(font) {}
     float GetTextWidth(const QString& richText) override;
 
 private:
-    QFontMetricsF metrics;
+    QFont font;
 };
 
 class SymbolFont : public Game::ISymbolFont {
