@@ -137,6 +137,7 @@ TEST_F(GameControllerPartyStateTest, ARecordWithoutMe)
     EXPECT_EQ(server.Leaves, 2);
     EXPECT_FALSE(screen.Visible());
     EXPECT_TRUE(LogCapture::Errors().join(u'\n').contains(u"I'm really not in this party"_s));
+    EXPECT_FALSE(Played(u"PartyLeaveAudio"_s)) << "only the back press sounds the leaving";
 }
 
 TEST_F(GameControllerPartyStateTest, AnUnknownStateIsAProgrammingError)
@@ -160,6 +161,31 @@ TEST_F(GameControllerPartyStateTest, EachAppliedRecordSchedulesThePollThatApplie
     for (int frame = 0; frame * (1.0 / 60) < wait + 0.05; ++frame)
         loop.Step(1.0 / 60);
     EXPECT_EQ(server.Polls(), 1);
+}
+
+// Escape is the back button: during a real round it asks, in the warm-up it leaves.
+TEST_F(GameControllerPartyStateTest, EscapeAsksDuringARealRoundAndLeavesTheWarmUp)
+{
+    QWindow keys;
+    loop.WatchKeysOf(&keys);
+    Open(Record(States::RoundPlaying, 2));
+    loop.Step(1.0 / 60);
+    QTest::keyClick(&keys, Qt::Key_Escape);
+    loop.Step(1.0 / 60);
+    EXPECT_TRUE(screen.Visible());
+    EXPECT_TRUE(screen.LeavePopupVisible());
+    EXPECT_EQ(server.Leaves, 0);
+    QTest::keyClick(&keys, Qt::Key_Escape);
+    loop.Step(1.0 / 60);
+    EXPECT_FALSE(screen.LeavePopupVisible()) << "a second Escape closes the popup";
+    EXPECT_TRUE(screen.Visible());
+
+    screen.Close();
+    Open(Record(States::RoundPlaying, 0));
+    loop.Step(1.0 / 60);
+    QTest::keyClick(&keys, Qt::Key_Escape);
+    loop.Step(1.0 / 60);
+    EXPECT_FALSE(screen.Visible());
 }
 
 TEST_F(GameControllerPartyStateTest, TheMenuKeyOpensTheSettingsOverAPartyUnderWay)
