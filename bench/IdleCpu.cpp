@@ -8,7 +8,6 @@
 #include "ui/DefaultSkins.h"
 #include "ui/FPSController.h"
 #include "ui/FrameLoop.h"
-#include "ui/SkinPalette.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -76,8 +75,6 @@ int main(int argc, char** argv)
 
     QObject skins;
     Skins::CreateDefaultSkins(&skins);
-    Skins::SkinPalette palette;
-    Skins::SkinPalette::RegisterForQml(&palette);
 
     QQmlEngine engine;
     QQmlComponent component(&engine);

@@ -3,6 +3,7 @@
 #include "i18n/ITranslateable.h"
 
 #include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace Quibblix::I18n {
 
@@ -11,6 +12,7 @@ namespace Quibblix::I18n {
 class TranslateableElement : public QObject, public ITranslateable {
     Q_OBJECT
     Q_INTERFACES(Quibblix::I18n::ITranslateable)
+    QML_ANONYMOUS
     Q_PROPERTY(bool visible READ Visible WRITE SetVisible NOTIFY visibleChanged)
 
 public:

@@ -11,8 +11,10 @@ namespace Quibblix::I18n {
 
 // A text placed on a window that carries its own translations, one per language in the order of
 // Languages, optionally filled with values that code supplies.
-class TranslatedText : public TranslateableElement {
+class TranslatedText : public Quibblix::I18n::TranslateableElement {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Translated texts belong to their window's controller")
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
     Q_PROPERTY(QStringList translationList READ TranslationList WRITE SetTranslationList NOTIFY translationListChanged)
     Q_PROPERTY(int translationCount READ TranslationCount NOTIFY translationListChanged)

@@ -54,19 +54,16 @@ LoginWindow::LoginWindow(ProgramGlobal& root, Ui::FrameLoop& frameLoop, QObject*
         {&errorMessageUserDoesNotExists, u"ErrorMessageUserDoesNotExists"_s},
         {&errorMessagePasswordWrong, u"ErrorMessagePasswordWrong"_s},
         {&errorMessageClientVersionTooOld, u"ErrorMessageClientVersionTooOld"_s},
+        {&labelUserName, u"LabelUserName"_s},
+        {&labelPassword, u"LabelPassword"_s},
+        {&labelSavePassword, u"LabelSavePassword"_s},
+        {&textDictionaryLoading, u"TextDictionaryLoading"_s},
+        {&textDictionaryFailed, u"TextDictionaryFailed"_s},
     };
     for (const auto& [text, name] : named) {
         text->setObjectName(name);
         text->setParent(this);
         text->SetTranslationList(LoginWindowTranslations(name));
-    }
-    labels.setParent(this);
-    for (const PlacedText& placed : LoginWindowTexts()) {
-        if (findChild<QObject*>(placed.Name, Qt::FindDirectChildrenOnly) || placed.Name.startsWith(u"QuitGame"_s))
-            continue;
-        auto* label = new TranslatedText(placed.Translations, &labels);
-        label->setObjectName(placed.Name);
-        labels.insert(placed.Name, QVariant::fromValue<QObject*>(label));
     }
 
     if (the)

@@ -3,11 +3,11 @@
 #include "i18n/TranslatedText.h"
 #include "ui/DialogPopupWindow.h"
 #include "ui/EscHandlerWindow.h"
-#include "ui/InputFieldElement.h"
+#include "ui/elements/InputFieldElement.h"
 
 #include <QObject>
-#include <QQmlPropertyMap>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace Quibblix::Root {
 class ProgramGlobal;
@@ -19,8 +19,10 @@ namespace Quibblix::Lobby {
 // entries to registration, password reset and offline practice, the language, the version and
 // the quit button. Escape asks before quitting. The controller holds the state and rules; the
 // view (LoginWindow.qml) only binds to it.
-class LoginWindow : public Ui::EscHandlerWindow {
+class LoginWindow : public Quibblix::Ui::EscHandlerWindow {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The login window is made by the scene")
     Q_PROPERTY(bool passwordMasked READ PasswordMasked WRITE SetPasswordMasked NOTIFY passwordMaskedChanged)
     Q_PROPERTY(bool savePassword READ SavePassword NOTIFY savePasswordChanged)
     Q_PROPERTY(bool testServerMode READ TestServerMode NOTIFY testServerModeChanged)
@@ -48,7 +50,11 @@ class LoginWindow : public Ui::EscHandlerWindow {
     Q_PROPERTY(Quibblix::I18n::TranslatedText* ErrorMessageUserDoesNotExists READ ErrorMessageUserDoesNotExists CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* ErrorMessagePasswordWrong READ ErrorMessagePasswordWrong CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* ErrorMessageClientVersionTooOld READ ErrorMessageClientVersionTooOld CONSTANT)
-    Q_PROPERTY(QObject* texts READ Texts CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* LabelUserName READ LabelUserName CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* LabelPassword READ LabelPassword CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* LabelSavePassword READ LabelSavePassword CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* TextDictionaryLoading READ TextDictionaryLoading CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* TextDictionaryFailed READ TextDictionaryFailed CONSTANT)
 
 public:
     // The text the password field holds when the stored password hash is to be used.
@@ -110,8 +116,11 @@ public:
     I18n::TranslatedText* ErrorMessageUserDoesNotExists() { return &errorMessageUserDoesNotExists; }
     I18n::TranslatedText* ErrorMessagePasswordWrong() { return &errorMessagePasswordWrong; }
     I18n::TranslatedText* ErrorMessageClientVersionTooOld() { return &errorMessageClientVersionTooOld; }
-    // The other texts of the view by name ("LabelUserName", ...), each a TranslatedText.
-    QObject* Texts() { return &labels; }
+    I18n::TranslatedText* LabelUserName() { return &labelUserName; }
+    I18n::TranslatedText* LabelPassword() { return &labelPassword; }
+    I18n::TranslatedText* LabelSavePassword() { return &labelSavePassword; }
+    I18n::TranslatedText* TextDictionaryLoading() { return &textDictionaryLoading; }
+    I18n::TranslatedText* TextDictionaryFailed() { return &textDictionaryFailed; }
 
 Q_SIGNALS:
     void passwordMaskedChanged();
@@ -143,7 +152,11 @@ private:
     I18n::TranslatedText errorMessageUserDoesNotExists;
     I18n::TranslatedText errorMessagePasswordWrong;
     I18n::TranslatedText errorMessageClientVersionTooOld;
-    QQmlPropertyMap labels;
+    I18n::TranslatedText labelUserName;
+    I18n::TranslatedText labelPassword;
+    I18n::TranslatedText labelSavePassword;
+    I18n::TranslatedText textDictionaryLoading;
+    I18n::TranslatedText textDictionaryFailed;
     Ui::InputFieldElement userNameInputField{QStringLiteral("UserNameInputField"), this};
     Ui::InputFieldElement passwordInputField{QStringLiteral("PasswordInputField"), this};
     Ui::InputFieldElement testServerUrlInputField{QStringLiteral("TestServerUrlInputField"), this};

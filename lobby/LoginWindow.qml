@@ -1,4 +1,6 @@
 import QtQuick
+import Quibblix.Lobby as Lobby
+import Quibblix.Root
 import Quibblix.Ui
 import Quibblix.Toolkit
 import "qml"
@@ -8,16 +10,15 @@ import "qml"
 // form on the right.
 Item {
     id: view
-    property QtObject controller: null
-    readonly property QtObject login: controller
-    readonly property var t: login.texts
+    required property Lobby.LoginWindow controller
+    readonly property Lobby.LoginWindow login: controller
     anchors.fill: parent
 
     readonly property bool landscape: width > height * 1.1
     // Interface units to pixels: the interface scaler's factor; side by side, the two columns
     // have the height of the screen to fill, not a portrait's.
     readonly property real u: landscape ? Math.min(height / 620, width / 1000)
-                                        : (interfaceScaler ? interfaceScaler.scaleFactor : 1)
+                                        : InterfaceScaler.scaleFactor
 
     Connections {
         target: view.login
@@ -40,7 +41,8 @@ Item {
         anchors.fill: parent
         source: view.drawn ? Skins.role.BackgroundSprite : ""
         fillMode: Image.PreserveAspectCrop
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
         asynchronous: true
     }
 
@@ -133,7 +135,7 @@ Item {
                             id: userNameField
                             width: parent.width
                             element: view.login.UserNameInputField
-                            placeholderText: view.t.LabelUserName.text
+                            placeholderText: view.login.LabelUserName.text
                             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                             onAccepted: passwordField.forceActiveFocus()
                         }
@@ -141,7 +143,7 @@ Item {
                             id: passwordField
                             width: parent.width
                             element: view.login.PasswordInputField
-                            placeholderText: view.t.LabelPassword.text
+                            placeholderText: view.login.LabelPassword.text
                             revealed: !view.login.passwordMasked
                             onRevealedChanged: view.login.passwordMasked = !revealed
                             onAccepted: view.login.ButtonLogin.Click()
@@ -154,7 +156,7 @@ Item {
                         OnOffSwitch {
                             objectName: "SavePasswordToggle"
                             width: parent.width
-                            text: view.t.LabelSavePassword.text
+                            text: view.login.LabelSavePassword.text
                             checked: view.login.savePassword
                             onToggled: view.login.SavePasswordToggle_ValueChanged(checked)
                         }
@@ -197,14 +199,14 @@ Item {
                             visible: view.login.waitingForDictionary
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
-                            text: view.t.TextDictionaryLoading.text
+                            text: view.login.TextDictionaryLoading.text
                         }
                         SkinText {
                             visible: view.login.dictionaryFailed
                             width: parent.width
                             wrapMode: Text.Wrap
                             role: "ErrorColor"
-                            text: view.t.TextDictionaryFailed.text
+                            text: view.login.TextDictionaryFailed.text
                             font.bold: true
                         }
                         InputField {

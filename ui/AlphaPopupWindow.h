@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QSizeF>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace Quibblix::Ui {
 
@@ -14,8 +15,10 @@ namespace Quibblix::Ui {
 // itself; a click closes it earlier and a drag moves it. Positions are in interface units, the
 // top-left corner of the popup in the window host's root; pointer positions come in screen
 // pixels (see InterfaceMetrics).
-class AlphaPopupWindow : public EscHandlerWindow {
+class AlphaPopupWindow : public Quibblix::Ui::EscHandlerWindow {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Windows are made by their controllers' owners, not by views")
     Q_PROPERTY(double opacity READ Opacity NOTIFY opacityChanged)
     Q_PROPERTY(QPointF position READ Position NOTIFY positionChanged)
     Q_PROPERTY(QSizeF size READ Size WRITE SetSize NOTIFY sizeChanged)

@@ -1,29 +1,28 @@
 import QtQuick
-import Quibblix.Ui
+import Quibblix.Ui as Ui
 
 // The info popup: a framed panel at the controller's position and opacity, holding whatever a
 // popup puts into it. Presses on the panel (not on its own buttons) go to the controller, which
 // tells a click from a drag.
 Item {
     id: root
-    property QtObject controller: null
+    required property Ui.AlphaPopupWindow controller
     default property alias content: panel.content
 
-    x: controller ? controller.position.x : 0
-    y: controller ? controller.position.y : 0
+    x: controller.position.x
+    y: controller.position.y
     width: panel.implicitWidth
     height: panel.implicitHeight
-    opacity: controller ? controller.opacity : 1
+    opacity: controller.opacity
 
     Binding {
         target: root.controller
-        when: root.controller !== null
         property: "size"
         value: Qt.size(root.width, root.height)
     }
     MouseArea {
         anchors.fill: parent
-        cursorShape: root.controller && root.controller.dragging ? Qt.ClosedHandCursor : Qt.PointingHandCursor
+        cursorShape: root.controller.dragging ? Qt.ClosedHandCursor : Qt.PointingHandCursor
         onPressed: (mouse) => root.controller.PointerPressed(mapToItem(null, mouse.x, mouse.y))
         onPositionChanged: (mouse) => root.controller.PointerMoved(mapToItem(null, mouse.x, mouse.y))
         onReleased: (mouse) => root.controller.PointerReleased(mapToItem(null, mouse.x, mouse.y))

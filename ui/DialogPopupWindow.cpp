@@ -74,12 +74,4 @@ void DialogPopupWindow::CloseAndRun(Action& action)
         run();
 }
 
-QList<QObject*> DialogPopupWindow::TextObjects() const
-{
-    QList<QObject*> objects;
-    for (I18n::TranslatedText* text : Texts)
-        objects.append(text);
-    return objects;
-}
-
 } // namespace Quibblix::Ui

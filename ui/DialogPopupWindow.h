@@ -1,20 +1,24 @@
 #pragma once
 
 #include "i18n/TranslatedText.h"
-#include "ui/ButtonElement.h"
+#include "ui/elements/ButtonElement.h"
 #include "ui/EscHandlerWindow.h"
 
 #include <QList>
+#include <QQmlListProperty>
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <functional>
 
 namespace Quibblix::Ui {
 
 // A question over the window that asked it: its texts, filled with the values of the question,
 // and OK and Cancel, each with the action the asker gave. Escape answers Cancel.
-class DialogPopupWindow : public EscHandlerWindow {
+class DialogPopupWindow : public Quibblix::Ui::EscHandlerWindow {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject*> texts READ TextObjects CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Windows are made by their controllers' owners, not by views")
+    Q_PROPERTY(QQmlListProperty<Quibblix::I18n::TranslatedText> texts READ TextList CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonOK READ GetButtonOK CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonCancel READ GetButtonCancel CONSTANT)
 public:
@@ -45,7 +49,7 @@ public:
     void ButtonCancel_Clicked();
 
 private:
-    QList<QObject*> TextObjects() const;
+    QQmlListProperty<I18n::TranslatedText> TextList() { return {this, &Texts}; }
     ButtonElement* GetButtonOK() const { return ButtonOK; }
     ButtonElement* GetButtonCancel() const { return ButtonCancel; }
     void CloseAndRun(Action& action);

@@ -1,5 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Quibblix.I18n
 import Quibblix.Ui
+import Quibblix.Ui as Ui
 
 // The question popup: the window below is dimmed and takes no clicks, and Tab moves only between
 // the answers; the texts of the question (the first one as its title) and its answers. Enter
@@ -7,7 +10,7 @@ import Quibblix.Ui
 // frame loop.
 Item {
     id: root
-    property QtObject controller: null
+    required property Ui.DialogPopupWindow controller
     anchors.fill: parent
 
     onVisibleChanged: if (visible) (okButton.visible ? okButton : cancelButton).forceActiveFocus(Qt.TabFocusReason)
@@ -27,9 +30,9 @@ Item {
             spacing: Style.spacing
 
             Repeater {
-                model: root.controller ? root.controller.texts : []
+                model: root.controller.texts
                 SkinText {
-                    required property QtObject modelData
+                    required property TranslatedText modelData
                     required property int index
                     width: parent.width
                     text: modelData.text
@@ -46,7 +49,7 @@ Item {
                 ActionButton {
                     id: cancelButton
                     outlined: okButton.visible
-                    element: root.controller ? root.controller.buttonCancel : null
+                    element: root.controller.buttonCancel
                     visible: element !== null && element.visible
                     KeyNavigation.right: okButton
                     KeyNavigation.tab: okButton.visible ? okButton : cancelButton
@@ -55,7 +58,7 @@ Item {
                 ActionButton {
                     id: okButton
                     primary: true
-                    element: root.controller ? root.controller.buttonOK : null
+                    element: root.controller.buttonOK
                     visible: element !== null && element.visible
                     KeyNavigation.left: cancelButton
                     KeyNavigation.tab: cancelButton.visible ? cancelButton : okButton

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <functional>
 #include <limits>
 
@@ -13,8 +14,10 @@ namespace Quibblix::Ui {
 // Escape (the phone's back key) only while it is on top, and shows its opener again when it
 // closes. Windows are made once and shown and hidden for the whole run. While shown, a window
 // is on the frame loop: Update runs each frame and handles the keys.
-class EscHandlerWindow : public PauseableComponent, public FrameUpdatable {
+class EscHandlerWindow : public Quibblix::Ui::PauseableComponent, public FrameUpdatable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Windows are made by their controllers' owners, not by views")
     Q_PROPERTY(bool visible READ Visible NOTIFY visibleChanged)
     Q_PROPERTY(QVariant returnValue READ GetReturnValue WRITE SetReturnValue NOTIFY returnValueChanged)
 public:

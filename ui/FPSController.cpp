@@ -1,12 +1,18 @@
 #include "ui/FPSController.h"
 
 #include "common/Log.h"
+#include "ui/EngineObjects.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace Quibblix::Ui {
+
+FPSController* FPSController::create(QQmlEngine* engine, QJSEngine*)
+{
+    return EngineObjects::Of<FPSController>(engine);
+}
 
 FPSController::FPSController(FrameLoop& loop, QObject* parent) : QObject(parent), loop(loop)
 {

@@ -1,21 +1,27 @@
 #pragma once
 
+#include "ui/FPSVote.h"
 #include "ui/FrameLoop.h"
 
 #include <QColor>
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace Quibblix::Ui {
 
-enum class FPSVote : int { Third = 0, Half = 1, Max = 2 };
-
 // The frame-rate governor: the interface runs at a third of the display rate while nothing
 // moves, to save battery, and at half or full rate while some part that animates asks for it.
-// A voter is the address of whatever votes; it has at most one vote per rate.
+// A voter is the address of whatever votes; it has at most one vote per rate. Views see the
+// governor of their engine as the singleton `FPSController`.
 class FPSController : public QObject, public FrameUpdatable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(double currentFps READ CurrentFPS NOTIFY CurrentFPSChanged)
     // The debug read-out; bound only while it is shown, since it changes every frame.
     Q_PROPERTY(QString readoutText READ ReadoutText NOTIFY CurrentFPSChanged)
@@ -30,6 +36,8 @@ public:
     // Registers itself as an update of the loop and tunes the loop's rate every frame. "Now" for
     // the votes is the loop's frame clock.
     explicit FPSController(FrameLoop& loop, QObject* parent = nullptr);
+    // The governor given to the engine (EngineObjects); the program makes it, not a view.
+    static FPSController* create(QQmlEngine* engine, QJSEngine*);
 
     ControlFPSMode Mode = ControlFPSMode::OnDemandRenderingRenderFrameInterval;
     int MaxFPSUnderRefreshRate = 40;

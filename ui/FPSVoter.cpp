@@ -1,5 +1,9 @@
 #include "ui/FPSVoter.h"
 
+#include "ui/EngineObjects.h"
+
+#include <QQmlEngine>
+
 namespace Quibblix::Ui {
 
 FPSVoter::~FPSVoter()
@@ -7,9 +11,15 @@ FPSVoter::~FPSVoter()
     OnHidden();
 }
 
-void FPSVoter::SetController(QObject* governor)
+void FPSVoter::componentComplete()
 {
-    auto* next = qobject_cast<FPSController*>(governor);
+    if (!controllerGiven)
+        SetController(EngineObjects::Of<FPSController>(qmlEngine(this)));
+}
+
+void FPSVoter::SetController(FPSController* next)
+{
+    controllerGiven = true;
     if (next == controller)
         return;
     OnHidden();
@@ -19,11 +29,11 @@ void FPSVoter::SetController(QObject* governor)
     Q_EMIT ControllerChanged();
 }
 
-void FPSVoter::SetFpsVoteValue(int vote)
+void FPSVoter::SetFpsVote(FPSVote vote)
 {
-    if (vote == int(FpsVote))
+    if (vote == FpsVote)
         return;
-    FpsVote = FPSVote(vote);
+    FpsVote = vote;
     if (shown) {
         OnHidden();
         OnShown();

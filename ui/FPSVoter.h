@@ -4,15 +4,21 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace Quibblix::Ui {
 
 // Asks the governor for its rate for as long as it is shown: a view puts one inside anything
-// that animates by itself and binds `shown` to that item's visibility.
-class FPSVoter : public QObject {
+// that animates by itself and binds `shown` to that item's visibility:
+//   FPSVoter { fpsVote: FPSVote.Half; shown: spinner.visible }
+// It votes with the governor of its engine unless a view gives it another `controller`.
+class FPSVoter : public QObject, public QQmlParserStatus {
     Q_OBJECT
-    Q_PROPERTY(QObject* controller READ Controller WRITE SetController NOTIFY ControllerChanged)
-    Q_PROPERTY(int fpsVote READ FpsVoteValue WRITE SetFpsVoteValue NOTIFY FpsVoteChanged)
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(Quibblix::Ui::FPSController* controller READ Controller WRITE SetController NOTIFY ControllerChanged)
+    Q_PROPERTY(Quibblix::Ui::FPSVotes::Vote fpsVote READ GetFpsVote WRITE SetFpsVote NOTIFY FpsVoteChanged)
     Q_PROPERTY(bool shown READ IsShown WRITE SetShown NOTIFY ShownChanged)
 public:
     explicit FPSVoter(QObject* parent = nullptr) : QObject(parent) {}
@@ -21,14 +27,17 @@ public:
     FPSVote FpsVote = FPSVote::Max;
 
     FPSController* Controller() const { return controller; }
-    void SetController(QObject* governor);
-    int FpsVoteValue() const { return int(FpsVote); }
-    void SetFpsVoteValue(int vote);
+    void SetController(FPSController* governor);
+    FPSVote GetFpsVote() const { return FpsVote; }
+    void SetFpsVote(FPSVote vote);
     bool IsShown() const { return shown; }
     void SetShown(bool on);
 
     void OnShown();
     void OnHidden();
+
+    void classBegin() override {}
+    void componentComplete() override;
 
     Q_SIGNAL void ControllerChanged();
     Q_SIGNAL void FpsVoteChanged();
@@ -36,6 +45,7 @@ public:
 
 private:
     QPointer<FPSController> controller;
+    bool controllerGiven = false;
     bool shown = false;
 };
 

@@ -6,7 +6,7 @@ namespace Quibblix::Ui {
 
 // A component that can be paused together with everything of its kind below it, so that pausing
 // a window pauses its animations and timers as well.
-class PauseableComponent : public CommonComponent {
+class PauseableComponent : public Quibblix::Ui::CommonComponent {
     Q_OBJECT
     Q_PROPERTY(bool isPlaying READ IsPlaying WRITE SetIsPlaying NOTIFY isPlayingChanged)
 public:

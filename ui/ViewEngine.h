@@ -11,8 +11,7 @@ namespace Quibblix::Ui {
 
 // The QML engine of a window host, made ahead of the host: views it is told to preload compile
 // on the engine's loader thread while the program goes on with its start, and the host that takes
-// the engine over finds them compiled, or waits only for what is left. The QML types of
-// Quibblix.Ui are registered first.
+// the engine over finds them compiled, or waits only for what is left.
 class ViewEngine {
 public:
     ViewEngine();

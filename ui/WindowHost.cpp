@@ -2,15 +2,11 @@
 
 #include "common/Error.h"
 #include "common/Log.h"
-#include "i18n/TranslatedText.h"
-#include "ui/ButtonElement.h"
-#include "ui/InputFieldElement.h"
+#include "ui/EngineObjects.h"
 #include "ui/EscHandlerWindow.h"
 #include "ui/FPSController.h"
 #include "ui/InterfaceMetrics.h"
-#include "ui/QmlTypes.h"
 #include "ui/Skin.h"
-#include "ui/SkinPalette.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -27,22 +23,13 @@ namespace Quibblix::Ui {
 
 void WindowHost::PrepareQml()
 {
-    static const bool registered = [] {
+    static const bool prepared = [] {
         // Without a display there is no GPU to draw with; the software renderer draws the same items.
         if (QGuiApplication::platformName() == u"offscreen"_s)
             QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        // One palette per engine: an instance registered once may serve only one engine, and
-        // every host has its own.
-        qmlRegisterSingletonType<Skins::SkinPalette>("Quibblix.Ui", 1, 0, "Skins",
-                                                     [](QQmlEngine*, QJSEngine*) -> QObject* { return new Skins::SkinPalette; });
-        Ui::RegisterQmlTypes();
-        qmlRegisterAnonymousType<ButtonElement>("Quibblix.Ui", 1);
-        qmlRegisterAnonymousType<InputFieldElement>("Quibblix.Ui", 1);
-        qmlRegisterAnonymousType<I18n::TranslatedText>("Quibblix.Ui", 1);
-        qmlRegisterAnonymousType<EscHandlerWindow>("Quibblix.Ui", 1);
         return true;
     }();
-    Q_UNUSED(registered);
+    Q_UNUSED(prepared);
 }
 
 WindowHost::WindowHost(FrameLoop& loop, FPSController* governor, ViewEngine viewEngine, QObject* parent)
@@ -51,7 +38,11 @@ WindowHost::WindowHost(FrameLoop& loop, FPSController* governor, ViewEngine view
     window = std::make_unique<QQuickWindow>();
     window->setTitle(u"Quibblix"_s);
     window->resize(540, 960);
-    SetContextObject(u"frameRateGovernor"_s, governor);
+    if (governor) {
+        EngineObjects::Provide(*engine, *governor);
+        // The game screen's views still name the governor so; the other views take it from their engine.
+        engine->rootContext()->setContextProperty(u"frameRateGovernor"_s, governor);
+    }
     loop.WatchKeysOf(window.get());
     window->installEventFilter(this);
     connect(&Skins::Skin::Events(), &Skins::SkinEvents::OnSkinCurrentChanged, this, &WindowHost::FollowSkin);
@@ -75,11 +66,6 @@ WindowHost::~WindowHost()
 QQuickItem* WindowHost::Root() const
 {
     return window->contentItem();
-}
-
-void WindowHost::SetContextObject(const QString& name, QObject* object)
-{
-    engine->rootContext()->setContextProperty(name, object);
 }
 
 namespace {
@@ -116,19 +102,16 @@ QQuickItem* WindowHost::ViewOf(EscHandlerWindow& controller)
 QQuickItem* WindowHost::MakeView(EscHandlerWindow& controller)
 {
     const std::shared_ptr<QQmlComponent> component = pendingViews.take(&controller);
-    auto* context = new QQmlContext(engine->rootContext(), engine);
-    context->setContextProperty(u"controller"_s, &controller);
-    QObject* made = component->beginCreate(context);
+    QObject* made = component->beginCreate(engine->rootContext());
     auto* item = qobject_cast<QQuickItem*>(made);
     if (!item) {
         delete made;
         Common::Log::Error(u"ERROR-1090 "_s + component->url().toString() + ErrorsOf(*component));
         return nullptr;
     }
-    // A view that declares the property gets its controller there, so that the window kinds'
-    // views work as types inside the views of the windows built on them.
+    // The view's `required property <its controller's type> controller`, set before its bindings run.
     if (item->metaObject()->indexOfProperty("controller") >= 0)
-        item->setProperty("controller", QVariant::fromValue<QObject*>(&controller));
+        component->setInitialProperties(item, {{u"controller"_s, QVariant::fromValue<QObject*>(&controller)}});
     // Made hidden and then shown, as if it had waited hidden all along: a view that acts on
     // becoming visible (taking the focus) does so on its first showing too.
     item->setParentItem(Root());

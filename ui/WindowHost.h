@@ -19,17 +19,14 @@ namespace Quibblix::Ui {
 class EscHandlerWindow;
 class FPSController;
 
-namespace Skins {
-class SkinPalette;
-}
-
 // The one on-screen window of the interface and its QML engine. Every window of the client is an
 // item in it, made once from its view when the window is first shown (or its view is asked for)
 // and shown and hidden with its controller from then on: a window that stays hidden costs its
-// view's compilation only, not the making of its items. The view of a window sees its controller as `controller`; objects
-// that all views share (the frame-rate governor as `frameRateGovernor`, and what the
-// application root adds) are context objects of the root. Views import our components as
-// `Quibblix.Toolkit` and the current skin as `Quibblix.Ui` (singleton `Skins`).
+// view's compilation only, not the making of its items. A view declares
+// `required property <its controller's type> controller`, which the host sets as the view is made.
+// Objects that all views share are typed singletons: the governor (`FPSController`, given to the
+// engine here), the current skin (`Skins`) and what the application adds with EngineObjects.
+// Views import our components as `Quibblix.Toolkit` and the C++ types as `Quibblix.Ui`.
 // The host feeds the window's key presses to the frame loop and keeps InterfaceMetrics up to
 // date with the window's size and the last pointer press.
 class WindowHost : public QObject {
@@ -43,8 +40,6 @@ public:
     QQuickWindow& Window() { return *window; }
     QQuickItem* Root() const;
 
-    void SetContextObject(const QString& name, QObject* object);
-
     // Compiles the window's view, or waits for what is left of its preload; its item follows when
     // the window first shows. A popup shown
     // later is drawn over the windows shown before it. Raises "ERROR-1090" with the view's
@@ -53,8 +48,7 @@ public:
     // Makes the window's item when it is not made yet; null when it cannot be made.
     QQuickItem* ViewOf(EscHandlerWindow& controller);
 
-    // The QML types and the skin singleton of Quibblix.Ui, and the renderer (software when there
-    // is no display); the host does this itself, once per process.
+    // The renderer (software when there is no display); the host does this itself, once per process.
     static void PrepareQml();
 
 protected:

@@ -1,8 +1,17 @@
 #include "app/root/InterfaceScaler.h"
 
+#include "ui/EngineObjects.h"
+
 #include <cmath>
 
 namespace Quibblix::Root {
+
+InterfaceScaler* InterfaceScalerSingleton::create(QQmlEngine* engine, QJSEngine*)
+{
+    if (InterfaceScaler* given = Ui::EngineObjects::Of<InterfaceScaler>(engine))
+        return given;
+    return new InterfaceScaler;
+}
 
 void InterfaceScaler::SetMatchWidthOrHeight(double value)
 {

@@ -1,9 +1,9 @@
 #include "client/scene/GameScene.h"
 
 #include "platform/audio/AudioPlayer.h"
-#include "platform/text/RichTextItem.h"
 #include "platform/text/TextFonts.h"
 #include "ui/DefaultSkins.h"
+#include "ui/EngineObjects.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -22,7 +22,6 @@ const QUrl GAME_VIEW(u"qrc:/game/GameWindow.qml"_s);
 
 Ui::ViewEngine GameScene::StartViews()
 {
-    Platform::Text::RichTextItem::RegisterForQml();
     Ui::ViewEngine engine;
     // The first window's alone: the loader thread works on all its views at once, and the others
     // would hold this one back.
@@ -63,7 +62,7 @@ GameScene::GameScene(QObject* parent)
     configured.OfflineGameController = &offlineGameController;
     programGlobal.SetClipPlayer([this](const QString& clip) { PlayClip(clip, 1.0f); });
 
-    host.SetContextObject(u"interfaceScaler"_s, &scaler);
+    Ui::EngineObjects::Provide(host.Engine(), scaler);
     host.AddWindow(loginWindow, LOGIN_VIEW);
     host.AddWindow(loginWindow.QuitGamePopupWindow(), DIALOG_VIEW);
     host.AddWindow(offlineGameController, GAME_VIEW);

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quibblix.Ui
 
@@ -12,8 +13,7 @@ Item {
     visible: running
 
     FPSVoter {
-        controller: frameRateGovernor
-        fpsVote: 2
+        fpsVote: FPSVote.Max
         shown: sign.running
     }
     // The dots exist while the sign turns: most starts never show it.

@@ -2,8 +2,6 @@
 
 #include "platform/text/TextFonts.h"
 
-#include <QQmlEngine>
-
 using namespace Qt::StringLiterals;
 
 namespace Quibblix::Platform::Text {
@@ -12,35 +10,12 @@ namespace {
 
 constexpr int DEFAULT_PIXEL_SIZE = 16;
 
-// The family names for views that set a font themselves, such as a symbol beside a name.
-class FontFamilies : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString interfaceFamily READ InterfaceFamily CONSTANT)
-    Q_PROPERTY(QString symbolFamily READ SymbolFamily CONSTANT)
-
-public:
-    using QObject::QObject;
-    QString InterfaceFamily() const { return TextFonts::INTERFACE_FAMILY; }
-    QString SymbolFamily() const { return TextFonts::SYMBOL_FAMILY; }
-};
-
 } // namespace
 
 RichTextItem::RichTextItem(QQuickItem* parent)
     : QQuickPaintedItem(parent), font(TextFonts::Interface(DEFAULT_PIXEL_SIZE))
 {
     Relayout();
-}
-
-void RichTextItem::RegisterForQml()
-{
-    // The fonts are registered when an item or a view's font needs them, not here: the types are
-    // registered before the views start compiling, which is early in the start.
-    qmlRegisterType<RichTextItem>("Quibblix.Text", 1, 0, "RichText");
-    qmlRegisterSingletonType<FontFamilies>("Quibblix.Text", 1, 0, "Fonts", [](QQmlEngine*, QJSEngine*) {
-        TextFonts::Load();
-        return new FontFamilies;
-    });
 }
 
 void RichTextItem::SetText(const QString& value)
@@ -131,5 +106,3 @@ void RichTextItem::Relayout()
 }
 
 } // namespace Quibblix::Platform::Text
-
-#include "RichTextItem.moc"

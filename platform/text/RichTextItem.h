@@ -5,15 +5,18 @@
 #include <QColor>
 #include <QFont>
 #include <QQuickPaintedItem>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <memory>
 
 namespace Quibblix::Platform::Text {
 
 // A QML text element that draws the game's tag dialect (see RichTextMarkup.h) in the game's
 // fonts. The view passes the colour from the skin; tags may colour parts of the text.
-// Its implicit size is the laid-out text, so a scroll area can hold a long wrapped list.
+// Its implicit size is the laid-out text, so a scroll area can hold a long wrapped list. Views
+// import it as `RichText` from Quibblix.Text.
 class RichTextItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(RichText)
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY TextChanged)
     Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY ColorChanged)
     Q_PROPERTY(QFont font READ Font WRITE SetFont NOTIFY FontChanged)
@@ -24,9 +27,6 @@ class RichTextItem : public QQuickPaintedItem {
 
 public:
     explicit RichTextItem(QQuickItem* parent = nullptr);
-
-    // Module Quibblix.Text 1.0: the element RichText and the singleton Fonts with the families.
-    static void RegisterForQml();
 
     QString Text() const { return text; }
     void SetText(const QString& value);

@@ -1,7 +1,6 @@
 #include "support/TestPaths.h"
 #include "ui/DefaultSkins.h"
 #include "ui/Skin.h"
-#include "ui/SkinPalette.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -120,8 +119,6 @@ TEST_F(DefaultSkinsTest, EveryPictureLoads)
 TEST_F(DefaultSkinsTest, PreviewsOfAllSkinsAreSaved)
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    auto* palette = new SkinPalette(owner.get());
-    SkinPalette::RegisterForQml(palette);
     QQmlEngine engine;
     QQmlComponent component(&engine, QUrl::fromLocalFile(Quibblix::Test::FixturePath(u"ui/SkinPreview.qml"_s)));
     std::unique_ptr<QQuickItem> preview(qobject_cast<QQuickItem*>(component.create()));

@@ -1,11 +1,10 @@
 #include "platform/DeviceInfo.h"
 #include "support/LogCapture.h"
+#include "ui/EngineObjects.h"
 #include "ui/FPSController.h"
 #include "ui/FPSVoter.h"
-#include "ui/QmlTypes.h"
 
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <memory>
 
@@ -166,7 +165,7 @@ TEST_F(FPSControllerTest, AVoterVotesWhileShown)
     EXPECT_EQ(IntervalAfter(0.1), 3) << "no governor configured: nothing happens";
     voter.SetController(&governor);
     EXPECT_EQ(IntervalAfter(0.1), 1) << "an already shown voter votes when it gets its governor";
-    voter.SetFpsVoteValue(int(FPSVote::Half));
+    voter.SetFpsVote(FPSVote::Half);
     EXPECT_EQ(IntervalAfter(0.1), 2);
     voter.SetShown(false);
     EXPECT_EQ(IntervalAfter(0.1), 3);
@@ -187,16 +186,15 @@ TEST_F(FPSControllerTest, ADestroyedVoterWithdraws)
 
 TEST_F(FPSControllerTest, AViewVotesWhileItsItemIsShown)
 {
-    RegisterQmlTypes();
     QQmlEngine engine;
-    engine.rootContext()->setContextProperty(u"governor"_s, &governor);
+    EngineObjects::Provide(engine, governor);
     QQmlComponent component(&engine);
     component.setData(R"(
         import QtQuick
         import Quibblix.Ui
         Item {
             Rectangle { id: wheel; objectName: "Wheel"; visible: false }
-            FPSVoter { controller: governor; fpsVote: 1; shown: wheel.visible }
+            FPSVoter { fpsVote: FPSVote.Half; shown: wheel.visible }
         })", QUrl::fromLocalFile(u"/memory/Voting.qml"_s));
     std::unique_ptr<QObject> view(component.create());
     ASSERT_TRUE(view) << component.errorString().toStdString();

@@ -2,7 +2,7 @@
 #include "ui/DefaultSkins.h"
 #include "ui/Skin.h"
 #include "ui/SkinApplier.h"
-#include "ui/SkinPalette.h"
+#include "ui/SkinRoles.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -148,12 +148,6 @@ TEST_F(SkinApplierTest, GetMappingFindsByTarget)
 
 TEST_F(SkinApplierTest, ViewsBindToTheCurrentSkinByRole)
 {
-    static SkinPalette* palette = [] {
-        auto* created = new SkinPalette;
-        SkinPalette::RegisterForQml(created);
-        return created;
-    }();
-    palette->Refresh();
     QQmlComponent component(&engine);
     component.setData(R"(
         import QtQuick
@@ -172,6 +166,25 @@ TEST_F(SkinApplierTest, ViewsBindToTheCurrentSkinByRole)
     EXPECT_EQ(bound->property("color").value<QColor>(), Skin::Get(SkinName::Maldives)->GetColor(Source::PrimaryColor));
     EXPECT_EQ(bound->property("picture").toUrl(), Skin::Get(SkinName::Maldives)->GetSprite(Source::BackgroundSprite));
     EXPECT_EQ(bound->property("skinName").toString(), u"Maldives"_s);
+}
+
+TEST_F(SkinApplierTest, EveryRoleIsATypedPropertyOfThePalette)
+{
+    SkinRoles roles;
+    const Skin& skin = *Skin::Get(SkinName::Canada);
+    roles.Read(skin);
+    for (const Source source : AllSources()) {
+        const QByteArray name = SourceName(source).toLatin1();
+        const QVariant value = roles.property(name.constData());
+        ASSERT_TRUE(value.isValid()) << name.constData() << " has no property";
+        switch (KindOf(source)) {
+        case SourceKind::Color: EXPECT_EQ(value.value<QColor>(), skin.GetColor(source)) << name.constData(); break;
+        case SourceKind::Sprite: EXPECT_EQ(value.toUrl(), skin.GetSprite(source)) << name.constData(); break;
+        case SourceKind::Switch: EXPECT_EQ(value.toBool(), skin.GetBool(source)) << name.constData(); break;
+        case SourceKind::Offset: EXPECT_EQ(value.toPointF(), skin.GetVector2(source)) << name.constData(); break;
+        case SourceKind::None: ADD_FAILURE() << name.constData(); break;
+        }
+    }
 }
 
 } // namespace

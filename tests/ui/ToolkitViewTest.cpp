@@ -8,7 +8,7 @@
 #include "ui/AlphaPopupWindow.h"
 #include "ui/DefaultSkins.h"
 #include "ui/DialogPopupWindow.h"
-#include "ui/InputFieldElement.h"
+#include "ui/elements/InputFieldElement.h"
 #include "ui/InterfaceMetrics.h"
 #include "ui/Skin.h"
 #include "ui/SkinApplier.h"
@@ -44,10 +44,12 @@ protected:
         buttonPlay.Label()->Refresh();
         QObject::connect(&buttonPlay, &ButtonElement::clicked, [this] { ++plays; });
         QObject::connect(&buttonPlay, &ButtonElement::longClicked, [this] { ++longPlays; });
-        host.SetContextObject(u"buttonPlay"_s, &buttonPlay);
-        host.SetContextObject(u"userNameField"_s, &userNameField);
         gallery.setObjectName(u"Gallery"_s);
         host.AddWindow(gallery, GALLERY_VIEW);
+        QQuickItem* galleryView = host.ViewOf(gallery);
+        ASSERT_TRUE(galleryView);
+        galleryView->setProperty("buttonPlay", QVariant::fromValue(&buttonPlay));
+        galleryView->setProperty("userNameField", QVariant::fromValue(&userNameField));
         host.AddWindow(question, DIALOG_VIEW);
         host.AddWindow(info, INFO_VIEW);
         host.Window().resize(960, 740);

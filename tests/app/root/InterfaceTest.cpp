@@ -3,9 +3,12 @@
 #include "app/Settings.h"
 #include "app/root/InterfaceScaler.h"
 #include "app/root/NumberStringCache.h"
+#include "ui/EngineObjects.h"
 #include "ui/InterfaceMetrics.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QStyleHints>
 
@@ -105,6 +108,26 @@ TEST(NastyWordCollectionTest, WordsAreSplitAtLineBreaksAndBlanksAndComparedExact
     EXPECT_TRUE(collection.Contains(u"FÜNF"_s));
     EXPECT_FALSE(collection.Contains(u"FUNF"_s));
     EXPECT_FALSE(collection.Contains(u"one"_s));
+}
+
+// A view reads the scale as the singleton InterfaceScaler: the program's scaler when the engine has
+// one, else the factor 1.
+TEST(InterfaceScalerView, AViewSeesTheScalerGivenToItsEngine)
+{
+    Root::InterfaceScaler scaler;
+    scaler.SetScreenSize({360, 640});
+    ASSERT_NE(scaler.ScaleFactor(), 1.0);
+    for (const bool given : {true, false}) {
+        QQmlEngine engine;
+        if (given)
+            Ui::EngineObjects::Provide(engine, scaler);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Quibblix.Root\nQtObject { property real factor: InterfaceScaler.scaleFactor }",
+                          QUrl::fromLocalFile(u"/memory/Scaled.qml"_s));
+        std::unique_ptr<QObject> view(component.create());
+        ASSERT_TRUE(view) << component.errorString().toStdString();
+        EXPECT_DOUBLE_EQ(view->property("factor").toDouble(), given ? scaler.ScaleFactor() : 1.0) << given;
+    }
 }
 
 } // namespace

@@ -18,8 +18,6 @@ namespace {
 // A real view, drawn offscreen: the items a window's view would hold, bound as views bind them.
 class RichTextItemTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RichTextItem::RegisterForQml(); }
-
     void Show(const QString& body)
     {
         ASSERT_TRUE(folder.isValid());

@@ -1,5 +1,6 @@
 import QtQuick
 import Quibblix.Ui
+import Quibblix.Ui.Elements
 
 // A button in the skin's button colours. Holding it emits longClicked instead of clicked. Bound
 // to a controller's ButtonElement through `element`, it shows the element's label and state and
@@ -8,7 +9,7 @@ import Quibblix.Ui
 // other components of the first window, so that the start needs no control style.
 Item {
     id: button
-    property QtObject element: null
+    property ButtonElement element: null
     property string text: element ? element.label.text : ""
     property alias font: label.font
     // Drawn in the primary colour with the inverse text: for the one main action of a window.

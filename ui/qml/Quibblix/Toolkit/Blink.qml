@@ -26,8 +26,7 @@ Item {
         onRunningChanged: if (!running && blink.target) blink.target.opacity = 1
     }
     FPSVoter {
-        controller: frameRateGovernor
-        fpsVote: 2
+        fpsVote: FPSVote.Max
         shown: animation.running
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quibblix.Ui
 
@@ -7,7 +8,8 @@ Item {
     id: glow
     property color color: Skins.role.PrimaryColor
     property real spread: 14
-    property real radius: parent && parent.radius !== undefined ? parent.radius : Style.radius
+    readonly property Rectangle shape: parent as Rectangle
+    property real radius: shape ? shape.radius : Style.radius
     property bool running: false
     property real strength: 1
     anchors.fill: parent
@@ -16,6 +18,7 @@ Item {
     Repeater {
         model: 5
         Rectangle {
+            required property int index
             readonly property real grow: glow.spread * (index + 1) / 5
             anchors.fill: parent
             anchors.margins: -grow
@@ -26,16 +29,15 @@ Item {
             opacity: glow.strength * 0.35 * (1 - index / 5)
         }
     }
-    SequentialAnimation on strength {
+    SequentialAnimation {
         running: glow.running && glow.visible
         loops: Animation.Infinite
-        NumberAnimation { to: 0.35; duration: 700; easing.type: Easing.InOutSine }
-        NumberAnimation { to: 1; duration: 700; easing.type: Easing.InOutSine }
+        NumberAnimation { target: glow; property: "strength"; to: 0.35; duration: 700; easing.type: Easing.InOutSine }
+        NumberAnimation { target: glow; property: "strength"; to: 1; duration: 700; easing.type: Easing.InOutSine }
         onRunningChanged: if (!running) glow.strength = 1
     }
     FPSVoter {
-        controller: frameRateGovernor
-        fpsVote: 1
+        fpsVote: FPSVote.Half
         shown: glow.running && glow.visible
     }
 }

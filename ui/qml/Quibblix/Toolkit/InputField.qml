@@ -1,5 +1,6 @@
 import QtQuick
 import Quibblix.Ui
+import Quibblix.Ui.Elements
 
 // A text field with an underline, a helper line below it and, while `errorText` is not empty,
 // the error in place of the helper line and an error sign in the field. The four part colours
@@ -9,7 +10,7 @@ import Quibblix.Ui
 // the other components of the first window, so that the start needs no control style.
 FocusScope {
     id: field
-    property QtObject element: null
+    property InputFieldElement element: null
     property alias text: input.text
     property alias placeholderText: placeholder.text
     property alias echoMode: input.echoMode

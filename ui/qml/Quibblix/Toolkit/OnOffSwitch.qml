@@ -22,8 +22,10 @@ Item {
 
     // A plain assignment would drop the owner's binding; this one gives it back afterwards, and
     // keeps the new value where there was none.
-    Binding on checked {
+    Binding {
         id: flip
+        target: control
+        property: "checked"
         property bool flipped: false
         when: false
         value: flipped

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quibblix.Ui
 
@@ -62,6 +63,7 @@ InputField {
         Repeater {
             model: field.strength >= 0 ? 3 : 0
             Rectangle {
+                required property int index
                 width: (field.width - 8) / 3
                 height: 5
                 radius: 2

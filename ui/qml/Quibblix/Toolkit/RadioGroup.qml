@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Quibblix.Ui
@@ -40,7 +41,6 @@ FocusScope {
                 font.pixelSize: Style.fontSize
                 onClicked: group.choose(index)
                 indicator: Rectangle {
-                    id: ring
                     x: choice.leftPadding
                     y: (choice.height - height) / 2
                     implicitWidth: 24; implicitHeight: 24; radius: 12
@@ -53,10 +53,10 @@ FocusScope {
                         color: Skins.role.PrimaryColor
                         visible: choice.checked
                     }
-                    FocusRing { target: ring; gap: 2; visible: group.activeFocus && choice.checked }
+                    FocusRing { gap: 2; visible: group.activeFocus && choice.checked }
                 }
                 contentItem: Text {
-                    leftPadding: ring.width + 10
+                    leftPadding: choice.indicator.width + 10
                     text: choice.text
                     font: choice.font
                     color: Skins.role.BackgroundColorI

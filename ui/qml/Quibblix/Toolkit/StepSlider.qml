@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Quibblix.Ui
@@ -12,8 +13,8 @@ FocusScope {
     readonly property var value: values.length > 0 ? values[Math.max(0, Math.min(index, values.length - 1))] : undefined
     property bool showTicks: true
     property string label: ""
-    // How a value reads next to the label.
-    property var format: function (v) { return String(v) }
+    // Written after the value next to the label (" %").
+    property string unit: ""
     signal moved()
 
     implicitWidth: 320
@@ -34,7 +35,7 @@ FocusScope {
         Text {
             anchors.right: parent.right
             visible: root.label.length > 0
-            text: root.value === undefined ? "" : root.format(root.value)
+            text: root.value === undefined ? "" : String(root.value) + root.unit
             font.pixelSize: Style.fontSize
             font.bold: true
             color: Skins.role.BackgroundColorI
@@ -69,7 +70,6 @@ FocusScope {
             width: slider.availableWidth
             height: 24
             Rectangle {
-                id: track
                 width: parent.width
                 height: 8
                 radius: 4
@@ -85,15 +85,16 @@ FocusScope {
             Repeater {
                 model: root.showTicks ? root.values.length : 0
                 Rectangle {
+                    required property int index
                     width: 4; height: 4; radius: 2
-                    x: (root.values.length > 1 ? index / (root.values.length - 1) : 0) * (track.width - width)
-                    y: track.y + track.height + 4
+                    // Under the track, which is 8 high in the middle of the background.
+                    x: (root.values.length > 1 ? index / (root.values.length - 1) : 0) * (slider.availableWidth - width)
+                    y: 24 / 2 + 8 / 2 + 4
                     color: index <= root.index ? Skins.role.PrimaryColor : Skins.role.SliderBackgroundColor
                 }
             }
         }
         handle: Rectangle {
-            id: knob
             x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
             y: slider.topPadding + slider.availableHeight / 2 - height / 2
             implicitWidth: 26
@@ -102,7 +103,7 @@ FocusScope {
             color: Skins.role.SliderHandleColor
             border.width: 2
             border.color: Skins.role.PrimaryColor
-            FocusRing { target: knob; gap: 2; visible: slider.visualFocus }
+            FocusRing { gap: 2; visible: slider.visualFocus }
         }
     }
 }

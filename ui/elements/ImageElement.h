@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/elements/Element.h"
+
+#include <QString>
+
+namespace Quibblix::Ui {
+
+// A picture: which one (a resource path or a skin sprite's name, as the view reads it) and how
+// opaque, from 0 (clear) to 1; the rules fade it by the opacity.
+class ImageElement : public Quibblix::Ui::Element {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Elements belong to their window's controller")
+    Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY sourceChanged)
+    Q_PROPERTY(double opacity READ Opacity WRITE SetOpacity NOTIFY opacityChanged)
+public:
+    using Element::Element;
+
+    const QString& Source() const { return source; }
+    void SetSource(const QString& value);
+    double Opacity() const { return opacity; }
+    // Kept within 0 to 1.
+    void SetOpacity(double value);
+
+    Q_SIGNAL void sourceChanged();
+    Q_SIGNAL void opacityChanged();
+
+private:
+    QString source;
+    double opacity = 1.0;
+};
+
+} // namespace Quibblix::Ui
