@@ -96,7 +96,7 @@ void ClockFrame(benchmark::State& state)
     for (auto _ : state) {
         ms = (ms + 16) % 3'500'000;
         clock.Update(now.addMSecs(ms));
-        benchmark::DoNotOptimize(clock.ClockText.Color);
+        benchmark::DoNotOptimize(clock.ClockText.Color());
     }
 }
 BENCHMARK(ClockFrame);

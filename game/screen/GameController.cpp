@@ -20,7 +20,7 @@ namespace Quibblix::GameScreen {
 using Common::Log;
 
 struct GameController::Published {
-    QVariantList word, tooltip, flying, round, clock, scoreBoard, foundWords, hint, roundEnded, leave;
+    QVariantList word, tooltip, flying, round, scoreBoard, foundWords, hint, roundEnded, leave;
 };
 
 GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
@@ -237,7 +237,6 @@ void GameController::PublishChanges()
     publish(p.flying, {FlyingText(), FlyingVisible(), FlyingRise(), FlyingOpacity()},
             [this] { Q_EMIT flyingChanged(); });
     publish(p.round, {RoundText()}, [this] { Q_EMIT roundChanged(); });
-    publish(p.clock, {ClockText(), ClockColor(), ClockVisible()}, [this] { Q_EMIT clockChanged(); });
     publish(p.scoreBoard, {ScoreBoardText(), ScoreBoardMode(), ScoreBoardModeButtons()},
             [this] { Q_EMIT scoreBoardChanged(); });
     publish(p.foundWords, {FoundWordsText()}, [this] { Q_EMIT foundWordsChanged(); });

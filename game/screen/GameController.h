@@ -85,9 +85,8 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(qreal flyingOpacity READ FlyingOpacity NOTIFY flyingChanged)
 
     Q_PROPERTY(QString roundText READ RoundText NOTIFY roundChanged)
-    Q_PROPERTY(QString clockText READ ClockText NOTIFY clockChanged)
-    Q_PROPERTY(QColor clockColor READ ClockColor NOTIFY clockChanged)
-    Q_PROPERTY(bool clockVisible READ ClockVisible NOTIFY clockChanged)
+    // The round clock's element: its text, colour and visibility, set by the clock's rules.
+    Q_PROPERTY(Quibblix::Ui::TextElement* clockText READ ClockElement CONSTANT)
 
     Q_PROPERTY(QString scoreBoardText READ ScoreBoardText NOTIFY scoreBoardChanged)
     Q_PROPERTY(int scoreBoardMode READ ScoreBoardMode NOTIFY scoreBoardChanged)
@@ -230,9 +229,10 @@ public:
     qreal FlyingRise() const;
     qreal FlyingOpacity() const { return wordEntry.FlyinWordTooltip.Opacity(); }
     QString RoundText() const { return roundText; }
-    QString ClockText() const { return clock.ClockText.Text; }
-    QColor ClockColor() const { return clock.ClockText.Color; }
-    bool ClockVisible() const { return clock.ClockText.Visible; }
+    Ui::TextElement* ClockElement() { return &clock.ClockText; }
+    QString ClockText() const { return clock.ClockText.Text(); }
+    QColor ClockColor() const { return clock.ClockColor(); }
+    bool ClockVisible() const { return clock.ClockText.Visible(); }
     QString ScoreBoardText() const { return scoreBoard.Text; }
     int ScoreBoardMode() const { return static_cast<int>(scoreBoard.Mode); }
     QVariantList ScoreBoardModeButtons() const;
@@ -269,7 +269,6 @@ Q_SIGNALS:
     void tooltipChanged();
     void flyingChanged();
     void roundChanged();
-    void clockChanged();
     void scoreBoardChanged();
     void foundWordsChanged();
     void hintChanged();

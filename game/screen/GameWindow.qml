@@ -57,9 +57,9 @@ Item {
             id: clockText
             objectName: "Clock"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            visible: view.game.clockVisible
-            text: view.game.clockText
-            color: view.game.clockColor
+            visible: view.game.clockText.visible
+            text: view.game.clockText.text
+            color: view.game.clockText.color
             font.pixelSize: 36 * view.u
             font.bold: true
             font.family: Fonts.interfaceFamily

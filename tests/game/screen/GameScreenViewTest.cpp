@@ -319,8 +319,11 @@ TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDeal
     EXPECT_TRUE(game->ClockText().startsWith(u"0:0"_s)) << game->ClockText().toStdString();
     // Each of the last seconds flashes in its colour.
     bool flashed = false;
-    for (int frame = 0; frame < 60; ++frame, Frame())
+    for (int frame = 0; frame < 60; ++frame, Frame()) {
         flashed = flashed || game->ClockColor() != game->Clock().ColorDefault;
+        EXPECT_EQ(Item(u"Clock"_s)->property("color").value<QColor>().rgba(), game->ClockColor().rgba())
+            << "the view draws the clock's element";
+    }
     EXPECT_TRUE(flashed) << "the last seconds are marked";
     Frames(9.1);
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundEnded) << "the round ends within four frames";
