@@ -20,7 +20,7 @@ namespace Quibblix::GameScreen {
 using Common::Log;
 
 struct GameController::Published {
-    QVariantList word, tooltip, flying, round, scoreBoard, foundWords, hint, roundEnded, leave;
+    QVariantList word, tooltip, flying, round, scoreBoard, hint, roundEnded, leave;
 };
 
 GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
@@ -106,7 +106,7 @@ void GameController::ResetForNewParty()
     user = nullptr;
     myFoundWords.clear();
     hints.ClearHintedWords();
-    foundWordsList.FoundWordsText.Text.clear();
+    foundWordsList.FoundWordsText.SetText(QString());
     pollScheduled = false;
 }
 
@@ -239,7 +239,6 @@ void GameController::PublishChanges()
     publish(p.round, {RoundText()}, [this] { Q_EMIT roundChanged(); });
     publish(p.scoreBoard, {ScoreBoardText(), ScoreBoardMode(), ScoreBoardModeButtons()},
             [this] { Q_EMIT scoreBoardChanged(); });
-    publish(p.foundWords, {FoundWordsText()}, [this] { Q_EMIT foundWordsChanged(); });
     publish(p.hint, {HintCount(), HintGlow()}, [this] { Q_EMIT hintChanged(); });
     publish(p.roundEnded,
             {RoundEndedVisible(), RoundEndedMode(), RoundEndedHeader(), WinnerText(), WinnerColor(), WinnerSymbol(),

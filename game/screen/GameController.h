@@ -92,7 +92,7 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(int scoreBoardMode READ ScoreBoardMode NOTIFY scoreBoardChanged)
     // One map per mode button: visible, opacity.
     Q_PROPERTY(QVariantList scoreBoardModeButtons READ ScoreBoardModeButtons NOTIFY scoreBoardChanged)
-    Q_PROPERTY(QString foundWordsText READ FoundWordsText NOTIFY foundWordsChanged)
+    Q_PROPERTY(Quibblix::Ui::TextElement* foundWordsText READ FoundWordsElement CONSTANT)
 
     Q_PROPERTY(int hintCount READ HintCount NOTIFY hintChanged)
     Q_PROPERTY(bool hintGlow READ HintGlow NOTIFY hintChanged)
@@ -236,7 +236,8 @@ public:
     QString ScoreBoardText() const { return scoreBoard.Text; }
     int ScoreBoardMode() const { return static_cast<int>(scoreBoard.Mode); }
     QVariantList ScoreBoardModeButtons() const;
-    QString FoundWordsText() const { return foundWordsList.FoundWordsText.Text; }
+    Ui::TextElement* FoundWordsElement() { return &foundWordsList.FoundWordsText; }
+    QString FoundWordsText() const { return foundWordsList.FoundWordsText.Text(); }
     int HintCount() const { return hints.ButtonHint.HintCount(); }
     bool HintGlow() const { return hints.ButtonHint.GlowOn; }
     bool RoundEndedVisible() const { return roundEndedWindow.Active; }
@@ -270,7 +271,6 @@ Q_SIGNALS:
     void flyingChanged();
     void roundChanged();
     void scoreBoardChanged();
-    void foundWordsChanged();
     void hintChanged();
     void roundEndedChanged();
     void leaveChanged();

@@ -143,13 +143,13 @@ Item {
                     width: foundWordsScroll.width
                     height: implicitHeight
                     wrap: true
-                    text: view.game.foundWordsText
+                    text: view.game.foundWordsText.text
                     color: Skins.role.PanelTextNormalColor
                     font.family: Fonts.interfaceFamily
                     font.pixelSize: 17 * view.u
                 }
                 Text {
-                    visible: view.game.foundWordsText === "" && view.game.centerControlsVisible
+                    visible: view.game.foundWordsText.text === "" && view.game.centerControlsVisible
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: view.t.NoWordsYet.text

@@ -92,6 +92,7 @@ TEST_F(GameScreenViewTest, APracticeRoundPlayedByKeyboard)
     Frames(2.1);
     EXPECT_FALSE(game->FlyingVisible());
     EXPECT_TRUE(game->FoundWordsText().contains(u"STAR"_s)) << "the word joins the list once it has flown";
+    EXPECT_EQ(Item(u"FoundWordsText"_s)->property("text").toString(), game->FoundWordsText()) << "the view draws the list's element";
 
     struct Verdict {
         QString typed;
