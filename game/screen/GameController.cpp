@@ -20,7 +20,7 @@ namespace Quibblix::GameScreen {
 using Common::Log;
 
 struct GameController::Published {
-    QVariantList word, tooltip, flying, round, scoreBoard, hint, roundEnded, leave;
+    QVariantList word, tooltip, flying, scoreBoard, hint, roundEnded, leave;
 };
 
 GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
@@ -236,7 +236,6 @@ void GameController::PublishChanges()
             [this] { Q_EMIT tooltipChanged(); });
     publish(p.flying, {FlyingText(), FlyingVisible(), FlyingRise(), FlyingOpacity()},
             [this] { Q_EMIT flyingChanged(); });
-    publish(p.round, {RoundText()}, [this] { Q_EMIT roundChanged(); });
     publish(p.scoreBoard, {ScoreBoardText(), ScoreBoardMode(), ScoreBoardModeButtons()},
             [this] { Q_EMIT scoreBoardChanged(); });
     publish(p.hint, {HintCount(), HintGlow()}, [this] { Q_EMIT hintChanged(); });

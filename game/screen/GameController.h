@@ -22,6 +22,7 @@
 #include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/Responses.h"
 #include "ui/EscHandlerWindow.h"
+#include "ui/elements/TextElement.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -84,7 +85,7 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(qreal flyingRise READ FlyingRise NOTIFY flyingChanged)
     Q_PROPERTY(qreal flyingOpacity READ FlyingOpacity NOTIFY flyingChanged)
 
-    Q_PROPERTY(QString roundText READ RoundText NOTIFY roundChanged)
+    Q_PROPERTY(Quibblix::Ui::TextElement* roundText READ RoundElement CONSTANT)
     // The round clock's element: its text, colour and visibility, set by the clock's rules.
     Q_PROPERTY(Quibblix::Ui::TextElement* clockText READ ClockElement CONSTANT)
 
@@ -228,7 +229,8 @@ public:
     bool FlyingVisible() const { return wordEntry.FlyinWordTooltip.Visible(); }
     qreal FlyingRise() const;
     qreal FlyingOpacity() const { return wordEntry.FlyinWordTooltip.Opacity(); }
-    QString RoundText() const { return roundText; }
+    Ui::TextElement* RoundElement() { return &roundText; }
+    QString RoundText() const { return roundText.Text(); }
     Ui::TextElement* ClockElement() { return &clock.ClockText; }
     QString ClockText() const { return clock.ClockText.Text(); }
     QColor ClockColor() const { return clock.ClockColor(); }
@@ -269,7 +271,6 @@ Q_SIGNALS:
     void wordChanged();
     void tooltipChanged();
     void flyingChanged();
-    void roundChanged();
     void scoreBoardChanged();
     void hintChanged();
     void roundEndedChanged();
@@ -341,7 +342,7 @@ protected:
     QStringList myFoundWords;
     bool menuButtonEnabled = true;
     QString myExtraLetter;
-    QString roundText;
+    Ui::TextElement roundText{QStringLiteral("RoundText")};
     QString watchedWords;
     int sessionHintCount = 0;
     float timeSecLeftToPollParty = 0.0f;

@@ -113,8 +113,9 @@ void GameController::RefreshUIBecauseNewPartyState(Party& newParty, User& me, co
 
 void GameController::RefreshRoundText(const Party& shown)
 {
-    roundText = shown.State() == States::PartyEnded ? I18n::Trans::Get(I18n::Trans::Game::HeaderPartyEnded)
-                                                    : Game::GetRoundName(shown.RoundIndex(), shown.IsOfflinePractice());
+    roundText.SetText(shown.State() == States::PartyEnded
+                          ? I18n::Trans::Get(I18n::Trans::Game::HeaderPartyEnded)
+                          : Game::GetRoundName(shown.RoundIndex(), shown.IsOfflinePractice()));
 }
 
 bool GameController::IsRoundPlaying() const

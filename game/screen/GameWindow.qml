@@ -48,7 +48,7 @@ Item {
             anchors { left: backButton.right; right: clockText.left; margins: 10 * view.u; verticalCenter: parent.verticalCenter }
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: view.game.roundText
+            text: view.game.roundText.text
             color: Skins.role.BackgroundColorI
             font.pixelSize: 24 * view.u
             font.bold: true

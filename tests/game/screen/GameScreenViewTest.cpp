@@ -71,6 +71,8 @@ TEST_F(GameScreenViewTest, TheOfflineButtonOpensAPracticeRoundOfTheDictionarysLe
     EXPECT_EQ(game->GetParty()->Letters(), u"TRAINERS"_s);
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundPlaying);
     EXPECT_EQ(game->RoundText(), Trans::Get(Trans::Game::HeaderOfflinePractice));
+    EXPECT_EQ(Item(u"RoundText"_s)->property("text").toString(), game->RoundText());
+    EXPECT_EQ(Item(u"Clock"_s)->property("text").toString(), u"1:30"_s);
     EXPECT_EQ(game->ClockText(), u"1:30"_s);
     EXPECT_EQ(VisibleTiles().size(), 8);
     EXPECT_EQ(game->HintCount(), 3);
