@@ -31,6 +31,7 @@ protected:
         Platform::UtcClock::SetNow(GameRecords::Now);
         Root::Session::Reset();
         Root::Session::SetUserNamePasswordHashLanguage(u"Anna"_s, QString(), Root::Session::Language());
+        loop.WatchKeysOf(&keys);
     }
     void TearDown() override { Platform::UtcClock::UseSystemTime(); }
 
@@ -53,6 +54,13 @@ protected:
 
     bool Played(const QString& clip) const { return clips.contains(clip); }
 
+    // A key pressed on the watched window, read by the next frame.
+    void PressKey(Qt::Key key)
+    {
+        QTest::keyClick(&keys, key);
+        loop.Step(1.0 / 60);
+    }
+
     // Frames of the loop, with the UTC clock moving on by each one.
     void Run(double seconds)
     {
@@ -64,6 +72,7 @@ protected:
 
     LogCapture log;
     Ui::FrameLoop loop;
+    QWindow keys;
     Root::ProgramGlobal root{loop};
     QStringList clips;
     // What the screen makes of the party records it is given, online ones with two players.
@@ -166,25 +175,20 @@ TEST_F(GameControllerPartyStateTest, EachAppliedRecordSchedulesThePollThatApplie
 // Escape is the back button: during a real round it asks, in the warm-up it leaves.
 TEST_F(GameControllerPartyStateTest, EscapeAsksDuringARealRoundAndLeavesTheWarmUp)
 {
-    QWindow keys;
-    loop.WatchKeysOf(&keys);
     Open(Record(States::RoundPlaying, 2));
     loop.Step(1.0 / 60);
-    QTest::keyClick(&keys, Qt::Key_Escape);
-    loop.Step(1.0 / 60);
+    PressKey(Qt::Key_Escape);
     EXPECT_TRUE(screen.Visible());
     EXPECT_TRUE(screen.LeavePopupVisible());
     EXPECT_EQ(server.Leaves, 0);
-    QTest::keyClick(&keys, Qt::Key_Escape);
-    loop.Step(1.0 / 60);
+    PressKey(Qt::Key_Escape);
     EXPECT_FALSE(screen.LeavePopupVisible()) << "a second Escape closes the popup";
     EXPECT_TRUE(screen.Visible());
 
     screen.Close();
     Open(Record(States::RoundPlaying, 0));
     loop.Step(1.0 / 60);
-    QTest::keyClick(&keys, Qt::Key_Escape);
-    loop.Step(1.0 / 60);
+    PressKey(Qt::Key_Escape);
     EXPECT_FALSE(screen.Visible());
 }
 
@@ -192,12 +196,9 @@ TEST_F(GameControllerPartyStateTest, TheMenuKeyOpensTheSettingsOverAPartyUnderWa
 {
     Ui::EscHandlerWindow settings(loop);
     root.Configured.SettingsWindow = &settings;
-    QWindow keys;
-    loop.WatchKeysOf(&keys);
     Open(Record(States::RoundPlaying, 1));
     loop.Step(1.0 / 60);
-    QTest::keyClick(&keys, Qt::Key_Menu);
-    loop.Step(1.0 / 60);
+    PressKey(Qt::Key_Menu);
     EXPECT_TRUE(settings.Visible());
     EXPECT_EQ(settings.Parent(), &screen);
 }
