@@ -96,7 +96,7 @@ void ClockFrame(benchmark::State& state)
     for (auto _ : state) {
         ms = (ms + 16) % 3'500'000;
         clock.Update(now.addMSecs(ms));
-        benchmark::DoNotOptimize(clock.ClockText.Color);
+        benchmark::DoNotOptimize(clock.ClockText.Color());
     }
 }
 BENCHMARK(ClockFrame);
@@ -122,7 +122,7 @@ void FoundWordsFortyWords(benchmark::State& state)
         words.append(i % 5 == 0 ? u"HOuSES%1"_s.arg(i % 10) : u"ANAGRAMS"_s.left(2 + i % 7));
     for (auto _ : state) {
         list.ShowMyFoundWords(words);
-        benchmark::DoNotOptimize(list.FoundWordsText.Text.data());
+        benchmark::DoNotOptimize(list.FoundWordsText.Text().data());
     }
 }
 BENCHMARK(FoundWordsFortyWords);

@@ -85,10 +85,9 @@ void GameScreenApplySevenUserRecord(benchmark::State& state)
     int score = 0;
     for (auto _ : state) {
         // Every record arrives as a new object with a new score, as a poll answer does.
-        auto next = std::make_unique<Party>(record);
+        auto next = std::make_shared<Party>(record);
         next->UserList[1]->SetRoundScore(++score % 200);
-        Party* applied = next.get();
-        game.RefreshPartyUIFrom(applied, std::move(next));
+        game.RefreshPartyUIFrom(next);
         benchmark::DoNotOptimize(game.ScoreBoardText().size());
     }
 }

@@ -56,7 +56,7 @@ Clock::ClockEventList Clock::DefaultEventList()
 
 Clock::Clock(IGameAudio& audio, const bool& soundOn) : audio(audio), soundOn(soundOn)
 {
-    ClockText.Text = Common::DurationStringCache::Get(0);
+    ClockText.SetText(Common::DurationStringCache::Get(0));
 }
 
 void Clock::StartCountDown(const QDateTime& end, const QDateTime& deviceUtcNow, const QDateTime& serverUtcNowEstimated)
@@ -73,19 +73,19 @@ void Clock::Update(const QDateTime& deviceUtcNow)
     const QDateTime followedNow = deviceUtcNow.addMSecs(differenceBetweenCurrentTimeAndMyDateTimeUTCNowMs);
     double left = static_cast<double>(followedNow.msecsTo(endTimeUTC)) / 1000.0;
     if (!isOn) {
-        ClockText.Text = Common::DurationStringCache::Get(0);
+        ClockText.SetText(Common::DurationStringCache::Get(0));
         lastTimeLeftSec = 0;
-        ClockText.Color = GetLastBlinkColor(left);
+        ClockText.SetColor((GetLastBlinkColor(left)).name(QColor::HexArgb));
         return;
     }
     left = std::max(left, 0.0);
     const int s = static_cast<int>(left + DISPLAY_ROUNDING);
     if (s != lastTimeLeftSec) {
-        ClockText.Text = Common::DurationStringCache::Get(s);
+        ClockText.SetText(Common::DurationStringCache::Get(s));
         lastTimeLeftSec = s;
     }
     PlaySoundsAt(s);
-    ClockText.Color = GetColorAt(left + DISPLAY_ROUNDING);
+    ClockText.SetColor((GetColorAt(left + DISPLAY_ROUNDING)).name(QColor::HexArgb));
     if (s == 0)
         isOn = false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Elements.h"
+#include "ui/elements/TextElement.h"
 #include "game/GameAudio.h"
 
 #include <QColor>
@@ -39,7 +39,10 @@ public:
     QColor LastBlinkColor{0xCC, 0x88, 0xFF};
     bool SyncToServerTime = true;
     ClockEventList EventList = DefaultEventList();
-    TextElement ClockText;
+    // The element the view binds to: the m:ss, its colour (alpha first, as the view reads it) and
+    // whether it is shown.
+    Ui::TextElement ClockText{QStringLiteral("Clock")};
+    QColor ClockColor() const { return QColor::fromString(ClockText.Color()); }
 
     // The screen's marked seconds: the last ten tick in amber, the last five in red with a
     // sharper tick.

@@ -17,7 +17,7 @@ const QString SEPARATOR = u", "_s;
 FoundWordsList::FoundWordsList(const INastyWordFilter& nastyWords, const ISubWordSource& currentDictionary)
     : nastyWords(nastyWords), currentDictionary(currentDictionary)
 {
-    FoundWordsText.Text = QString();
+    FoundWordsText.SetText(QString());
 }
 
 int FoundWordsList::ComparisonByLengthAndThenByLetters(const QString& a, const QString& b)
@@ -83,7 +83,7 @@ void FoundWordsList::ShowMyFoundWords(const QStringList& myFoundWords)
     shown.reserve(myFoundWords.size());
     for (const QString& word : myFoundWords)
         shown.append(ReplaceNastyWordLettersIfNeeded(word));
-    FoundWordsText.Text = GetColoredString(shown.join(SEPARATOR), static_cast<int>(myFoundWords.size()));
+    FoundWordsText.SetText(GetColoredString(shown.join(SEPARATOR), static_cast<int>(myFoundWords.size())));
 }
 
 void FoundWordsList::ShowFoundWords(const QMap<QString, QStringList>& userFoundWords, const QString& myUserName,
@@ -127,7 +127,7 @@ void FoundWordsList::ShowFoundWords(const QMap<QString, QStringList>& userFoundW
     });
     for (const QString& word : others)
         text += word + SEPARATOR;
-    FoundWordsText.Text = GetColoredString(text, static_cast<int>(myFoundWords.size()));
+    FoundWordsText.SetText(GetColoredString(text, static_cast<int>(myFoundWords.size())));
 }
 
 } // namespace Quibblix::Game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Party.h"
-#include "game/Elements.h"
+#include "ui/elements/TextElement.h"
 #include "game/INastyWordFilter.h"
 #include "game/ISubWordSource.h"
 #include "game/PanelColors.h"
@@ -23,7 +23,8 @@ public:
 
     // Of the current skin; the screen rebuilds the text after changing them.
     PanelColors Colors;
-    TextElement FoundWordsText;
+    // The list as rich text, for the view to bind to.
+    Ui::TextElement FoundWordsText{QStringLiteral("FoundWordsText")};
 
     // Longer strings first; equal lengths in ordinal order. Negative when a comes first.
     static int ComparisonByLengthAndThenByLetters(const QString& a, const QString& b);

@@ -10,8 +10,6 @@ public:
     virtual ~IOfflineGameScreen() = default;
     // A new state: new letters and an empty word entry, or the round-ended window. No extra item.
     virtual void RefreshUIBecauseNewPartyState(Common::Party& party, Common::Party::User& me) = 0;
-    // The same state with new scores.
-    virtual void RefreshPartyUIFrom(Common::Party& party) = 0;
     // The session's profile and the hint button get this many hints, and the button glows.
     virtual void SetHintCount(int count) = 0;
 };

@@ -48,7 +48,8 @@ float RandomFraction()
 } // namespace
 
 void LetterLayout::ReArrangeButtonLetterPositions(LetterFolder& letterFolder, LetterLayouts layout,
-                                                  const LocalRect& rect, float buttonWidth, float buttonWidthSetting)
+                                                  const LocalRect& rect, float buttonWidth, float buttonWidthSetting,
+                                                  Order order)
 {
     const int n = letterFolder.Count();
     std::vector<QVector3D> positions;
@@ -57,10 +58,30 @@ void LetterLayout::ReArrangeButtonLetterPositions(LetterFolder& letterFolder, Le
     } else {
         const float cell = buttonWidth * GRID_CELL_PER_BUTTON_WIDTH;
         const Int2 maxGrid{GridCellsAlong(rect.Width, cell), GridCellsAlong(rect.Height, cell)};
-        positions = ArrangeButtonLettersInGrid(GetBestGridForLetters(layout, maxGrid, n), cell, true, n);
+        const Int2 grid = GetBestGridForLetters(layout, maxGrid, n);
+        positions = order == Order::Dealt ? ArrangeButtonLettersInGrid(grid, cell, true, n) : GridCells(grid, cell, true, n);
     }
-    for (int i = 0; i < n; ++i)
-        letterFolder.At(i).Position = positions[static_cast<size_t>(i)];
+    std::vector<int> buttons(static_cast<size_t>(n));
+    std::iota(buttons.begin(), buttons.end(), 0);
+    if (order == Order::Kept)
+        buttons = ReadingOrder(letterFolder);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        letterFolder.At(buttons[i]).Position = positions[i];
+}
+
+std::vector<int> LetterLayout::ReadingOrder(const LetterFolder& letterFolder)
+{
+    std::vector<int> order(static_cast<size_t>(letterFolder.Count()));
+    std::iota(order.begin(), order.end(), 0);
+    // Rows compared to a hundredth of a unit, so that the cells of one row, which share a height
+    // up to rounding, read from the left.
+    const auto row = [&](int i) { return qRound(letterFolder.At(i).Position.y() * 100.0f); };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (row(a) != row(b))
+            return row(a) > row(b);
+        return letterFolder.At(a).Position.x() < letterFolder.At(b).Position.x();
+    });
+    return order;
 }
 
 Int2 LetterLayout::GetBestGridForLetters(LetterLayouts layout, Int2 maxGridInTerritory, int numberOfLetters)
@@ -96,11 +117,20 @@ int LetterLayout::GetGridScore(Int2 grid, Int2 territoryGrid, LetterLayouts layo
 std::vector<QVector3D> LetterLayout::ArrangeButtonLettersInGrid(Int2 grid, float gridCellSize,
                                                                 bool alignLastRowToMiddle, int numberOfLetters)
 {
-    const int n = std::max(numberOfLetters, 0);
-    std::vector<int> order(static_cast<size_t>(n));
+    const std::vector<QVector3D> cells = GridCells(grid, gridCellSize, alignLastRowToMiddle, numberOfLetters);
+    std::vector<int> order(cells.size());
     std::iota(order.begin(), order.end(), 0);
     Common::CommonMath::Mix(order);
+    std::vector<QVector3D> positions(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i)
+        positions[static_cast<size_t>(order[i])] = cells[i];
+    return positions;
+}
 
+std::vector<QVector3D> LetterLayout::GridCells(Int2 grid, float gridCellSize, bool alignLastRowToMiddle,
+                                               int numberOfLetters)
+{
+    const int n = std::max(numberOfLetters, 0);
     std::vector<QVector3D> positions(static_cast<size_t>(n));
     const float topRow = static_cast<float>(grid.y / 2) - (grid.y % 2 != 0 ? 0.0f : 0.5f);
     int b = 0;
@@ -108,8 +138,7 @@ std::vector<QVector3D> LetterLayout::ArrangeButtonLettersInGrid(Int2 grid, float
     for (int i = 0; i < n; ++i) {
         const bool lastRow = j == grid.y - 1 && alignLastRowToMiddle;
         const float offset = GridColumnOffset(lastRow ? ButtonsInLastRow(grid.x, n) : grid.x);
-        positions[static_cast<size_t>(order[static_cast<size_t>(i)])] =
-            QVector3D((offset + static_cast<float>(b)) * gridCellSize, (topRow - static_cast<float>(j)) * gridCellSize,
+        positions[static_cast<size_t>(i)] = QVector3D((offset + static_cast<float>(b)) * gridCellSize, (topRow - static_cast<float>(j)) * gridCellSize,
                       0.0f);
         if (++b == grid.x) {
             b = 0;

@@ -39,10 +39,16 @@ public:
     static constexpr float RANDOM_DISTANCE_PER_BUTTON_WIDTH = 1.8f;
     static constexpr int RANDOM_MAX_PASSES = 2000;
 
+    // Dealt: the buttons take the places in a random order, as for new letters. Kept: they keep
+    // the order in which a reader meets them now (rows from the top, each from the left), so that
+    // a new size or layout moves the letters without mixing them.
+    enum class Order { Dealt, Kept };
+
     // Places the buttons of the folder, whose local rectangle is rect. buttonWidth: the button
     // template's laid-out width; buttonWidthSetting: its width as set on the template.
     static void ReArrangeButtonLetterPositions(LetterFolder& letterFolder, LetterLayouts layout, const LocalRect& rect,
-                                               float buttonWidth, float buttonWidthSetting);
+                                               float buttonWidth, float buttonWidthSetting,
+                                               Order order = Order::Dealt);
 
     static Int2 GetBestGridForLetters(LetterLayouts layout, Int2 maxGridInTerritory, int numberOfLetters);
     // Raises "ERROR-8731" for a layout that is not a grid.
@@ -50,6 +56,11 @@ public:
     // The buttons take the cells in a random order; a short last row is centred when asked.
     static std::vector<QVector3D> ArrangeButtonLettersInGrid(Int2 grid, float gridCellSize,
                                                              bool alignLastRowToMiddle, int numberOfLetters);
+    // The grid's cells in reading order.
+    static std::vector<QVector3D> GridCells(Int2 grid, float gridCellSize, bool alignLastRowToMiddle,
+                                            int numberOfLetters);
+    // The folder's buttons by index, in the order a reader meets them.
+    static std::vector<int> ReadingOrder(const LetterFolder& letterFolder);
     static std::vector<QVector3D> RandomizeButtonLetterPositions(const LocalRect& rect, float buttonWidthSetting,
                                                                  int numberOfLetters);
 

@@ -14,7 +14,7 @@ OfflineGame::OfflineGame(IOfflineGameScreen& screen, const IWordDictionary& curr
 
 void OfflineGame::Open(const QString& profileUserName, const QDateTime& utcNow)
 {
-    party = std::make_unique<Party>(Trans::CurrentLanguage(), false, Common::IntRange(STRENGTH, STRENGTH), 0,
+    party = std::make_shared<Party>(Trans::CurrentLanguage(), false, Common::IntRange(STRENGTH, STRENGTH), 0,
                                     ROUND_TIME_SEC, 0.0f, MAX_USER_LIMIT, ROUND_ENDED_TIME_SEC, true, nullptr, utcNow,
                                     nullptr);
     const QString userName =
@@ -61,18 +61,16 @@ void OfflineGame::AnimatePartyManually(qint64 frameCount, const QDateTime& utcNo
     }
 }
 
-void OfflineGame::AddFoundWord(const QString& word, QStringList& myFoundWords)
+void OfflineGame::AddFoundWord(const QString& word)
 {
     if (!party)
         return;
-    myFoundWords.append(word);
     user->FoundWords.append(word);
     const int score = static_cast<int>(word.size() * word.size());
     user->SetRoundScore(user->RoundScore() + score);
     user->SetPartyScore(user->PartyScore() + score);
     if (word.size() == party->Letters().size())
         user->SetFoundLongestWord(true);
-    screen.RefreshPartyUIFrom(*party);
 }
 
 } // namespace Quibblix::Game

@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 namespace Quibblix::Game {
@@ -36,6 +35,8 @@ public:
     // None before Open and after Close.
     Party* GetParty() const { return party.get(); }
     User* GetUser() const { return user; }
+    // The party as the screen holds it: the one record, changed in place.
+    const std::shared_ptr<Party>& PartyRecord() const { return party; }
 
     // profileUserName: the session's user name; empty offline without an account.
     void Open(const QString& profileUserName, const QDateTime& utcNow);
@@ -44,14 +45,15 @@ public:
     void StartNewRound(const QDateTime& utcNow);
     // Every frame, after the screen's own update.
     void AnimatePartyManually(qint64 frameCount, const QDateTime& utcNow);
-    // A valid new word, as typed: plain upper-case letters.
-    void AddFoundWord(const QString& word, QStringList& myFoundWords);
+    // A valid new word, as typed: plain upper-case letters. Recorded and scored; the caller
+    // records it among the player's words and shows the new scores.
+    void AddFoundWord(const QString& word);
 
 private:
     IOfflineGameScreen& screen;
     const IWordDictionary& currentDictionary;
     IGameplayAudio& audio;
-    std::unique_ptr<Party> party;
+    std::shared_ptr<Party> party;
     User* user = nullptr;
 };
 

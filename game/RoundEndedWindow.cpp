@@ -275,9 +275,18 @@ void RoundEndedWindow::Show(const Party& party, const User* me, const QDateTime&
     RefreshButtonContinueEnabled(serverUtcNow);
 }
 
+void RoundEndedWindow::SetColors(const PanelColors& colors)
+{
+    Colors = colors;
+    HeaderText.Color = Colors.TextLight;
+    if (windowMode != WindowModes::Hidden)
+        WinnerText.Color = GetWinnerTextColor(windowMode);
+}
+
 void RoundEndedWindow::Hide()
 {
     Active = false;
+    HelpPopupShown = false;
     windowMode = WindowModes::Hidden;
 }
 
@@ -315,7 +324,9 @@ void RoundEndedWindow::RefreshButtonContinueProgressBar(const QDateTime& now)
     case WindowModes::StartParty: {
         const QDateTime start = windowShowTimeUTC.addMSecs(qRound64(ButtonContinueEnabledAfterSec * 1000.0));
         const float total = SecondsBetween(start, snailEndTimeUTC);
-        const float f = std::abs(total) < TOLERANCE ? 0.0f : SecondsBetween(start, now) / total;
+        // A next state due before Continue is enabled leaves nothing to wait for: the bar is full,
+        // so that an ended party still closes itself once Continue can be pressed.
+        const float f = total < TOLERANCE ? 1.0f : SecondsBetween(start, now) / total;
         ButtonContinueProgressBar.Opacity = std::clamp(f, 0.0f, 1.0f);
         ButtonContinueProgressBar.Visible = f > 0.001f;
         break;
@@ -399,6 +410,14 @@ void RoundEndedWindow::ButtonContinue_Clicked(float continueButtonDecreaseWaitTi
     case WindowModes::Hidden:
         break;
     }
+    audio.Play(GameAudio::ButtonAudio);
+}
+
+void RoundEndedWindow::ButtonHelp_Clicked()
+{
+    if (!Active || !ButtonHelp.Visible || !ButtonHelp.Interactable)
+        return;
+    HelpPopupShown = true;
     audio.Play(GameAudio::ButtonAudio);
 }
 

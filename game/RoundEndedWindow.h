@@ -37,8 +37,10 @@ public:
     float SnailFadeInSec = 2.0f;
     float SnailDelaySec = 3.0f;
     float ButtonContinueEnabledAfterSec = 2.0f;
-    // Of the current skin; the screen sets them, and HeaderText's colour, on a skin change.
+    // Of the current skin; set through SetColors.
     PanelColors Colors;
+    // A new skin: the header and the message take its colours, the message by the window's mode.
+    void SetColors(const PanelColors& colors);
 
     bool Active = false;
     TextElement HeaderText;
@@ -48,6 +50,8 @@ public:
     PictureElement PartyEndedImage;
     ButtonElement ButtonContinue;
     ButtonElement ButtonHelp;
+    // The popup that the help button opens over the screen.
+    bool HelpPopupShown = false;
     // Fill in [0, 1] in Opacity.
     PictureElement ButtonContinueProgressBar;
     // The mushroom at the snail's goal takes the snail's opacity and colour.
@@ -65,6 +69,8 @@ public:
     void Update(float deltaTimeSec, const QDateTime& serverUtcNow);
     // continueButtonDecreaseWaitTimeSec comes from the server's information.
     void ButtonContinue_Clicked(float continueButtonDecreaseWaitTimeSec);
+    void ButtonHelp_Clicked();
+    void CloseHelpPopup() { HelpPopupShown = false; }
     // For each applied party record while the window is shown: a new warm-up line-up shows the
     // window again, so that it can switch between starting the party and repeating the warm-up;
     // otherwise only the snail's goal follows the expected next state.

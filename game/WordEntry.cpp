@@ -285,9 +285,17 @@ void WordEntry::SetButtonBackspaceMode(BackSpaceButtonMode mode)
 {
     ButtonBackspace.Visible = !CurrentWordText.Text.isEmpty() || !MultiplierText.Text.isEmpty();
     backspaceMode = mode;
-    QColor color = Qt::white;
+    QColor color = currentWordBaseColor;
     color.setAlphaF(mode == BackSpaceButtonMode::Backspace ? 1.0f : PREVIOUS_WORD_ALPHA);
     CurrentWordText.Color = color;
+}
+
+void WordEntry::SetCurrentWordBaseColor(const QColor& color)
+{
+    currentWordBaseColor = color;
+    const float alpha = static_cast<float>(CurrentWordText.Color.alphaF());
+    CurrentWordText.Color = color;
+    CurrentWordText.Color.setAlphaF(alpha);
 }
 
 void WordEntry::RefreshButtonEnter()

@@ -41,6 +41,9 @@ public:
     // The round's letters and the extra item must stay below this.
     static constexpr int MAX_LETTER_COUNT = 50;
     static constexpr float PREVIOUS_WORD_ALPHA = 0.4f;
+    // The word's colour before the backspace mode sets its alpha: white on the dark skins, the
+    // screen sets the skin's text colour, so that the word stays readable on a light background.
+    void SetCurrentWordBaseColor(const QColor& color);
     static constexpr QChar BACKSPACE{8};
 
     // letterSoundOn: the player's letter sound switch, which the owner keeps current.
@@ -122,6 +125,7 @@ private:
     int currentWordExtraLetterIndex = -1;
     QString lettersInOriginalOrder;
     BackSpaceButtonMode backspaceMode = BackSpaceButtonMode::Backspace;
+    QColor currentWordBaseColor = Qt::white;
 };
 
 } // namespace Quibblix::Game

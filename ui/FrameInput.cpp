@@ -22,7 +22,10 @@ void FrameInputCollector::HandleKeyPress(const QKeyEvent& event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        pending.Characters += QChar(u'\n');
+        // A held Enter enters once: its repeats would press whatever comes up under it next,
+        // such as the round-ended window's Continue.
+        if (!event.isAutoRepeat())
+            pending.Characters += QChar(u'\n');
         return;
     default:
         break;

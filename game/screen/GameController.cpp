@@ -20,15 +20,16 @@ namespace Quibblix::GameScreen {
 using Common::Log;
 
 struct GameController::Published {
-    QVariantList word, tooltip, flying, round, clock, scoreBoard, foundWords, hint, roundEnded, leave;
+    QVariantList word, tooltip, flying, scoreBoard, hint, roundEnded, leave;
 };
 
 GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
-                               GameSounds::ClipPlayer clips, QObject* parent)
+                               GameSounds::ClipPlayer clips, GameServer& server, QObject* parent)
     : EscHandlerWindow(loop, parent),
       root(root),
       governor(governor),
-      sounds(std::move(clips)),
+      server(server),
+      sounds(std::move(clips), [&root] { root.PlayButtonAudio(); }),
       soundSettings(App::Settings::The().Sounds),
       frameRateVotes(governor),
       currentDictionary(root.CurrentAnagramDictionary()),
@@ -83,9 +84,7 @@ void GameController::Show(EscHandlerWindow* caller, const Common::Responses::Pol
         SetHintButtonCount(sessionHintCount);
         sounds.Play(Game::GameAudio::PartyJoinAudio);
         Platform::ScreenAwake::KeepAwake(true);
-        std::unique_ptr<Party> first = response.Party ? std::make_unique<Party>(*response.Party) : nullptr;
-        Party* record = first.get();
-        RefreshPartyUIFrom(record, std::move(first));
+        RefreshPartyUIFrom(response.Party ? std::make_shared<Party>(*response.Party) : nullptr);
     });
     PublishChanges();
 }
@@ -97,16 +96,17 @@ void GameController::ResetForNewParty()
     leavePopup.Close();
     roundEndedWindow.Hide();
     StopClock();
+    // The skin is chosen after the screen is made: its colours are taken again at every opening.
+    ApplySkinColors();
     // The screen's own level is the lowest, which the governor records as no vote at all: it
     // redraws at the reduced rate unless an animation asks for more.
     if (governor)
         governor->AddFPSVote(this, Ui::FPSVote::Third, Ui::FPSController::LONG_TIME_SEC);
     party = nullptr;
     user = nullptr;
-    ownedParty.reset();
     myFoundWords.clear();
     hints.ClearHintedWords();
-    foundWordsList.FoundWordsText.Text.clear();
+    foundWordsList.FoundWordsText.SetText(QString());
     pollScheduled = false;
 }
 
@@ -114,7 +114,7 @@ void GameController::ReShow(EscHandlerWindow* closedChild)
 {
     EscHandlerWindow::ReShow(closedChild);
     soundSettings = App::Settings::The().Sounds;
-    ReArrangeButtonLetterPositions();
+    ArrangeLetters(Game::LetterLayout::Order::Kept);
     PublishChanges();
 }
 
@@ -132,6 +132,9 @@ void GameController::UpdateScreen(const Ui::Frame& frame)
             leavePopup.Close();
         else
             leavePopup.Update(dt);
+    } else if (roundEndedWindow.HelpPopupShown) {
+        if (frame.Input.EscapeOrBackDown())
+            roundEndedWindow.CloseHelpPopup();
     } else {
         EscHandlerWindow::Update(frame);
     }
@@ -160,7 +163,6 @@ void GameController::CloseScreen()
 {
     party = nullptr;
     user = nullptr;
-    ownedParty.reset();
     pollScheduled = false;
     clock.Stop();
     letterMixingAnimator.StopAnimation();
@@ -227,22 +229,21 @@ void GameController::PublishChanges()
     };
     Published& p = *published;
     publish(p.word,
-            {CurrentWord(), CurrentWordDimmed(), MultiplierText(), EnterVisible(), BackspaceVisible(), BackspaceMode(),
+            {CurrentWord(), CurrentWordColor(), EnterText(), EnterVisible(), BackspaceVisible(), BackspaceMode(),
              CenterControlsVisible(), LetterFolderVisible(), Mixing(), LetterLayoutValue(), TileSize()},
             [this] { Q_EMIT wordChanged(); });
     publish(p.tooltip, {TooltipText(), TooltipColor(), TooltipVisible(), TooltipShowCount()},
             [this] { Q_EMIT tooltipChanged(); });
     publish(p.flying, {FlyingText(), FlyingVisible(), FlyingRise(), FlyingOpacity()},
             [this] { Q_EMIT flyingChanged(); });
-    publish(p.round, {RoundText()}, [this] { Q_EMIT roundChanged(); });
-    publish(p.clock, {ClockText(), ClockColor(), ClockVisible()}, [this] { Q_EMIT clockChanged(); });
     publish(p.scoreBoard, {ScoreBoardText(), ScoreBoardMode(), ScoreBoardModeButtons()},
             [this] { Q_EMIT scoreBoardChanged(); });
-    publish(p.foundWords, {FoundWordsText()}, [this] { Q_EMIT foundWordsChanged(); });
     publish(p.hint, {HintCount(), HintGlow()}, [this] { Q_EMIT hintChanged(); });
     publish(p.roundEnded,
             {RoundEndedVisible(), RoundEndedMode(), RoundEndedHeader(), WinnerText(), WinnerColor(), WinnerSymbol(),
-             WinnerSymbolVisible(), ContinueText(), ContinueInteractable(), ContinueProgress(), SnailVisible(),
+             WinnerSymbolVisible(), ContinueText(), ContinueInteractable(), ContinueProgress(),
+             ContinueProgressVisible(), RoundEndedImageVisible(), PartyEndedImageVisible(), HelpVisible(),
+             HelpInteractable(), HelpPopupVisible(), SnailVisible(),
              SnailOpacity(), SnailFraction()},
             [this] { Q_EMIT roundEndedChanged(); });
     publish(p.leave, {LeavePopupVisible(), LeaveDescriptionParameter(), LeaveButtonParameter()},

@@ -10,16 +10,19 @@
 #include "game/IRoundEndedWindowOwner.h"
 #include "game/IWordEntryOwner.h"
 #include "game/LeavePartyPopup.h"
+#include "game/LetterLayout.h"
 #include "game/LetterMixingAnimator.h"
 #include "game/PartyPolling.h"
 #include "game/RoundEndedWindow.h"
 #include "game/ScoreBoard.h"
 #include "game/WordEntry.h"
+#include "game/screen/GameServer.h"
 #include "game/screen/GameServices.h"
 #include "game/screen/LetterTile.h"
 #include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/Responses.h"
 #include "ui/EscHandlerWindow.h"
+#include "ui/elements/TextElement.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -45,12 +48,13 @@ namespace Quibblix::GameScreen {
 // the rules of game/ and shows them; the view only binds to the properties below and calls the
 // handlers. Each seam of the screen has its own source file (GameController*.cpp).
 //
-// The server calls are the overridable operations at the end of the public part: the offline
-// game answers them on the device, the online game through the server.
+// The party's server is a GameServer: the offline game answers on the device, the online one
+// through the service agent; the screen is the same for both.
 class GameController : public Ui::EscHandlerWindow,
                        public Game::IWordEntryOwner,
                        public Game::IHintOwner,
-                       public Game::IRoundEndedWindowOwner {
+                       public Game::IRoundEndedWindowOwner,
+                       public GameServerListener {
     Q_OBJECT
     Q_PROPERTY(QObject* texts READ Texts CONSTANT)
     Q_PROPERTY(QList<QObject*> letterTiles READ LetterTiles NOTIFY letterTilesChanged)
@@ -59,8 +63,10 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(qreal tileSize READ TileSize NOTIFY wordChanged)
 
     Q_PROPERTY(QString currentWord READ CurrentWord NOTIFY wordChanged)
-    Q_PROPERTY(bool currentWordDimmed READ CurrentWordDimmed NOTIFY wordChanged)
-    Q_PROPERTY(QString multiplierText READ MultiplierText NOTIFY wordChanged)
+    // White, opaque while typing and dimmed while the entered word stays on show.
+    Q_PROPERTY(QColor currentWordColor READ CurrentWordColor NOTIFY wordChanged)
+    // The multiplier of the word when one is used, else the button's own caption.
+    Q_PROPERTY(QString enterText READ EnterText NOTIFY wordChanged)
     Q_PROPERTY(bool enterVisible READ EnterVisible NOTIFY wordChanged)
     Q_PROPERTY(bool backspaceVisible READ BackspaceVisible NOTIFY wordChanged)
     Q_PROPERTY(int backspaceMode READ BackspaceMode NOTIFY wordChanged)
@@ -79,15 +85,15 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(qreal flyingRise READ FlyingRise NOTIFY flyingChanged)
     Q_PROPERTY(qreal flyingOpacity READ FlyingOpacity NOTIFY flyingChanged)
 
-    Q_PROPERTY(QString roundText READ RoundText NOTIFY roundChanged)
-    Q_PROPERTY(QString clockText READ ClockText NOTIFY clockChanged)
-    Q_PROPERTY(QColor clockColor READ ClockColor NOTIFY clockChanged)
-    Q_PROPERTY(bool clockVisible READ ClockVisible NOTIFY clockChanged)
+    Q_PROPERTY(Quibblix::Ui::TextElement* roundText READ RoundElement CONSTANT)
+    // The round clock's element: its text, colour and visibility, set by the clock's rules.
+    Q_PROPERTY(Quibblix::Ui::TextElement* clockText READ ClockElement CONSTANT)
 
     Q_PROPERTY(QString scoreBoardText READ ScoreBoardText NOTIFY scoreBoardChanged)
     Q_PROPERTY(int scoreBoardMode READ ScoreBoardMode NOTIFY scoreBoardChanged)
+    // One map per mode button: visible, opacity.
     Q_PROPERTY(QVariantList scoreBoardModeButtons READ ScoreBoardModeButtons NOTIFY scoreBoardChanged)
-    Q_PROPERTY(QString foundWordsText READ FoundWordsText NOTIFY foundWordsChanged)
+    Q_PROPERTY(Quibblix::Ui::TextElement* foundWordsText READ FoundWordsElement CONSTANT)
 
     Q_PROPERTY(int hintCount READ HintCount NOTIFY hintChanged)
     Q_PROPERTY(bool hintGlow READ HintGlow NOTIFY hintChanged)
@@ -102,6 +108,13 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(QString continueText READ ContinueText NOTIFY roundEndedChanged)
     Q_PROPERTY(bool continueInteractable READ ContinueInteractable NOTIFY roundEndedChanged)
     Q_PROPERTY(qreal continueProgress READ ContinueProgress NOTIFY roundEndedChanged)
+    Q_PROPERTY(bool continueProgressVisible READ ContinueProgressVisible NOTIFY roundEndedChanged)
+    Q_PROPERTY(QString snailSymbol READ SnailSymbol CONSTANT)
+    Q_PROPERTY(bool roundEndedImageVisible READ RoundEndedImageVisible NOTIFY roundEndedChanged)
+    Q_PROPERTY(bool partyEndedImageVisible READ PartyEndedImageVisible NOTIFY roundEndedChanged)
+    Q_PROPERTY(bool helpVisible READ HelpVisible NOTIFY roundEndedChanged)
+    Q_PROPERTY(bool helpInteractable READ HelpInteractable NOTIFY roundEndedChanged)
+    Q_PROPERTY(bool helpPopupVisible READ HelpPopupVisible NOTIFY roundEndedChanged)
     Q_PROPERTY(bool snailVisible READ SnailVisible NOTIFY roundEndedChanged)
     Q_PROPERTY(qreal snailOpacity READ SnailOpacity NOTIFY roundEndedChanged)
     Q_PROPERTY(qreal snailFraction READ SnailFraction NOTIFY roundEndedChanged)
@@ -115,8 +128,9 @@ public:
     using User = Party::User;
 
     // The clip player of the scene; the game screen names its clips, the scene finds and plays them.
+    // The server is only kept here: it may be a member of a subclass, made after this base.
     GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
-                   GameSounds::ClipPlayer clips, QObject* parent = nullptr);
+                   GameSounds::ClipPlayer clips, GameServer& server, QObject* parent = nullptr);
     ~GameController() override;
 
     // Opening a party with the first poll answer of a joined party.
@@ -125,7 +139,7 @@ public:
 
     // Party state (GameControllerPartyState.cpp).
     // newParty may be the held record itself (the offline game changes its party in place).
-    void RefreshPartyUIFrom(Party* newParty, std::unique_ptr<Party> owned = {});
+    void RefreshPartyUIFrom(const std::shared_ptr<Party>& newParty);
     void RefreshUIBecauseNewPartyState(Party& party, User& me, const QString& extraLetter);
     void RefreshRoundText(const Party& party);
     void Skin_OnSkinCurrentChanged();
@@ -133,7 +147,7 @@ public:
     // Runs the frame's updates and tells the view what changed.
     void Update(const Ui::Frame& frame) final;
 
-    Party* GetParty() const { return party; }
+    Party* GetParty() const { return party.get(); }
     User* GetUser() const { return user; }
     Game::WordEntry& WordEntry() { return wordEntry; }
     Game::Hints& Hints() { return hints; }
@@ -154,8 +168,10 @@ public:
     Q_INVOKABLE void ButtonHint_Clicked();
     Q_INVOKABLE void ButtonScoreBoardMode_Clicked(int mode);
     Q_INVOKABLE void ButtonRoundEndedWindow_Continue();
-    // Online the leave popup asks first; offline the screen simply closes.
-    Q_INVOKABLE virtual void ButtonBack_Clicked();
+    Q_INVOKABLE void ButtonRoundEndedWindow_Help();
+    Q_INVOKABLE void ButtonHelpPopupClose_Clicked();
+    // In a round under way the leave popup asks first; in the warm-up or after the party the screen leaves.
+    Q_INVOKABLE void ButtonBack_Clicked();
     Q_INVOKABLE void ButtonLeaveParty_Clicked();
     Q_INVOKABLE void ButtonLeavePartyPopupClose_Clicked();
     // The view's letter area in pixels, and the largest side a tile may have.
@@ -177,13 +193,17 @@ public:
     // The player's watched words, comma-separated, as the profile keeps them.
     void SetWatchedWords(const QString& words) { watchedWords = words; }
 
-    // The server's part: what the offline game answers on the device.
-    virtual void GetAllFoundWords(std::function<void(const Common::Responses::AllFoundWordsResponse*)> callback) = 0;
-    virtual void PollParty() = 0;
-    void AddFoundWord() override = 0;
-    void UseHint(std::function<void(const Game::HintGrant& grant)> callback) override = 0;
-    void ButtonRoundEndedWindow_ButtonContinue_Clicked() override = 0;
-    void Close() override = 0;
+    // The calls that go to the server (GameControllerServer.cpp).
+    void PollParty();
+    void AddFoundWord() override;
+    void UseHint(std::function<void(const Game::HintGrant& grant)> callback) override;
+    void ButtonRoundEndedWindow_ButtonContinue_Clicked() override;
+    // Esc and the window framework come here: Esc asks as the back button does.
+    void Close() override;
+
+    // What the server tells unasked.
+    void PartyStateChanged(const std::shared_ptr<Party>& changed) override;
+    void HintsDealt(int count) override;
 
     // Views' property readers.
     QObject* Texts() { return &texts; }
@@ -192,7 +212,9 @@ public:
     qreal TileSize() const { return tileSize; }
     QString CurrentWord() const { return wordEntry.CurrentWordText.Text; }
     bool CurrentWordDimmed() const { return wordEntry.IsPreviousWordVisible(); }
+    QColor CurrentWordColor() const { return wordEntry.CurrentWordText.Color; }
     QString MultiplierText() const { return wordEntry.MultiplierText.Text; }
+    QString EnterText() const;
     bool EnterVisible() const { return wordEntry.ButtonEnter.Visible; }
     bool BackspaceVisible() const { return wordEntry.ButtonBackspace.Visible; }
     int BackspaceMode() const { return static_cast<int>(wordEntry.ButtonBackspaceMode()); }
@@ -207,26 +229,36 @@ public:
     bool FlyingVisible() const { return wordEntry.FlyinWordTooltip.Visible(); }
     qreal FlyingRise() const;
     qreal FlyingOpacity() const { return wordEntry.FlyinWordTooltip.Opacity(); }
-    QString RoundText() const { return roundText; }
-    QString ClockText() const { return clock.ClockText.Text; }
-    QColor ClockColor() const { return clock.ClockText.Color; }
-    bool ClockVisible() const { return clock.ClockText.Visible; }
+    Ui::TextElement* RoundElement() { return &roundText; }
+    QString RoundText() const { return roundText.Text(); }
+    Ui::TextElement* ClockElement() { return &clock.ClockText; }
+    QString ClockText() const { return clock.ClockText.Text(); }
+    QColor ClockColor() const { return clock.ClockColor(); }
+    bool ClockVisible() const { return clock.ClockText.Visible(); }
     QString ScoreBoardText() const { return scoreBoard.Text; }
     int ScoreBoardMode() const { return static_cast<int>(scoreBoard.Mode); }
     QVariantList ScoreBoardModeButtons() const;
-    QString FoundWordsText() const { return foundWordsList.FoundWordsText.Text; }
+    Ui::TextElement* FoundWordsElement() { return &foundWordsList.FoundWordsText; }
+    QString FoundWordsText() const { return foundWordsList.FoundWordsText.Text(); }
     int HintCount() const { return hints.ButtonHint.HintCount(); }
     bool HintGlow() const { return hints.ButtonHint.GlowOn; }
     bool RoundEndedVisible() const { return roundEndedWindow.Active; }
     int RoundEndedMode() const { return static_cast<int>(roundEndedWindow.WindowMode()); }
     QString RoundEndedHeader() const { return roundEndedWindow.HeaderText.Text; }
-    QString WinnerText() const { return roundEndedWindow.WinnerText.Text; }
+    QString WinnerText() const;
     QColor WinnerColor() const { return roundEndedWindow.WinnerText.Color; }
     QString WinnerSymbol() const { return roundEndedWindow.WinnerSymbol.Text; }
     bool WinnerSymbolVisible() const { return roundEndedWindow.WinnerSymbol.Visible; }
     QString ContinueText() const { return roundEndedWindow.ButtonContinue.Text; }
     bool ContinueInteractable() const { return roundEndedWindow.ButtonContinue.Interactable; }
     qreal ContinueProgress() const { return roundEndedWindow.ButtonContinueProgressBar.Opacity; }
+    bool ContinueProgressVisible() const { return roundEndedWindow.ButtonContinueProgressBar.Visible; }
+    static QString SnailSymbol();
+    bool RoundEndedImageVisible() const { return roundEndedWindow.RoundEndedImage.Visible; }
+    bool PartyEndedImageVisible() const { return roundEndedWindow.PartyEndedImage.Visible; }
+    bool HelpVisible() const { return roundEndedWindow.ButtonHelp.Visible; }
+    bool HelpInteractable() const { return roundEndedWindow.ButtonHelp.Interactable; }
+    bool HelpPopupVisible() const { return roundEndedWindow.HelpPopupShown; }
     bool SnailVisible() const { return roundEndedWindow.SnailMover.Visible; }
     qreal SnailOpacity() const { return roundEndedWindow.SnailMover.Opacity; }
     qreal SnailFraction() const { return roundEndedWindow.SnailPathFraction; }
@@ -239,10 +271,7 @@ Q_SIGNALS:
     void wordChanged();
     void tooltipChanged();
     void flyingChanged();
-    void roundChanged();
-    void clockChanged();
     void scoreBoardChanged();
-    void foundWordsChanged();
     void hintChanged();
     void roundEndedChanged();
     void leaveChanged();
@@ -263,7 +292,11 @@ protected:
     void ApplySkinColors();
     // Found words (GameControllerFoundWords.cpp).
     void GetFoundWordsFromServerAndShow(bool includeOthers);
+    // The answer to a poll or to Continue: a record to apply, or an error.
+    void ApplyPartyAnswer(const PartyAnswer* answer, bool leaveOnInvalidOperation);
     void RefreshFoundWordsText();
+    // Letters (GameControllerLetterLayout.cpp): a new deal mixes them, a new size or layout keeps their order.
+    void ArrangeLetters(Game::LetterLayout::Order order);
     // Clock (GameControllerClock.cpp).
     void StartClock(const QDateTime& endTimeUTC);
     void StopClock();
@@ -281,6 +314,7 @@ protected:
 
     Root::ProgramGlobal& root;
     Ui::FPSController* governor;
+    GameServer& server;
     GameSounds sounds;
     // A copy of the player's sound switches, taken whenever the screen shows: the settings object
     // is replaced when the application starts, and the rules keep a reference.
@@ -303,13 +337,12 @@ protected:
     Game::LetterMixingAnimator letterMixingAnimator;
     Game::PollTimes pollTimes;
 
-    Party* party = nullptr;
-    std::unique_ptr<Party> ownedParty;
+    std::shared_ptr<Party> party;
     User* user = nullptr;
     QStringList myFoundWords;
     bool menuButtonEnabled = true;
     QString myExtraLetter;
-    QString roundText;
+    Ui::TextElement roundText{QStringLiteral("RoundText")};
     QString watchedWords;
     int sessionHintCount = 0;
     float timeSecLeftToPollParty = 0.0f;

@@ -6,14 +6,14 @@ namespace Quibblix::GameScreen {
 void GameController::StartClock(const QDateTime& endTimeUTC)
 {
     clock.StartCountDown(endTimeUTC, UtcNow(), ServerUtcNow());
-    clock.ClockText.Visible = true;
     clock.Update(UtcNow());
 }
 
 void GameController::StopClock()
 {
+    // Stopped, it stays on show: 0:00, with the flash of the time that ran out.
     clock.Stop();
-    clock.ClockText.Visible = false;
+    clock.Update(UtcNow());
 }
 
 } // namespace Quibblix::GameScreen

@@ -6,7 +6,7 @@ namespace Quibblix::GameScreen {
 
 void GameController::GetFoundWordsFromServerAndShow(bool includeOthers)
 {
-    GetAllFoundWords([this, includeOthers](const Common::Responses::AllFoundWordsResponse* response) {
+    server.GetAllFoundWords([this, includeOthers](const Common::Responses::AllFoundWordsResponse* response) {
         if (!response || !party || !user)
             return;
         foundWordsList.ShowFoundWords(response->UserFoundWords(), user->UserName, includeOthers, *party,

@@ -6,10 +6,11 @@ namespace Quibblix::GameScreen {
 void GameController::ButtonBack_Clicked()
 {
     Handle("ButtonBack_Clicked", [this] {
-        if (party && user && party->State() != Party::States::PartyEnded)
+        sounds.Play(Game::GameAudio::PartyLeaveAudio);
+        if (party && user && party->RoundIndex() > 0 && party->State() != Party::States::PartyEnded)
             leavePopup.ShowPopup(party->CalculateDeltaStarCountFor(user->UserName));
         else
-            Close();
+            LeavePartyNowAndClose();
     });
     PublishChanges();
 }

@@ -26,6 +26,11 @@ qreal FittingTileSize(qreal width, qreal height, qreal maxTile, int letters)
 
 void GameController::ReArrangeButtonLetterPositions()
 {
+    ArrangeLetters(Game::LetterLayout::Order::Dealt);
+}
+
+void GameController::ArrangeLetters(Game::LetterLayout::Order order)
+{
     letterMixingAnimator.StopAnimation();
     tileSize = FittingTileSize(letterAreaWidth, letterAreaHeight, maxTileSize, wordEntry.LetterFolder.Count());
     const auto w = static_cast<float>(letterAreaWidth);
@@ -34,7 +39,7 @@ void GameController::ReArrangeButtonLetterPositions()
     // The scattered tiles keep half a tile from the edges, so that none is cut off.
     const Game::LocalRect rect{-w / 2 + tile / 2, -h / 2 + tile / 2, std::max(w - tile, 0.0f), std::max(h - tile, 0.0f)};
     Game::LetterLayout::ReArrangeButtonLetterPositions(wordEntry.LetterFolder, App::Settings::The().LetterLayout, rect,
-                                                       tile, tile);
+                                                       tile, tile, order);
 }
 
 void GameController::SetLetterArea(qreal width, qreal height, qreal maxTile)
@@ -47,7 +52,7 @@ void GameController::SetLetterArea(qreal width, qreal height, qreal maxTile)
     letterAreaWidth = width;
     letterAreaHeight = height;
     maxTileSize = maxTile;
-    Handle("SetLetterArea", [this] { ReArrangeButtonLetterPositions(); });
+    Handle("SetLetterArea", [this] { ArrangeLetters(Game::LetterLayout::Order::Kept); });
     PublishChanges();
 }
 
@@ -72,7 +77,7 @@ void GameController::ButtonLayout_Clicked()
         case Layouts::Random: settings.LetterLayout = Layouts::Line; break;
         }
         root.PlayButtonAudio();
-        ReArrangeButtonLetterPositions();
+        ArrangeLetters(Game::LetterLayout::Order::Kept);
     });
     PublishChanges();
 }

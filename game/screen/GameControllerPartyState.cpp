@@ -17,7 +17,7 @@ using States = Common::Party::States;
 
 namespace {
 
-GameController::User* MeIn(GameController::Party* party)
+GameController::User* MeIn(const std::shared_ptr<GameController::Party>& party)
 {
     if (!party)
         return nullptr;
@@ -28,9 +28,10 @@ GameController::User* MeIn(GameController::Party* party)
 
 } // namespace
 
-void GameController::RefreshPartyUIFrom(Party* newParty, std::unique_ptr<Party> owned)
+void GameController::RefreshPartyUIFrom(const std::shared_ptr<Party>& newParty)
 {
-    Party* oldParty = party;
+    // Held while the record is replaced: the comparisons below read both.
+    const std::shared_ptr<Party> oldParty = party;
     User* oldMe = user;
     User* newMe = MeIn(newParty);
 
@@ -52,20 +53,18 @@ void GameController::RefreshPartyUIFrom(Party* newParty, std::unique_ptr<Party> 
         RefreshUIBecauseNewPartyState(*newParty, *newMe, myExtraLetter);
 
     const QString myName = newMe->UserName;
-    Game::PartyPolling::CheckNewLeaderAndPlayAudio(oldParty, newParty, myName, sounds);
-    Game::PartyPolling::CheckNewJoinerAndPlayAudio(oldParty, newParty, sounds);
-    Game::PartyPolling::CheckSomebodyFoundTheLongestWordAndPlayAudio(oldParty, newParty, sounds);
+    Game::PartyPolling::CheckNewLeaderAndPlayAudio(oldParty.get(), newParty.get(), myName, sounds);
+    Game::PartyPolling::CheckNewJoinerAndPlayAudio(oldParty.get(), newParty.get(), sounds);
+    Game::PartyPolling::CheckSomebodyFoundTheLongestWordAndPlayAudio(oldParty.get(), newParty.get(), sounds);
     if (Game::PartyPolling::CheckSomebodyWantsToPlayWithMe(oldMe, newMe)) {
         ExecuteAfter(Game::PartyPolling::SOMEBODY_WANTS_TO_PLAY_WITH_YOU_DELAY_SEC,
                      [this] { sounds.Play(Game::GameAudio::SomebodyWantsToPlayWithYouAudio); });
     }
     if (roundEndedWindow.Active)
-        roundEndedWindow.RefreshRoundEndedWindowIfNeeded(oldParty, *newParty, newMe, ServerUtcNow());
+        roundEndedWindow.RefreshRoundEndedWindowIfNeeded(oldParty.get(), *newParty, newMe, ServerUtcNow());
 
     party = newParty;
     user = newMe;
-    if (owned)
-        ownedParty = std::move(owned);
     SchedulePoll();
 }
 
@@ -114,8 +113,9 @@ void GameController::RefreshUIBecauseNewPartyState(Party& newParty, User& me, co
 
 void GameController::RefreshRoundText(const Party& shown)
 {
-    roundText = shown.State() == States::PartyEnded ? I18n::Trans::Get(I18n::Trans::Game::HeaderPartyEnded)
-                                                    : Game::GetRoundName(shown.RoundIndex(), shown.IsOfflinePractice());
+    roundText.SetText(shown.State() == States::PartyEnded
+                          ? I18n::Trans::Get(I18n::Trans::Game::HeaderPartyEnded)
+                          : Game::GetRoundName(shown.RoundIndex(), shown.IsOfflinePractice()));
 }
 
 bool GameController::IsRoundPlaying() const
@@ -125,14 +125,18 @@ bool GameController::IsRoundPlaying() const
 
 void GameController::SchedulePoll()
 {
-    timeSecLeftToPollParty = Game::PartyPolling::GetNextPollPartyTime(party, pollTimes, ServerUtcNow());
+    timeSecLeftToPollParty = Game::PartyPolling::GetNextPollPartyTime(party.get(), pollTimes, ServerUtcNow());
     pollScheduled = true;
 }
 
-void GameController::LeavePartyNowAndClose()
+void GameController::PartyStateChanged(const std::shared_ptr<Party>& changed)
 {
-    sounds.Play(Game::GameAudio::PartyLeaveAudio);
-    Close();
+    User* me = MeIn(changed);
+    if (!me)
+        return;
+    party = changed;
+    user = me;
+    RefreshUIBecauseNewPartyState(*party, *user, myExtraLetter);
 }
 
 void GameController::Skin_OnSkinCurrentChanged()

@@ -5,6 +5,8 @@
 #include "app/root/ProgramGlobal.h"
 #include "ui/Skin.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Quibblix::GameScreen {
 
 using Ui::Skins::Source;
@@ -28,10 +30,10 @@ void GameController::ButtonScoreBoardMode_Clicked(int mode)
 
 QVariantList GameController::ScoreBoardModeButtons() const
 {
-    QVariantList shown;
+    QVariantList buttons;
     for (const Game::ScoreBoard::ModeButton& button : scoreBoard.Buttons)
-        shown.append(button.Visible);
-    return shown;
+        buttons.append(QVariantMap{{u"visible"_s, button.Visible}, {u"opacity"_s, button.Alpha}});
+    return buttons;
 }
 
 void GameController::SetScoreBoardBox(qreal width, const QFont& font)
@@ -57,11 +59,11 @@ void GameController::ApplySkinColors()
     const Game::PanelColors colors{skin->GetColor(Source::PanelBackgroundColor), skin->GetColor(Source::PanelTextNormalColor),
                                    skin->GetColor(Source::PanelTextLightColor), skin->GetColor(Source::PanelTextDarkColor)};
     scoreBoard.Colors = colors;
-    roundEndedWindow.Colors = colors;
+    roundEndedWindow.SetColors(colors);
     foundWordsList.Colors = colors;
-    // The clock rests in the round title's colour.
+    // The clock and the word being typed are drawn in the round title's colour.
     clock.ColorDefault = skin->GetColor(Source::BackgroundColorI);
-    roundEndedWindow.HeaderText.Color = colors.TextLight;
+    wordEntry.SetCurrentWordBaseColor(clock.ColorDefault);
 }
 
 } // namespace Quibblix::GameScreen

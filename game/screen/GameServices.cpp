@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "app/root/ProgramGlobal.h"
+#include "platform/text/RichTextLayout.h"
 #include "ui/FPSController.h"
 
 using namespace Qt::StringLiterals;
@@ -34,6 +35,8 @@ void GameSounds::Play(Game::GameAudio clip)
     // The urgent tick is the ordinary tick, higher: the last seconds sound sharper.
     if (clip == Game::GameAudio::ClockTickUrgentAudio)
         player(ClipName(Game::GameAudio::ClockTickAudio), 1.5f);
+    else if (clip == Game::GameAudio::ButtonAudio && buttonClick)
+        buttonClick();
     else
         player(ClipName(clip), 1.0f);
 }
@@ -74,19 +77,7 @@ void FrameRateVotes::RemoveVotesOf(const void* voter)
 
 float FontTextMeasurer::GetTextWidth(const QString& richText)
 {
-    QString plain;
-    plain.reserve(richText.size());
-    bool inTag = false;
-    for (const QChar c : richText) {
-        if (c == u'<')
-            inTag = true;
-        else if (c == u'>')
-            inTag = false;
-        else if (!inTag)
-            plain += c;
-    }
-    const qsizetype lineEnd = plain.indexOf(u'\n');
-    return static_cast<float>(metrics.horizontalAdvance(lineEnd < 0 ? plain : plain.left(lineEnd)));
+    return static_cast<float>(Platform::Text::FirstLineWidth(richText, font));
 }
 
 } // namespace Quibblix::GameScreen

@@ -33,12 +33,17 @@ private:
     const Root::ProgramGlobal& root;
 };
 
-// Plays the screen's clips by their configured names through the scene's clip player.
+// Plays the screen's clips by their configured names through the scene's clip player. The button
+// click is the application's own (buttonClick): it follows the menu-sound switch and sounds once
+// a frame however many buttons are pressed.
 class GameSounds : public Game::IGameAudio, public Game::IGameplayAudio {
 public:
     using ClipPlayer = std::function<void(const QString& clip, float pitch)>;
 
-    explicit GameSounds(ClipPlayer player) : player(std::move(player)) {}
+    GameSounds(ClipPlayer player, std::function<void()> buttonClick)
+        : player(std::move(player)), buttonClick(std::move(buttonClick))
+    {
+    }
 
     void Play(Game::GameAudio clip) override;
     void Play(Game::GameplayAudio clip, float pitch = 1.0f) override;
@@ -48,6 +53,7 @@ public:
 
 private:
     ClipPlayer player;
+    std::function<void()> buttonClick;
 };
 
 // The governor, for the rules' animations; a screen without a governor animates at any rate.
@@ -61,15 +67,15 @@ private:
     Ui::FPSController* governor;
 };
 
-// Widths of rich texts in the scoreboard's font, in pixels of the board's design width; the
-// tags are markup and take no room.
+// Widths of rich texts in the scoreboard's font, in pixels of the board's design width, laid out
+// as the view's rich text lays them out: the tags take no room, and a sized span counts at its size.
 class FontTextMeasurer : public Game::ITextMeasurer {
 public:
-    explicit FontTextMeasurer(const QFont& font) : metrics(font) {}
+    explicit FontTextMeasurer(const QFont& font) : font(font) {}
     float GetTextWidth(const QString& richText) override;
 
 private:
-    QFontMetricsF metrics;
+    QFont font;
 };
 
 class SymbolFont : public Game::ISymbolFont {

@@ -48,7 +48,7 @@ Item {
             anchors { left: backButton.right; right: clockText.left; margins: 10 * view.u; verticalCenter: parent.verticalCenter }
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: view.game.roundText
+            text: view.game.roundText.text
             color: Skins.role.BackgroundColorI
             font.pixelSize: 24 * view.u
             font.bold: true
@@ -57,9 +57,9 @@ Item {
             id: clockText
             objectName: "Clock"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            visible: view.game.clockVisible
-            text: view.game.clockText
-            color: view.game.clockColor
+            visible: view.game.clockText.visible
+            text: view.game.clockText.text
+            color: view.game.clockText.color
             font.pixelSize: 36 * view.u
             font.bold: true
             font.family: Fonts.interfaceFamily
@@ -92,12 +92,12 @@ Item {
                 Repeater {
                     model: view.game.scoreBoardModeButtons
                     Rectangle {
-                        visible: modelData
+                        visible: modelData.visible
                         width: 30 * view.u
                         height: 22 * view.u
                         radius: height / 2
                         color: index === view.game.scoreBoardMode ? Skins.role.PanelTextLightColor : Skins.role.PanelTextDarkColor
-                        opacity: index === view.game.scoreBoardMode ? 1 : 0.6
+                        opacity: modelData.opacity
                         Text {
                             anchors.centerIn: parent
                             text: ["\u2211", "\u2605", "\u00B1"][index]
@@ -143,13 +143,13 @@ Item {
                     width: foundWordsScroll.width
                     height: implicitHeight
                     wrap: true
-                    text: view.game.foundWordsText
+                    text: view.game.foundWordsText.text
                     color: Skins.role.PanelTextNormalColor
                     font.family: Fonts.interfaceFamily
                     font.pixelSize: 17 * view.u
                 }
                 Text {
-                    visible: view.game.foundWordsText === "" && view.game.centerControlsVisible
+                    visible: view.game.foundWordsText.text === "" && view.game.centerControlsVisible
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: view.t.NoWordsYet.text
@@ -196,8 +196,7 @@ Item {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 16 * view.u
                 text: view.game.currentWord
-                color: Skins.role.BackgroundColorI
-                opacity: view.game.currentWordDimmed ? 0.4 : 1
+                color: view.game.currentWordColor
                 font.pixelSize: 38 * view.u
                 font.bold: true
                 font.letterSpacing: 2 * view.u
@@ -209,7 +208,7 @@ Item {
                 u: view.u
                 primary: true
                 visible: view.game.enterVisible
-                text: view.game.multiplierText !== "" ? view.game.multiplierText : view.t.ButtonEnter.text
+                text: view.game.enterText
                 onClicked: view.game.ButtonEnter_Clicked()
             }
 
@@ -247,16 +246,20 @@ Item {
         }
 
         // The flying copy of an accepted word rises from the word towards the found words.
+        // At the size of the word it copies: the same font, fitted to the same width.
         Text {
             objectName: "FlyingWord"
             visible: view.game.flyingVisible
-            anchors.horizontalCenter: wordRow.horizontalCenter
+            x: wordRow.x + currentWord.x
+            width: currentWord.width
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: currentWord.fontSizeMode
+            minimumPixelSize: currentWord.minimumPixelSize
             y: wordRow.y + (wordRow.height - height) / 2 - view.game.flyingRise * (view.landscape ? 120 : 180) * view.u
             opacity: view.game.flyingOpacity
             text: view.game.flyingText
             color: Skins.role.PrimaryColor
-            font.pixelSize: 34 * view.u
-            font.bold: true
+            font: currentWord.font
             z: 3
         }
 
@@ -326,6 +329,12 @@ Item {
     }
 
     LeavePartyPanel {
+        anchors.fill: parent
+        game: view.game
+        u: view.u
+    }
+
+    HelpPopupPanel {
         anchors.fill: parent
         game: view.game
         u: view.u

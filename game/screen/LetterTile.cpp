@@ -18,12 +18,12 @@ void LetterTile::Sync()
 {
     const bool nowShown = letter && inPlay && letter->Visible;
     const QString nowText = letter ? letter->Text : QString();
-    const int nowType = letter ? static_cast<int>(letter->Type) : 0;
+    const bool nowExtra = letter && letter->Type != Game::ButtonLetter::Types::Normal;
     const int nowHighlight = letter ? static_cast<int>(letter->Highlight()) : 0;
-    if (nowShown != shown || nowText != text || nowType != type || nowHighlight != highlight) {
+    if (nowShown != shown || nowText != text || nowExtra != extra || nowHighlight != highlight) {
         shown = nowShown;
         text = nowText;
-        type = nowType;
+        extra = nowExtra;
         highlight = nowHighlight;
         Q_EMIT changed();
     }

@@ -14,7 +14,8 @@ class LetterTile : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString text READ Text NOTIFY changed)
     Q_PROPERTY(bool shown READ Shown NOTIFY changed)
-    Q_PROPERTY(int type READ Type NOTIFY changed)
+    // The extra letter and the multiplier stand on the extra background.
+    Q_PROPERTY(bool extra READ Extra NOTIFY changed)
     Q_PROPERTY(int highlight READ Highlight NOTIFY changed)
     // Pixels from the letter area's centre; y grows downwards, as the view's does.
     Q_PROPERTY(qreal centreX READ CentreX NOTIFY moved)
@@ -29,7 +30,7 @@ public:
 
     QString Text() const { return text; }
     bool Shown() const { return shown; }
-    int Type() const { return type; }
+    bool Extra() const { return extra; }
     int Highlight() const { return highlight; }
     qreal CentreX() const { return centreX; }
     qreal CentreY() const { return centreY; }
@@ -46,7 +47,7 @@ private:
     bool inPlay = false;
     QString text;
     bool shown = false;
-    int type = 0;
+    bool extra = false;
     int highlight = 0;
     qreal centreX = 0;
     qreal centreY = 0;

@@ -39,14 +39,14 @@ TEST_F(ClockTest, ASecondIsShownUntilOnlyAHundredthOfItIsLeft)
 {
     StartWithSecondsLeft(60);
     ShowAt(10.02, 60);
-    EXPECT_EQ(clock.ClockText.Text, u"0:11"_s);
+    EXPECT_EQ(clock.ClockText.Text(), u"0:11"_s);
     ShowAt(10.005, 60);
-    EXPECT_EQ(clock.ClockText.Text, u"0:10"_s);
+    EXPECT_EQ(clock.ClockText.Text(), u"0:10"_s);
     ShowAt(0.5, 60);
-    EXPECT_EQ(clock.ClockText.Text, u"0:01"_s);
+    EXPECT_EQ(clock.ClockText.Text(), u"0:01"_s);
     EXPECT_TRUE(clock.IsOn());
     ShowAt(0.005, 60);
-    EXPECT_EQ(clock.ClockText.Text, u"0:00"_s);
+    EXPECT_EQ(clock.ClockText.Text(), u"0:00"_s);
     EXPECT_FALSE(clock.IsOn()) << "reaching 0 stops it";
 }
 
@@ -55,11 +55,11 @@ TEST_F(ClockTest, FollowsTheServerClockWithTheOffsetFixedAtStart)
     // The server is 5 s ahead of the device: its round end is 5 s nearer than the device thinks.
     clock.StartCountDown(After(65), Now, After(5));
     clock.Update(Now);
-    EXPECT_EQ(clock.ClockText.Text, u"1:00"_s);
+    EXPECT_EQ(clock.ClockText.Text(), u"1:00"_s);
     clock.SyncToServerTime = false;
     clock.StartCountDown(After(65), Now, After(5));
     clock.Update(Now);
-    EXPECT_EQ(clock.ClockText.Text, u"1:05"_s);
+    EXPECT_EQ(clock.ClockText.Text(), u"1:05"_s);
 }
 
 TEST_F(ClockTest, AMarkedSecondFlashesInItsColourAndFadesBackWithinTheBlink)
@@ -69,16 +69,16 @@ TEST_F(ClockTest, AMarkedSecondFlashesInItsColourAndFadesBackWithinTheBlink)
     // 0:10 is first shown when 10.01 s are left; the digits are red then, halfway back 0.3 s later,
     // normal 0.6 s later and for the rest of the second.
     ShowAt(10.009, 60);
-    ExpectColorNear(clock.ClockText.Color, RED);
+    ExpectColorNear(clock.ClockColor(), RED);
     ShowAt(9.709, 60);
-    ExpectColorNear(clock.ClockText.Color, QColor::fromRgbF(1.0f, 0.5f, 0.5f));
+    ExpectColorNear(clock.ClockColor(), QColor::fromRgbF(1.0f, 0.5f, 0.5f));
     ShowAt(9.409, 60);
-    ExpectColorNear(clock.ClockText.Color, Qt::white);
+    ExpectColorNear(clock.ClockColor(), Qt::white);
     ShowAt(9.1, 60);
-    ExpectColorNear(clock.ClockText.Color, Qt::white);
+    ExpectColorNear(clock.ClockColor(), Qt::white);
     // An unmarked second keeps the normal colour.
     ShowAt(11.5, 60);
-    ExpectColorNear(clock.ClockText.Color, Qt::white);
+    ExpectColorNear(clock.ClockColor(), Qt::white);
 }
 
 TEST_F(ClockTest, AnEventInTheDefaultColourOnlySounds)
@@ -87,7 +87,7 @@ TEST_F(ClockTest, AnEventInTheDefaultColourOnlySounds)
     clock.EventList.Items = {{3, QColor(0x20, 0x40, 0x60), GameAudio::ClockTickAudio}};
     StartWithSecondsLeft(10);
     ShowAt(3.0, 10);
-    EXPECT_EQ(clock.ClockText.Color, clock.ColorDefault);
+    EXPECT_EQ(clock.ClockColor(), clock.ColorDefault);
     EXPECT_EQ(audio.Played, std::vector{GameAudio::ClockTickAudio});
 }
 
@@ -142,10 +142,10 @@ TEST_F(ClockTest, ACountdownToAPastTimeShowsZeroAndStops)
 {
     StartWithSecondsLeft(90);
     clock.Update(Now);
-    EXPECT_EQ(clock.ClockText.Text, u"1:30"_s);
+    EXPECT_EQ(clock.ClockText.Text(), u"1:30"_s);
     clock.StartCountDown(After(-5), Now, Now);
     clock.Update(Now);
-    EXPECT_EQ(clock.ClockText.Text, u"0:00"_s);
+    EXPECT_EQ(clock.ClockText.Text(), u"0:00"_s);
     EXPECT_FALSE(clock.IsOn());
 }
 
@@ -153,7 +153,7 @@ TEST_F(ClockTest, MoreThanThreeHoursShowsUnknown)
 {
     StartWithSecondsLeft(3 * 3600 + 5);
     clock.Update(Now);
-    EXPECT_EQ(clock.ClockText.Text, u"?:??"_s);
+    EXPECT_EQ(clock.ClockText.Text(), u"?:??"_s);
 }
 
 TEST_F(ClockTest, TheStoppedClockFlashesAtTheEndAndThenShowsNormalZero)
@@ -161,13 +161,13 @@ TEST_F(ClockTest, TheStoppedClockFlashesAtTheEndAndThenShowsNormalZero)
     StartWithSecondsLeft(1);
     clock.Stop();
     clock.Update(After(1));
-    EXPECT_EQ(clock.ClockText.Text, u"0:00"_s);
-    ExpectColorNear(clock.ClockText.Color, clock.LastBlinkColor);
+    EXPECT_EQ(clock.ClockText.Text(), u"0:00"_s);
+    ExpectColorNear(clock.ClockColor(), clock.LastBlinkColor);
     clock.Update(After(1.3));
-    ExpectColorNear(clock.ClockText.Color, QColor::fromRgbF((0.8f + 1) / 2, (0.533f + 1) / 2, 1.0f));
+    ExpectColorNear(clock.ClockColor(), QColor::fromRgbF((0.8f + 1) / 2, (0.533f + 1) / 2, 1.0f));
     clock.Update(After(1.7));
-    ExpectColorNear(clock.ClockText.Color, Qt::white);
+    ExpectColorNear(clock.ClockColor(), Qt::white);
     // Stopped well before the end.
     clock.Update(After(0.5));
-    ExpectColorNear(clock.ClockText.Color, Qt::white);
+    ExpectColorNear(clock.ClockColor(), Qt::white);
 }

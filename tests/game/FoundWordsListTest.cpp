@@ -60,12 +60,12 @@ TEST_F(FoundWordsListTest, AccentedLettersAreLettersAndAsterisksTakeTheColourBef
 TEST_F(FoundWordsListTest, MyWordsDuringPlayWithoutTrailingSeparatorAndNastyWordsMasked)
 {
     list.ShowMyFoundWords({u"CRAP"_s, u"CAT"_s, u"crap"_s});
-    EXPECT_EQ(Plain(list.FoundWordsText.Text), u"****, CAT, CRAP"_s) << "the list names words exactly as written";
+    EXPECT_EQ(Plain(list.FoundWordsText.Text()), u"****, CAT, CRAP"_s) << "the list names words exactly as written";
     nasty.Hide = false;
     list.ShowMyFoundWords({u"CRAP"_s, u"CAT"_s});
-    EXPECT_EQ(Plain(list.FoundWordsText.Text), u"CRAP, CAT"_s);
+    EXPECT_EQ(Plain(list.FoundWordsText.Text()), u"CRAP, CAT"_s);
     list.ShowMyFoundWords({});
-    EXPECT_EQ(list.FoundWordsText.Text, u""_s);
+    EXPECT_EQ(list.FoundWordsText.Text(), u""_s);
 }
 
 TEST_F(FoundWordsListTest, AfterTheRoundOthersWordsFollowLongestFirstOncePerWord)
@@ -78,9 +78,9 @@ TEST_F(FoundWordsListTest, AfterTheRoundOthersWordsFollowLongestFirstOncePerWord
     };
     list.ShowFoundWords(answer, u"Me"_s, true, party, u"ANAGRAMS"_s, myFoundWords);
     EXPECT_EQ(myFoundWords, (QStringList{u"GRAM"_s, u"ARM"_s}));
-    EXPECT_EQ(Plain(list.FoundWordsText.Text), u"GRAM, ARM, ANAGRAM, ****, ARM, BAG, DOG, "_s)
+    EXPECT_EQ(Plain(list.FoundWordsText.Text()), u"GRAM, ARM, ANAGRAM, ****, ARM, BAG, DOG, "_s)
         << "a word both I and another found is in both parts; DOG of two others once";
-    EXPECT_TRUE(list.FoundWordsText.Text.startsWith(L + u"GRAM, ARM"_s + N + u", ANAGRAM"_s));
+    EXPECT_TRUE(list.FoundWordsText.Text().startsWith(L + u"GRAM, ARM"_s + N + u", ANAGRAM"_s));
 }
 
 TEST_F(FoundWordsListTest, APlayerAloneAlsoSeesTheMissedWords)
@@ -89,7 +89,7 @@ TEST_F(FoundWordsListTest, APlayerAloneAlsoSeesTheMissedWords)
     const Party party = Online(States::RoundEnded, 1, 1, {{.Name = u"Me"_s}});
     const QMap<QString, QStringList> answer{{u"Me"_s, {u"HOuSE3"_s, u"use"_s}}};
     list.ShowFoundWords(answer, u"Me"_s, true, party, u"HOUSES"_s, myFoundWords);
-    EXPECT_EQ(Plain(list.FoundWordsText.Text), u"HOUSE×3, USE, HOUSES, HOSE, SHOE, SUE, "_s)
+    EXPECT_EQ(Plain(list.FoundWordsText.Text()), u"HOUSE×3, USE, HOUSES, HOSE, SHOE, SUE, "_s)
         << "decorated finds are not missed; longest first, then by code point";
 }
 
@@ -98,7 +98,7 @@ TEST_F(FoundWordsListTest, APracticeRoundEndListsTheMissedWordsToo)
     dictionary.ByLetters.insert(u"ANAGRAMS"_s, {u"ARM"_s, u"RAM"_s, u"GRAMS"_s});
     const Party party = Offline(States::RoundEnded, 9);
     list.ShowFoundWords({{u"You"_s, {u"RAM"_s}}}, u"You"_s, true, party, u"ANAGRAMS"_s, myFoundWords);
-    EXPECT_EQ(Plain(list.FoundWordsText.Text), u"RAM, GRAMS, ARM, "_s);
+    EXPECT_EQ(Plain(list.FoundWordsText.Text()), u"RAM, GRAMS, ARM, "_s);
 }
 
 TEST_F(FoundWordsListTest, AnAnswerWithoutMyEntryLeavesMyPartEmpty)
@@ -107,7 +107,7 @@ TEST_F(FoundWordsListTest, AnAnswerWithoutMyEntryLeavesMyPartEmpty)
     const Party party = Online(States::RoundEnded, 1, 3, {{.Name = u"Me"_s}, {.Name = u"Ann"_s}});
     list.ShowFoundWords({{u"Ann"_s, {u"DOG"_s}}}, u"Me"_s, true, party, u"ANAGRAMS"_s, myFoundWords);
     EXPECT_TRUE(myFoundWords.isEmpty());
-    EXPECT_EQ(list.FoundWordsText.Text, N + u"DOG, "_s) << "every word is someone else's";
+    EXPECT_EQ(list.FoundWordsText.Text(), N + u"DOG, "_s) << "every word is someone else's";
 }
 
 TEST_F(FoundWordsListTest, ReEnteringARunningRoundRestoresMyWordsOnly)
@@ -116,7 +116,7 @@ TEST_F(FoundWordsListTest, ReEnteringARunningRoundRestoresMyWordsOnly)
     list.ShowFoundWords({{u"Me"_s, {u"ARM"_s, u"RAM"_s}}, {u"Ann"_s, {u"DOG"_s}}}, u"Me"_s, false, party,
                         u"ANAGRAMS"_s, myFoundWords);
     EXPECT_EQ(myFoundWords, (QStringList{u"ARM"_s, u"RAM"_s}));
-    EXPECT_EQ(list.FoundWordsText.Text, L + u"ARM, RAM"_s);
+    EXPECT_EQ(list.FoundWordsText.Text(), L + u"ARM, RAM"_s);
 }
 
 TEST(FoundWordsList, WordComparisons)

@@ -191,3 +191,44 @@ TEST(LetterLayout, AnUnlaidOutTemplateStillGivesPositions)
     for (const auto& button : folder)
         EXPECT_FALSE(std::isnan(button->Position.x()));
 }
+
+namespace {
+
+// The letters as a reader meets them: rows from the top, each from the left.
+QString ReadLetters(const LetterFolder& folder)
+{
+    QString read;
+    for (const int i : LetterLayout::ReadingOrder(folder))
+        read += folder.At(i).Text;
+    return read;
+}
+
+} // namespace
+
+TEST(LetterLayout, ANewSizeOrLayoutMovesTheLettersWithoutMixingThem)
+{
+    Quibblix::Common::CommonHelper::Seed(5);
+    LetterFolder folder;
+    const QString letters = QStringLiteral("ANEGMELTEIM");
+    folder.SetButtonCount(static_cast<int>(letters.size()));
+    for (int i = 0; i < folder.Count(); ++i)
+        folder.At(i).Text = letters.at(i);
+    const LocalRect wide{-400.0f, -100.0f, 800.0f, 200.0f};
+    LetterLayout::ReArrangeButtonLetterPositions(folder, Layouts::Line, wide, 60.0f, 60.0f);
+    const QString dealt = ReadLetters(folder);
+    ASSERT_NE(dealt, letters) << "a deal mixes the letters";
+
+    struct Step {
+        Layouts layout;
+        LocalRect rect;
+    };
+    // A phone's width, turned to landscape and back, then the other grid layout.
+    for (const Step& step : {Step{Layouts::Line, {-180.0f, -150.0f, 360.0f, 300.0f}},
+                             Step{Layouts::Line, {-450.0f, -80.0f, 900.0f, 160.0f}},
+                             Step{Layouts::Grid, {-180.0f, -150.0f, 360.0f, 300.0f}},
+                             Step{Layouts::Line, wide}}) {
+        LetterLayout::ReArrangeButtonLetterPositions(folder, step.layout, step.rect, 60.0f, 60.0f,
+                                                     LetterLayout::Order::Kept);
+        EXPECT_EQ(ReadLetters(folder), dealt) << "width " << step.rect.Width;
+    }
+}

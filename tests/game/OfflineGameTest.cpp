@@ -133,10 +133,9 @@ TEST_F(OfflineGameTest, AnEndedRoundWaitsForContinueOrItsOwnEnd)
 TEST_F(OfflineGameTest, NothingHappensBeforeOpening)
 {
     game.AnimatePartyManually(4, PracticeScreen::Start.addSecs(1000));
-    QStringList found;
-    game.AddFoundWord(u"RANG"_s, found);
+    game.AddFoundWord(u"RANG"_s);
     game.StartNewRound(PracticeScreen::Start);
-    EXPECT_TRUE(found.isEmpty());
+    EXPECT_EQ(game.GetParty(), nullptr);
     EXPECT_TRUE(screen.StatesSetUp.empty());
 }
 

@@ -72,7 +72,14 @@ public:
         return party == nullptr ? PlayingWithoutParty : party->State() == Party::States::RoundPlaying;
     }
     const QStringList& MyFoundWords() const override { return FoundWords; }
-    void AddFoundWord() override { Game.AddFoundWord(Entry.CurrentWordText.Text, FoundWords); }
+    void AddFoundWord() override
+    {
+        if (!Game.GetParty())
+            return;
+        Game.AddFoundWord(Entry.CurrentWordText.Text);
+        FoundWords.append(Entry.CurrentWordText.Text);
+        ++ScoreRefreshes;
+    }
     void AddUnknownWord(const QString& word) override { UnknownWords.append(word); }
     QString WatchedWords() const override { return Watched; }
     void ReArrangeButtonLetterPositions() override
@@ -97,7 +104,6 @@ public:
             Entry.SetUpForRoundEnded();
         }
     }
-    void RefreshPartyUIFrom(Party&) override { ++ScoreRefreshes; }
     void SetHintCount(int count) override
     {
         HintCount = count;

@@ -282,6 +282,51 @@ TEST_F(RoundEndedWindowTest, AfterThePartyTheBarFillsAndTheWindowClosesItself)
     EXPECT_EQ(screen.ContinueReports, 0);
 }
 
+// A next state under two seconds away, or already past, leaves nothing to wait for: the bar is
+// full, and the window closes as soon as Continue could be pressed.
+TEST_F(RoundEndedWindowTest, AfterThePartyTheWindowClosesItselfWhenTheNextStateIsDueEarly)
+{
+    for (const int nextStateSec : {1, 2, 0, -5}) {
+        SCOPED_TRACE(nextStateSec);
+        GameScreen owner;
+        RoundEndedWindow shown{owner, audio, font, dictionary};
+        const Party party = Online(States::PartyEnded, 3, 3, {{.Name = u"Me"_s, .PartyScore = 5}}, nextStateSec);
+        shown.Show(party, party.GetUser(u"Me"_s), Now);
+        for (double t = 0.1; t <= 1.9; t += 0.1)
+            shown.Update(0.1f, After(t));
+        EXPECT_TRUE(shown.Active) << "the winners are shown while Continue waits";
+        EXPECT_TRUE(shown.ButtonContinueProgressBar.Visible);
+        EXPECT_FLOAT_EQ(shown.ButtonContinueProgressBar.Opacity, 1.0f);
+        for (double t = 2.0; t <= 2.3; t += 0.1)
+            shown.Update(0.1f, After(t));
+        EXPECT_FALSE(shown.Active);
+        EXPECT_EQ(owner.Closes, 1);
+    }
+}
+
+TEST_F(RoundEndedWindowTest, ANewSkinRecoloursTheHeaderAndTheMessageByTheMode)
+{
+    const PanelColors skin{QColor(0x10, 0x20, 0x30), QColor(0x40, 0x50, 0x60), QColor(0x70, 0x80, 0x90),
+                           QColor(0xA0, 0xB0, 0xC0)};
+    struct Case {
+        Party party;
+        Modes mode;
+        QColor message;
+    };
+    for (const Case& c : {Case{Online(States::RoundEnded, 2, 5, {{.Name = u"Me"_s, .RoundScore = 9}}), Modes::RoundEnded,
+                               skin.TextLight},
+                          Case{Online(States::RoundEnded, 0, 5, {{.Name = u"Me"_s}, {.Name = u"Bo"_s}}), Modes::StartParty,
+                               skin.TextNormal},
+                          Case{Offline(States::RoundEnded, 25), Modes::OfflinePractice, skin.TextNormal}}) {
+        RoundEndedWindow shown{screen, audio, font, dictionary};
+        shown.Show(c.party, c.party.UserList.front().get(), Now);
+        ASSERT_EQ(shown.WindowMode(), c.mode);
+        shown.SetColors(skin);
+        EXPECT_EQ(shown.WinnerText.Color, c.message) << int(c.mode);
+        EXPECT_EQ(shown.HeaderText.Color, skin.TextLight);
+    }
+}
+
 TEST_F(RoundEndedWindowTest, WaitingShowsNoBar)
 {
     const Party party = Online(States::RoundEnded, 2, 5, {{.Name = u"Me"_s, .PressedContinue = true}}, 12);

@@ -40,7 +40,7 @@ Item {
         radius: tile.size * 0.22
         scale: mouse.pressed ? 0.92 : 1
         Behavior on scale { NumberAnimation { id: press; duration: 80 } }
-        color: tile.model && tile.model.type === 2 ? Skins.role.ButtonLetterExtraBackgroundColor
+        color: tile.model && tile.model.extra ? Skins.role.ButtonLetterExtraBackgroundColor
                                                    : Skins.role.ButtonLetterBackgroundColor
         border.width: tile.hinted ? Math.max(3, tile.size * 0.07) : 0
         border.color: tile.letterColor

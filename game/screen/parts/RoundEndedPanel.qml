@@ -27,6 +27,16 @@ Panel {
             font.pixelSize: 26 * panel.u
             font.bold: true
         }
+        // The picture of a round's or a party's winner.
+        Text {
+            objectName: panel.game.partyEndedImageVisible ? "PartyEndedImage" : "RoundEndedImage"
+            width: parent.width
+            visible: panel.game.roundEndedImageVisible || panel.game.partyEndedImageVisible
+            horizontalAlignment: Text.AlignHCenter
+            text: panel.game.partyEndedImageVisible ? "\u265B" : "\u2605"
+            color: Skins.role.PrimaryColor
+            font.pixelSize: 46 * panel.u
+        }
         RichText {
             width: parent.width
             visible: panel.game.winnerSymbolVisible && text !== ""
@@ -42,9 +52,7 @@ Panel {
             width: parent.width
             wrap: true
             horizontalAlignment: Qt.AlignHCenter
-            // The texts open with blank lines for a layout that has the winner's picture above
-            // them; this one places its parts itself.
-            text: panel.game.winnerText.replace(/^\n+/, "")
+            text: panel.game.winnerText
             color: panel.game.winnerColor
             font.family: Fonts.interfaceFamily
             font.pixelSize: 19 * panel.u
@@ -56,13 +64,15 @@ Panel {
                 id: continueButton
                 objectName: "ButtonContinue"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, 260 * panel.u)
+                // Room for the help button beside it.
+                width: Math.min(parent.width - (helpButton.visible ? 2 * (helpButton.width + 10 * panel.u) : 0), 260 * panel.u)
                 u: panel.u
                 primary: true
                 text: panel.game.continueText
                 enabled: panel.game.continueInteractable
                 onClicked: panel.game.ButtonRoundEndedWindow_Continue()
                 Rectangle {
+                    objectName: "ButtonContinueProgressBar"
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
                     anchors.margins: parent.radius / 2
@@ -70,8 +80,18 @@ Panel {
                     radius: height / 2
                     width: (parent.width - parent.radius) * panel.game.continueProgress
                     color: Skins.role.PrimaryColorI
-                    visible: panel.game.continueProgress > 0 && panel.game.continueProgress < 1
+                    visible: panel.game.continueProgressVisible
                 }
+            }
+            GameButton {
+                id: helpButton
+                objectName: "ButtonHelp"
+                anchors { left: continueButton.right; leftMargin: 10 * panel.u; verticalCenter: parent.verticalCenter }
+                visible: panel.game.helpVisible
+                enabled: panel.game.helpInteractable
+                u: panel.u
+                text: "?"
+                onClicked: panel.game.ButtonRoundEndedWindow_Help()
             }
         }
         Item {
@@ -79,10 +99,11 @@ Panel {
             height: 30 * panel.u
             visible: panel.game.snailVisible
             RichText {
+                objectName: "SnailMover"
                 x: (parent.width - width) * panel.game.snailFraction
                 width: 30 * panel.u
                 opacity: panel.game.snailOpacity
-                text: "\u00C1"
+                text: panel.game.snailSymbol
                 color: Skins.role.PanelTextNormalColor
                 font.family: Fonts.symbolFamily
                 font.pixelSize: 26 * panel.u

@@ -1,22 +1,15 @@
-#include "app/Settings.h"
-#include "app/root/PackagedResources.h"
 #include "app/root/Session.h"
-#include "client/scene/GameScene.h"
+#include "game/LetterLayout.h"
 #include "i18n/Trans.h"
-#include "platform/AppDataFolder.h"
-#include "platform/DeviceInfo.h"
-#include "platform/UtcClock.h"
-#include "support/LogCapture.h"
-#include "support/TestPaths.h"
+#include "support/SceneFixture.h"
 #include "ui/Skin.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
-#include <QTemporaryDir>
+#include <QKeyEvent>
 #include <QTest>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -28,172 +21,46 @@ namespace {
 using Common::Party;
 using GameScreen::OfflineGameController;
 using I18n::Trans;
-using Root::ProgramGlobal;
-
-constexpr double FRAME_SEC = 1.0 / 60;
 
 // The real game scene on a fresh English device whose dictionary holds the words of TRAINERS and
 // no other long word, so that every practice round deals these letters. The frame loop and the
 // UTC clock are stepped by hand.
-class GameScreenViewTest : public ::testing::Test {
+class GameScreenViewTest : public SceneTest {
 protected:
-    static void SetUpTestSuite() { QQuickStyle::setStyle(u"Basic"_s); }
+    SceneFixture::Setup Setup() const override
+    {
+        SceneFixture::Setup setup;
+        setup.Device.UtcNow = QDateTime(QDate(2026, 12, 23), QTime(20, 0), Qt::UTC);
+        if (UseFixtureDictionary())
+            setup.Device.PackagedFolder = FixturePath(u"game"_s);
+        setup.WindowSize = QSize(430, 800);
+        setup.ScreenshotFolder = u"game"_s;
+        return setup;
+    }
 
     void SetUp() override
     {
-        ASSERT_TRUE(data.isValid());
-        Platform::AppDataFolder::SetPath(data.path());
-        Platform::DeviceInfo::Override device;
-        device.SystemLanguage = QLocale::English;
-        Platform::DeviceInfo::SetOverride(device);
-        Platform::UtcClock::SetNow(QDateTime(QDate(2026, 12, 23), QTime(20, 0), Qt::UTC));
-        Root::Session::Reset();
-        if (UseFixtureDictionary())
-            Root::PackagedResources::UseFolder(FixturePath(u"game"_s));
-        scene = std::make_unique<Scene::GameScene>();
-        scene->Start();
-        scene->FrameLoop().Stop();
-        window = scene->Window();
-        window->resize(430, 800);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        SceneTest::SetUp();
         game = &scene->OfflineGameController();
-        ASSERT_TRUE(WaitForDictionary());
-    }
-
-    void TearDown() override
-    {
-        scene.reset();
-        Ui::Skins::Skin::SetCurrentSkin(0);
-        Root::PackagedResources::UsePackaged();
-        Platform::UtcClock::UseSystemTime();
-        Platform::DeviceInfo::ClearOverride();
-        Platform::AppDataFolder::UseStandardPath();
+        ASSERT_TRUE(fixture->WaitForDictionary());
     }
 
     virtual bool UseFixtureDictionary() const { return true; }
 
-    bool WaitForDictionary()
-    {
-        for (int i = 0; i < 3000 && scene->Root().CurrentDictionaryState() == ProgramGlobal::DictionaryStates::Loading; ++i)
-            QTest::qWait(10);
-        return scene->Root().CurrentDictionaryState() == ProgramGlobal::DictionaryStates::Ready;
-    }
-
-    static void CollectItems(QQuickItem* item, QList<QQuickItem*>& found)
-    {
-        found.append(item);
-        for (QQuickItem* child : item->childItems())
-            CollectItems(child, found);
-    }
-
-    QQuickItem* Item(const QString& name) const
-    {
-        QList<QQuickItem*> all;
-        CollectItems(window->contentItem(), all);
-        for (QQuickItem* item : all)
-            if (item->objectName() == name && item->isVisible())
-                return item;
-        ADD_FAILURE() << "no visible item " << name.toStdString();
-        return nullptr;
-    }
-
-    QList<QQuickItem*> VisibleTiles() const
-    {
-        QList<QQuickItem*> all;
-        QList<QQuickItem*> tiles;
-        CollectItems(window->contentItem(), all);
-        for (QQuickItem* item : all)
-            if (item->objectName().startsWith(u"ButtonLetter_"_s) && item->isVisible())
-                tiles.append(item);
-        return tiles;
-    }
-
-    void Click(const QString& name)
-    {
-        QQuickItem* item = Item(name);
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(window, Qt::LeftButton, {}, Centre(item));
-        Frame();
-    }
-
-    QPoint Centre(QQuickItem* item) const
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
-
-    // The login window's offline-practice button, found by the element it shows.
-    QQuickItem* OfflineButton() const
-    {
-        QList<QQuickItem*> all;
-        CollectItems(window->contentItem(), all);
-        for (QQuickItem* item : all)
-            if (item->property("element").value<QObject*>() == scene->LoginWindow().ButtonOfflineGame() && item->isVisible())
-                return item;
-        return nullptr;
-    }
+    QList<QQuickItem*> VisibleTiles() const { return fixture->View().VisibleItemsNamedFrom(u"ButtonLetter_"_s); }
 
     void OpenPractice()
     {
-        QQuickItem* button = OfflineButton();
-        ASSERT_NE(button, nullptr);
-        QTest::mouseClick(window, Qt::LeftButton, {}, Centre(button));
-        Frame();
+        Click(ItemOf(scene->LoginWindow().ButtonOfflineGame()));
         ASSERT_TRUE(game->Visible());
         ASSERT_NE(game->GetParty(), nullptr);
         Frame();
     }
 
-    // Typed characters reach the letters in the next frame, as keys do.
-    void Type(const QString& text)
-    {
-        for (const QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(window, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-        Frame();
-    }
-
-    void Enter()
-    {
-        QTest::keyClick(window, Qt::Key_Return);
-        Frame();
-    }
-
-    void Press(Qt::Key key)
-    {
-        QTest::keyClick(window, key);
-        Frame();
-    }
-
-    void Frame()
-    {
-        Platform::UtcClock::Advance(qRound64(FRAME_SEC * 1000));
-        scene->FrameLoop().Step(FRAME_SEC);
-    }
-
-    void Frames(double seconds)
-    {
-        for (int i = 0; i < qCeil(seconds / FRAME_SEC); ++i)
-            Frame();
-    }
+    void Enter() const { Press(Qt::Key_Return); }
 
     int RoundScore() const { return game->GetUser()->RoundScore(); }
 
-    void Screenshot(const QString& name)
-    {
-        // The tiles' slides run on the animation clock, not the stepped frames.
-        QTest::qWait(300);
-        const QString folder = QStringLiteral(QUIBBLIX_BINARY_DIR "/screenshots/game");
-        QDir().mkpath(folder);
-        EXPECT_TRUE(window->grabWindow().save(folder + u'/' + name + u".png"_s)) << name.toStdString();
-    }
-
-    LogCapture log;
-    QTemporaryDir data;
-    std::unique_ptr<Scene::GameScene> scene;
-    QQuickWindow* window = nullptr;
     OfflineGameController* game = nullptr;
 };
 
@@ -204,6 +71,8 @@ TEST_F(GameScreenViewTest, TheOfflineButtonOpensAPracticeRoundOfTheDictionarysLe
     EXPECT_EQ(game->GetParty()->Letters(), u"TRAINERS"_s);
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundPlaying);
     EXPECT_EQ(game->RoundText(), Trans::Get(Trans::Game::HeaderOfflinePractice));
+    EXPECT_EQ(Item(u"RoundText"_s)->property("text").toString(), game->RoundText());
+    EXPECT_EQ(Item(u"Clock"_s)->property("text").toString(), u"1:30"_s);
     EXPECT_EQ(game->ClockText(), u"1:30"_s);
     EXPECT_EQ(VisibleTiles().size(), 8);
     EXPECT_EQ(game->HintCount(), 3);
@@ -225,6 +94,7 @@ TEST_F(GameScreenViewTest, APracticeRoundPlayedByKeyboard)
     Frames(2.1);
     EXPECT_FALSE(game->FlyingVisible());
     EXPECT_TRUE(game->FoundWordsText().contains(u"STAR"_s)) << "the word joins the list once it has flown";
+    EXPECT_EQ(Item(u"FoundWordsText"_s)->property("text").toString(), game->FoundWordsText()) << "the view draws the list's element";
 
     struct Verdict {
         QString typed;
@@ -261,15 +131,50 @@ TEST_F(GameScreenViewTest, APracticeRoundPlayedByKeyboard)
     Press(Qt::Key_Backspace);
     EXPECT_EQ(game->CurrentWord(), u"RA"_s);
 
-    QQuickItem* backspace = Item(u"ButtonBackspace"_s);
-    ASSERT_NE(backspace, nullptr);
-    QTest::mousePress(window, Qt::LeftButton, {}, Centre(backspace));
-    QTest::qWait(800);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, Centre(backspace));
-    Frame();
+    LongPress(Item(u"ButtonBackspace"_s));
     EXPECT_EQ(game->CurrentWord(), QString()) << "a long press clears the word";
     EXPECT_EQ(VisibleTiles().size(), 8);
     EXPECT_EQ(RoundScore(), 16 + 64 + 9);
+}
+
+// What the word row and the letters show is decided in the controller; the view only draws it.
+TEST_F(GameScreenViewTest, TheWordRowAndTheTilesDrawTheControllersChoices)
+{
+    OpenPractice();
+    Party& party = *game->GetParty();
+    game->RefreshUIBecauseNewPartyState(party, *game->GetUser(), u"3"_s);
+    Frame();
+    const auto multiplierTile = [this]() -> GameScreen::LetterTile* {
+        for (QObject* object : game->LetterTiles()) {
+            auto* tile = qobject_cast<GameScreen::LetterTile*>(object);
+            if (tile->Shown() && tile->Letter()->Type == Game::ButtonLetter::Types::Multiplier)
+                return tile;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(multiplierTile(), nullptr);
+    EXPECT_TRUE(multiplierTile()->Extra()) << "a multiplier stands on the extra letter's background";
+
+    QQuickItem* word = Item(u"CurrentWordText"_s);
+    Type(u"star"_s);
+    QQuickItem* enter = Item(u"ButtonEnter"_s);
+    EXPECT_EQ(enter->property("text").toString(), u"OK"_s);
+    const QColor titleColor = Item(u"RoundText"_s)->property("color").value<QColor>();
+    EXPECT_EQ(word->property("color").value<QColor>(), titleColor);
+    Click(u"ButtonLetter_\u00D73"_s);
+    EXPECT_EQ(enter->property("text").toString(), game->MultiplierText()) << "the multiplier is Enter's caption";
+    EXPECT_FALSE(game->MultiplierText().isEmpty());
+
+    Enter();
+    ASSERT_TRUE(game->FlyingVisible());
+    EXPECT_EQ(Item(u"FlyingWord"_s)->property("font").value<QFont>().pixelSize(),
+              word->property("font").value<QFont>().pixelSize())
+        << "the word flies at its own size";
+    const QColor dimmed = word->property("color").value<QColor>();
+    EXPECT_EQ(dimmed.rgb(), titleColor.rgb());
+    EXPECT_LT(dimmed.alphaF(), 0.5) << "the entered word stays on show dimmed";
+    // Also lets the tiles' press and slide animations end before the scene goes.
+    Screenshot(u"round-multiplier"_s);
 }
 
 TEST_F(GameScreenViewTest, TypedAccentedLettersPressTheirUpperCaseTiles)
@@ -277,7 +182,7 @@ TEST_F(GameScreenViewTest, TypedAccentedLettersPressTheirUpperCaseTiles)
     OpenPractice();
     Party& party = *game->GetParty();
     party.SetLetters(u"\u00C1R\u00C9T"_s);
-    game->RefreshUIBecauseNewPartyState(party, *game->GetUser());
+    game->RefreshUIBecauseNewPartyState(party, *game->GetUser(), QString());
     Frame();
     Type(u"\u00e9r\u00e1"_s);
     EXPECT_EQ(game->CurrentWord(), u"\u00C9R\u00C1"_s);
@@ -288,10 +193,7 @@ TEST_F(GameScreenViewTest, TappedTilesBuildTheWordAndTheEnterButtonSendsIt)
 {
     OpenPractice();
     for (const QString& letter : {u"E"_s, u"A"_s, u"T"_s}) {
-        QQuickItem* tile = Item(u"ButtonLetter_"_s + letter);
-        ASSERT_NE(tile, nullptr);
-        QTest::mouseClick(window, Qt::LeftButton, {}, Centre(tile));
-        Frame();
+        Click(u"ButtonLetter_"_s + letter);
     }
     EXPECT_EQ(game->CurrentWord(), u"EAT"_s);
     Click(u"ButtonEnter"_s);
@@ -348,6 +250,33 @@ TEST_F(GameScreenViewTest, MixSlidesTheLettersToEachOthersPlacesAndAsksForFrames
     EXPECT_FALSE(scene->FPSController().HasVoteForMaxFPS(&game->LetterMixingAnimator()));
 }
 
+TEST_F(GameScreenViewTest, ResizingAndTurningTheWindowKeepTheLettersInTheirOrder)
+{
+    OpenPractice();
+    const auto read = [this] {
+        const Game::LetterFolder& folder = game->WordEntry().LetterFolder;
+        QString letters;
+        for (const int i : Game::LetterLayout::ReadingOrder(folder))
+            letters += folder.At(i).Text;
+        return letters;
+    };
+    const QString dealt = read();
+    for (const QSize size : {QSize(450, 800), QSize(1000, 620), QSize(360, 640), QSize(430, 800)}) {
+        window->resize(size);
+        Frames(0.1);
+        EXPECT_EQ(read(), dealt) << size.width() << "x" << size.height();
+    }
+    Click(u"ButtonLayout"_s);
+    EXPECT_EQ(read(), dealt) << "a new layout keeps the order too";
+    Click(u"ButtonMix"_s);
+    Frames(2.5);
+    const QString mixed = read();
+    EXPECT_NE(mixed, dealt) << "only Mix changes it";
+    window->resize(450, 800);
+    Frames(0.1);
+    EXPECT_EQ(read(), mixed);
+}
+
 TEST_F(GameScreenViewTest, EveryLayoutInEverySkinAndShape)
 {
     OpenPractice();
@@ -375,6 +304,9 @@ TEST_F(GameScreenViewTest, EveryLayoutInEverySkinAndShape)
     for (Ui::Skins::Skin* skin : Ui::Skins::Skin::All()) {
         Ui::Skins::Skin::SetCurrentSkin(skin->Name());
         Frames(0.3);
+        EXPECT_EQ(Item(u"CurrentWordText"_s)->property("color").value<QColor>().rgb(),
+                  Item(u"RoundText"_s)->property("color").value<QColor>().rgb())
+            << "the word is drawn in the skin's text colour";
         Screenshot(u"round-skin-%1"_s.arg(Ui::Skins::SkinNameText(skin->Name())));
     }
 }
@@ -390,8 +322,11 @@ TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDeal
     EXPECT_TRUE(game->ClockText().startsWith(u"0:0"_s)) << game->ClockText().toStdString();
     // Each of the last seconds flashes in its colour.
     bool flashed = false;
-    for (int frame = 0; frame < 60; ++frame, Frame())
+    for (int frame = 0; frame < 60; ++frame, Frame()) {
         flashed = flashed || game->ClockColor() != game->Clock().ColorDefault;
+        EXPECT_EQ(Item(u"Clock"_s)->property("color").value<QColor>().rgba(), game->ClockColor().rgba())
+            << "the view draws the clock's element";
+    }
     EXPECT_TRUE(flashed) << "the last seconds are marked";
     Frames(9.1);
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundEnded) << "the round ends within four frames";
@@ -416,6 +351,49 @@ TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDeal
     Type(u"stare"_s);
     Enter();
     EXPECT_EQ(RoundScore(), 25) << "the new round knows nothing of the last one's words";
+}
+
+TEST_F(GameScreenViewTest, AfterThePartyTheWinnersPictureAndTheHelpOnStarsAreShown)
+{
+    OpenPractice();
+    Type(u"star"_s);
+    Enter();
+    Party& party = *game->GetParty();
+    party.SetState(Party::States::PartyEnded);
+    game->RefreshUIBecauseNewPartyState(party, *game->GetUser(), QString());
+    Frame();
+    ASSERT_EQ(game->RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::PartyEnded));
+    EXPECT_NE(Item(u"PartyEndedImage"_s), nullptr);
+    Frames(2.1);
+    Click(u"ButtonHelp"_s);
+    EXPECT_TRUE(game->HelpPopupVisible());
+    EXPECT_NE(Item(u"HelpPopupWindow"_s), nullptr);
+    Screenshot(u"party-ended-help"_s);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(game->HelpPopupVisible()) << "Escape closes only the popup";
+    EXPECT_TRUE(game->Visible());
+    EXPECT_TRUE(game->RoundEndedVisible());
+    Screenshot(u"party-ended"_s);
+}
+
+TEST_F(GameScreenViewTest, EnterHeldAcrossTheRoundsEndLeavesTheRoundEndedWindowOnShow)
+{
+    OpenPractice();
+    Frames(89.5);
+    const auto repeatEnter = [this] {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+        QCoreApplication::sendEvent(window, &repeat);
+        Frame();
+    };
+    QTest::keyPress(window, Qt::Key_Return);
+    for (int frame = 0; frame < 5 * 60; ++frame)
+        repeatEnter();
+    EXPECT_TRUE(game->RoundEndedVisible()) << "the repeats of the held key press nothing";
+    EXPECT_EQ(game->GetParty()->State(), Party::States::RoundEnded);
+    QTest::keyRelease(window, Qt::Key_Return);
+    Enter();
+    EXPECT_FALSE(game->RoundEndedVisible()) << "a fresh press continues";
+    EXPECT_EQ(game->GetParty()->State(), Party::States::RoundPlaying);
 }
 
 TEST_F(GameScreenViewTest, EscapeAndTheBackButtonCloseBackToTheLoginWindow)
@@ -458,7 +436,7 @@ TEST_F(GameScreenViewTest, LettersThatBreakTheRulesAreLoggedAndTheScreenGoesOn)
     OpenPractice();
     Party& party = *game->GetParty();
     party.SetLetters(u"trainers"_s);
-    game->RefreshUIBecauseNewPartyState(party, *game->GetUser());
+    game->RefreshUIBecauseNewPartyState(party, *game->GetUser(), QString());
     Frame();
     EXPECT_TRUE(LogCapture::Errors().join(u' ').contains(u"ERROR-8844"_s)) << LogCapture::Errors().join(u'\n').toStdString();
     EXPECT_TRUE(game->Visible());

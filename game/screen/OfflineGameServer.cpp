@@ -1,0 +1,83 @@
+#include "game/screen/OfflineGameServer.h"
+
+#include "platform/UtcClock.h"
+
+namespace Quibblix::GameScreen {
+
+OfflineGameServer::OfflineGameServer(GameServerListener& listener, const Game::IWordDictionary& currentDictionary,
+                                     Game::IGameplayAudio& audio)
+    : listener(listener), game(*this, currentDictionary, audio)
+{
+}
+
+void OfflineGameServer::Open(const QString& profileUserName, const QDateTime& utcNow)
+{
+    game.Open(profileUserName, utcNow);
+}
+
+void OfflineGameServer::AnimatePartyManually(qint64 frameCount, const QDateTime& utcNow)
+{
+    game.AnimatePartyManually(frameCount, utcNow);
+}
+
+void OfflineGameServer::PollParty(const Common::Party*, Callback<PartyAnswer> answer)
+{
+    if (!game.GetParty())
+        return;
+    const PartyAnswer current{{}, game.PartyRecord()};
+    answer(&current);
+}
+
+void OfflineGameServer::AddFoundWord(const QString& decoratedWord, Callback<FoundWordAnswer> answer)
+{
+    if (!game.GetParty())
+        return;
+    game.AddFoundWord(decoratedWord);
+    FoundWordAnswer scored;
+    scored.Party = game.PartyRecord();
+    answer(&scored);
+}
+
+void OfflineGameServer::UseHint(std::function<void(const Game::HintGrant& grant)> granted)
+{
+    granted(Game::HintGrant{});
+}
+
+void OfflineGameServer::GetAllFoundWords(Callback<Common::Responses::AllFoundWordsResponse> answer)
+{
+    if (!game.GetParty())
+        return;
+    const Common::Responses::AllFoundWordsResponse response(*game.GetParty());
+    answer(&response);
+}
+
+void OfflineGameServer::PressedContinue(Callback<PartyAnswer> answer)
+{
+    game.StartNewRound(UtcNow());
+    if (!game.GetParty())
+        return;
+    const PartyAnswer next{{}, game.PartyRecord()};
+    answer(&next);
+}
+
+void OfflineGameServer::LeaveParty()
+{
+    game.Close();
+}
+
+void OfflineGameServer::RefreshUIBecauseNewPartyState(Common::Party&, Common::Party::User&)
+{
+    listener.PartyStateChanged(game.PartyRecord());
+}
+
+void OfflineGameServer::SetHintCount(int count)
+{
+    listener.HintsDealt(count);
+}
+
+QDateTime OfflineGameServer::UtcNow()
+{
+    return Platform::UtcClock::Now();
+}
+
+} // namespace Quibblix::GameScreen

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/IOfflineGameScreen.h"
+#include "game/OfflineGame.h"
+#include "game/screen/GameServer.h"
+
+namespace Quibblix::GameScreen {
+
+// The server of offline practice: the party lives on the device, in the offline game, and every
+// call is answered at once from it. What the game does by its own clock it tells the listener.
+class OfflineGameServer : public GameServer, private Game::IOfflineGameScreen {
+public:
+    OfflineGameServer(GameServerListener& listener, const Game::IWordDictionary& currentDictionary,
+                      Game::IGameplayAudio& audio);
+
+    // Builds the party and deals its first round.
+    void Open(const QString& profileUserName, const QDateTime& utcNow);
+    // Every frame, after the screen's own update.
+    void AnimatePartyManually(qint64 frameCount, const QDateTime& utcNow);
+    Game::OfflineGame& Game() { return game; }
+
+    void PollParty(const Common::Party* held, Callback<PartyAnswer> answer) override;
+    void AddFoundWord(const QString& decoratedWord, Callback<FoundWordAnswer> answer) override;
+    void UseHint(std::function<void(const Game::HintGrant& grant)> granted) override;
+    void GetAllFoundWords(Callback<Common::Responses::AllFoundWordsResponse> answer) override;
+    void PressedContinue(Callback<PartyAnswer> answer) override;
+    void LeaveParty() override;
+
+private:
+    void RefreshUIBecauseNewPartyState(Common::Party& party, Common::Party::User& me) override;
+    void SetHintCount(int count) override;
+    static QDateTime UtcNow();
+
+    GameServerListener& listener;
+    Game::OfflineGame game;
+};
+
+} // namespace Quibblix::GameScreen
