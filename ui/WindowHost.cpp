@@ -10,6 +10,7 @@
 #include "ui/RenderBackend.h"
 #include "ui/Skin.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -60,6 +61,9 @@ WindowHost::~WindowHost()
     // engine their contexts belong to.
     for (const QPointer<QQuickItem>& view : std::as_const(views))
         delete view.data();
+    // Repeaters hand their delegates back for a later delete. One that outlived its engine would
+    // still be animated, and the animation timer would write into it on the next event.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     pendingViews.clear();
     window.reset();
 }

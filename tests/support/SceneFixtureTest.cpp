@@ -2,7 +2,10 @@
 #include "support/TestPaths.h"
 
 #include <QFile>
+#include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -68,6 +71,47 @@ TEST_F(SceneFixtureTest, ALookupThatFindsNothingFailsWithTheNameItLookedFor)
         EXPECT_STREQ(error.what(), "no visible item NoSuchItem");
     }
     EXPECT_NE(ItemOf(scene->LoginWindow().ButtonLogin()), nullptr);
+}
+
+// A practice round's letter tiles are a repeater's delegates: the repeater hands them back for
+// a later delete, and each tile animates its press.
+class SceneTeardownTest : public SceneFixtureTest {
+protected:
+    SceneFixture::Setup Setup() const override
+    {
+        SceneFixture::Setup setup = SceneFixtureTest::Setup();
+        setup.Device.PackagedFolder = FixturePath(u"game"_s);
+        return setup;
+    }
+    void SetUp() override
+    {
+        SceneFixtureTest::SetUp();
+        ASSERT_TRUE(fixture->WaitForDictionary());
+    }
+};
+
+TEST_F(SceneTeardownTest, ASceneThatGoesMidAnimationTakesEveryItemAndTheNextSceneRuns)
+{
+    Click(ItemOf(scene->LoginWindow().ButtonOfflineGame()));
+    Frame();
+    QList<QPointer<QQuickItem>> dealt;
+    for (QQuickItem* tile : fixture->View().VisibleItemsNamedFrom(u"ButtonLetter_"_s))
+        dealt.append(tile);
+    ASSERT_FALSE(dealt.isEmpty());
+    // A new deal hands the dealt tiles back to their repeater; typing presses and slides the new ones.
+    GameScreen::OfflineGameController& game = scene->OfflineGameController();
+    game.RefreshUIBecauseNewPartyState(*game.GetParty(), *game.GetUser(), u"3"_s);
+    Frame();
+    Type(u"star"_s);
+    Press(Qt::Key_Return);
+    fixture.reset();
+    for (const QPointer<QQuickItem>& tile : std::as_const(dealt))
+        EXPECT_TRUE(tile.isNull()) << "a tile outlived its scene";
+
+    // The animation timer would tick a tile that outlived its engine in the next scene's first events.
+    SceneFixture next(Setup());
+    ASSERT_TRUE(next.Start());
+    QTest::qWait(200);
 }
 
 } // namespace
