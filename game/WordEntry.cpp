@@ -20,14 +20,15 @@ WordEntry::WordEntry(IWordEntryOwner& owner, const IWordDictionary& currentDicti
       letterSoundOn(letterSoundOn),
       wordWatcher(*this, currentDictionary)
 {
-    ButtonEnter.Visible = false;
-    ButtonBackspace.Visible = false;
+    ButtonEnter.SetVisible(false);
+    ButtonBackspace.SetVisible(false);
+    RefreshCurrentWordColor();
 }
 
 void WordEntry::SetUpForRoundPlaying(const QString& letters, const QString& extraLetter)
 {
     CenterControlsVisible = true;
-    ButtonEnter.Visible = false;
+    ButtonEnter.SetVisible(false);
     FlyinWordTooltip.Hide();
     WordTooltip.Visible = false;
     currentWordExtraLetterIndex = -1;
@@ -40,7 +41,7 @@ void WordEntry::SetUpForRoundPlaying(const QString& letters, const QString& extr
 void WordEntry::SetUpForRoundEnded()
 {
     CenterControlsVisible = false;
-    ButtonEnter.Visible = false;
+    ButtonEnter.SetVisible(false);
     FlyinWordTooltip.Hide();
     WordTooltip.Visible = false;
     currentWordExtraLetterIndex = -1;
@@ -93,11 +94,11 @@ void WordEntry::ButtonLetter_Clicked(ButtonLetter* button)
 void WordEntry::CurrentWordAddLetter(ButtonLetter& button)
 {
     if (button.Type != ButtonLetter::Types::Multiplier)
-        CurrentWordText.Text += button.Text;
+        CurrentWordText.SetText(CurrentWordText.Text() + button.Text);
     if (button.Type == ButtonLetter::Types::ExtraLetter)
-        currentWordExtraLetterIndex = static_cast<int>(CurrentWordText.Text.size()) - 1;
+        currentWordExtraLetterIndex = static_cast<int>(CurrentWordText.Text().size()) - 1;
     if (button.Type == ButtonLetter::Types::Multiplier) {
-        MultiplierText.Text = button.Text;
+        MultiplierText.SetText(button.Text);
         RefreshButtonEnter();
     }
     currentWordButtonLetters.push_back(&button);
@@ -112,11 +113,11 @@ void WordEntry::CurrentWordRemoveLast()
         return;
     ButtonLetter* button = currentWordButtonLetters.back();
     if (button->Type == ButtonLetter::Types::Multiplier) {
-        MultiplierText.Text.clear();
+        MultiplierText.SetText(QString());
         RefreshButtonEnter();
     } else {
-        CurrentWordText.Text.chop(1);
-        if (currentWordExtraLetterIndex == CurrentWordText.Text.size())
+        CurrentWordText.SetText(CurrentWordText.Text().chopped(1));
+        if (currentWordExtraLetterIndex == CurrentWordText.Text().size())
             currentWordExtraLetterIndex = -1;
     }
     button->SetActive(true);
@@ -128,8 +129,8 @@ void WordEntry::CurrentWordRemoveLast()
 
 void WordEntry::CurrentWordClear()
 {
-    CurrentWordText.Text.clear();
-    MultiplierText.Text.clear();
+    CurrentWordText.SetText(QString());
+    MultiplierText.SetText(QString());
     currentWordExtraLetterIndex = -1;
     currentWordButtonLetters.clear();
     SetButtonBackspaceMode(BackSpaceButtonMode::Backspace);
@@ -168,7 +169,7 @@ void WordEntry::ButtonEnter_Clicked(double nowSec)
 {
     if (!owner.IsRoundPlaying())
         return;
-    const QString w = CurrentWordText.Text;
+    const QString w = CurrentWordText.Text();
     const bool tooShort = w.size() < 2;
     const bool valid = !tooShort && currentDictionary.Contains(w);
     bool accepted = false;
@@ -194,7 +195,7 @@ void WordEntry::ButtonEnter_Clicked(double nowSec)
     wordWatcher.Check(w);
     SetButtonBackspaceMode(BackSpaceButtonMode::Edit);
     isPreviousWordVisible = true;
-    MultiplierText.Text.clear();
+    MultiplierText.SetText(QString());
     RefreshButtonEnter();
     currentWordExtraLetterIndex = -1;
     ResetAllLetterButtons(accepted);
@@ -212,21 +213,21 @@ void WordEntry::ResetAllLetterButtons(bool forbidMultiplierLetter)
 
 QString WordEntry::GetCurrentWordDecorated() const
 {
-    QString decorated = CurrentWordText.Text;
+    QString decorated = CurrentWordText.Text();
     if (currentWordExtraLetterIndex >= 0 && currentWordExtraLetterIndex < decorated.size())
         decorated[currentWordExtraLetterIndex] = decorated.at(currentWordExtraLetterIndex).toLower();
-    if (MultiplierText.Text.size() == 2)
-        decorated += MultiplierText.Text.at(1);
+    if (MultiplierText.Text().size() == 2)
+        decorated += MultiplierText.Text().at(1);
     return decorated;
 }
 
 void WordEntry::FlyingWordTooltip_Start(double nowSec)
 {
     FlyinWordTooltip.Hide();
-    FlyinWordTooltipText = CurrentWordText.Text + MultiplierText.Text;
+    FlyinWordTooltipText = CurrentWordText.Text() + MultiplierText.Text();
     FlyinWordTooltip.Show();
     audio.Play(GameplayAudio::WordValidAudio,
-               pitch.GetPitchForWordValidAudio(static_cast<int>(CurrentWordText.Text.size()), nowSec));
+               pitch.GetPitchForWordValidAudio(static_cast<int>(CurrentWordText.Text().size()), nowSec));
 }
 
 void WordEntry::ShowTooltip(const QString& text, const QColor& color)
@@ -261,7 +262,7 @@ void WordEntry::HandleKeyBoardCharsAsButtonLetterClicks(const QString& typed, do
         if (character == BACKSPACE) {
             ButtonBackspace_Clicked();
         } else if (character == u'\n' || character == u'\r') {
-            if (ButtonEnter.Visible)
+            if (ButtonEnter.Visible())
                 ButtonEnter_Clicked(nowSec);
             else
                 owner.EnterWithoutWord();
@@ -283,26 +284,29 @@ ButtonLetter* WordEntry::GetButtonLetterNonPressed(QChar character) const
 
 void WordEntry::SetButtonBackspaceMode(BackSpaceButtonMode mode)
 {
-    ButtonBackspace.Visible = !CurrentWordText.Text.isEmpty() || !MultiplierText.Text.isEmpty();
+    ButtonBackspace.SetVisible(!CurrentWordText.Text().isEmpty() || !MultiplierText.Text().isEmpty());
     backspaceMode = mode;
-    QColor color = currentWordBaseColor;
-    color.setAlphaF(mode == BackSpaceButtonMode::Backspace ? 1.0f : PREVIOUS_WORD_ALPHA);
-    CurrentWordText.Color = color;
+    RefreshCurrentWordColor();
 }
 
 void WordEntry::SetCurrentWordBaseColor(const QColor& color)
 {
     currentWordBaseColor = color;
-    const float alpha = static_cast<float>(CurrentWordText.Color.alphaF());
-    CurrentWordText.Color = color;
-    CurrentWordText.Color.setAlphaF(alpha);
+    RefreshCurrentWordColor();
+}
+
+void WordEntry::RefreshCurrentWordColor()
+{
+    QColor color = currentWordBaseColor;
+    color.setAlphaF(backspaceMode == BackSpaceButtonMode::Backspace ? 1.0f : PREVIOUS_WORD_ALPHA);
+    CurrentWordText.SetColor(color.name(QColor::HexArgb));
 }
 
 void WordEntry::RefreshButtonEnter()
 {
-    ButtonEnter.Visible = !CurrentWordText.Text.isEmpty() && !isPreviousWordVisible;
-    ButtonEnterText.Visible = MultiplierText.Text.isEmpty();
-    if (ButtonEnter.Visible)
+    ButtonEnter.SetVisible(!CurrentWordText.Text().isEmpty() && !isPreviousWordVisible);
+    ButtonEnterText.SetVisible(MultiplierText.Text().isEmpty());
+    if (ButtonEnter.Visible())
         WordTooltip.Visible = false;
 }
 

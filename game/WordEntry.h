@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/ButtonLetter.h"
-#include "game/Elements.h"
 #include "game/FlyUpAndFade.h"
 #include "game/GameplayAudio.h"
 #include "game/ILetterHighlighter.h"
@@ -10,6 +9,8 @@
 #include "game/LetterFolder.h"
 #include "game/WordValidPitch.h"
 #include "game/WordWatcher.h"
+#include "ui/elements/ButtonElement.h"
+#include "ui/elements/TextElement.h"
 
 #include <QColor>
 #include <QString>
@@ -55,12 +56,14 @@ public:
     bool LetterFolderVisible = false;
     // The word-entry controls as one group.
     bool CenterControlsVisible = false;
-    TextElement CurrentWordText;
+    // Its colour is the skin's text colour, dimmed while the previous word stays on show.
+    Ui::TextElement CurrentWordText{QStringLiteral("CurrentWordText")};
     // "×2" while a multiplier is used in the word.
-    TextElement MultiplierText;
-    ButtonElement ButtonEnter;
-    TextElement ButtonEnterText;
-    ButtonElement ButtonBackspace;
+    Ui::TextElement MultiplierText{QStringLiteral("MultiplierText")};
+    Ui::ButtonElement ButtonEnter{QStringLiteral("ButtonEnter")};
+    // Enter's own caption, shown while no multiplier takes its place.
+    Ui::TextElement ButtonEnterText{QStringLiteral("ButtonEnterText")};
+    Ui::ButtonElement ButtonBackspace{QStringLiteral("ButtonBackspace")};
     TooltipElement WordTooltip;
     // The copy of an accepted word that flies up; the screen binds its OnFinished.
     FlyUpAndFade FlyinWordTooltip;
@@ -109,6 +112,7 @@ public:
 
 private:
     void SetButtonBackspaceMode(BackSpaceButtonMode mode);
+    void RefreshCurrentWordColor();
     void RefreshButtonEnter();
     void PlayLetterAudioIfOn();
 

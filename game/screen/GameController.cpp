@@ -51,6 +51,10 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
     hints.ButtonHint.onClick = [this](int) { hints.ButtonHint_Clicked(); };
     wordEntry.FlyinWordTooltip.OnFinished = [this] { foundWordsList.ShowMyFoundWords(myFoundWords); };
     scoreBoard.ReInit(static_cast<float>(scoreBoardWidth));
+    connect(&wordEntry.ButtonEnter, &Ui::ButtonElement::clicked, this, &GameController::ButtonEnter_Clicked);
+    connect(&wordEntry.ButtonBackspace, &Ui::ButtonElement::clicked, this, &GameController::ButtonBackspace_Clicked);
+    connect(&wordEntry.ButtonBackspace, &Ui::ButtonElement::longClicked, this,
+            &GameController::ButtonBackspace_LongClicked);
     connect(&root, &Root::ProgramGlobal::CurrentDictionaryStateChanged, this,
             [this] { currentDictionary.SetDictionary(this->root.CurrentAnagramDictionary()); });
     connect(&Ui::Skins::Skin::Events(), &Ui::Skins::SkinEvents::OnSkinCurrentChanged, this,
@@ -229,8 +233,7 @@ void GameController::PublishChanges()
     };
     Published& p = *published;
     publish(p.word,
-            {CurrentWord(), CurrentWordColor(), EnterText(), EnterVisible(), BackspaceVisible(), BackspaceMode(),
-             CenterControlsVisible(), LetterFolderVisible(), Mixing(), LetterLayoutValue(), TileSize()},
+            {BackspaceMode(), CenterControlsVisible(), LetterFolderVisible(), Mixing(), LetterLayoutValue(), TileSize()},
             [this] { Q_EMIT wordChanged(); });
     publish(p.tooltip, {TooltipText(), TooltipColor(), TooltipVisible(), TooltipShowCount()},
             [this] { Q_EMIT tooltipChanged(); });

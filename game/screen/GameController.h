@@ -22,6 +22,7 @@
 #include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/Responses.h"
 #include "ui/EscHandlerWindow.h"
+#include "ui/elements/ButtonElement.h"
 #include "ui/elements/TextElement.h"
 
 #include <QColor>
@@ -62,13 +63,13 @@ class GameController : public Ui::EscHandlerWindow,
     // The side of a tile in pixels: as large as the view allows while every letter fits the area.
     Q_PROPERTY(qreal tileSize READ TileSize NOTIFY wordChanged)
 
-    Q_PROPERTY(QString currentWord READ CurrentWord NOTIFY wordChanged)
-    // White, opaque while typing and dimmed while the entered word stays on show.
-    Q_PROPERTY(QColor currentWordColor READ CurrentWordColor NOTIFY wordChanged)
-    // The multiplier of the word when one is used, else the button's own caption.
-    Q_PROPERTY(QString enterText READ EnterText NOTIFY wordChanged)
-    Q_PROPERTY(bool enterVisible READ EnterVisible NOTIFY wordChanged)
-    Q_PROPERTY(bool backspaceVisible READ BackspaceVisible NOTIFY wordChanged)
+    // The skin's text colour, opaque while typing and dimmed while the entered word stays on show.
+    Q_PROPERTY(Quibblix::Ui::TextElement* currentWordText READ CurrentWordElement CONSTANT)
+    // The multiplier of the word when one is used; Enter shows it in place of its own caption.
+    Q_PROPERTY(Quibblix::Ui::TextElement* multiplierText READ MultiplierElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonEnter READ ButtonEnterElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::TextElement* buttonEnterText READ ButtonEnterTextElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonBackspace READ ButtonBackspaceElement CONSTANT)
     Q_PROPERTY(int backspaceMode READ BackspaceMode NOTIFY wordChanged)
     Q_PROPERTY(bool centerControlsVisible READ CenterControlsVisible NOTIFY wordChanged)
     Q_PROPERTY(bool letterFolderVisible READ LetterFolderVisible NOTIFY wordChanged)
@@ -159,10 +160,11 @@ public:
     Game::LetterMixingAnimator& LetterMixingAnimator() { return letterMixingAnimator; }
     float TimeSecLeftToPollParty() const { return timeSecLeftToPollParty; }
 
+    // What the word entry's buttons report.
+    void ButtonEnter_Clicked();
+    void ButtonBackspace_Clicked();
+    void ButtonBackspace_LongClicked();
     // Handlers of the view.
-    Q_INVOKABLE void ButtonEnter_Clicked();
-    Q_INVOKABLE void ButtonBackspace_Clicked();
-    Q_INVOKABLE void ButtonBackspace_LongClicked();
     Q_INVOKABLE void ButtonMix_Clicked();
     Q_INVOKABLE void ButtonLayout_Clicked();
     Q_INVOKABLE void ButtonHint_Clicked();
@@ -210,13 +212,11 @@ public:
     QList<QObject*> LetterTiles() const;
     int LetterLayoutValue() const;
     qreal TileSize() const { return tileSize; }
-    QString CurrentWord() const { return wordEntry.CurrentWordText.Text; }
-    bool CurrentWordDimmed() const { return wordEntry.IsPreviousWordVisible(); }
-    QColor CurrentWordColor() const { return wordEntry.CurrentWordText.Color; }
-    QString MultiplierText() const { return wordEntry.MultiplierText.Text; }
-    QString EnterText() const;
-    bool EnterVisible() const { return wordEntry.ButtonEnter.Visible; }
-    bool BackspaceVisible() const { return wordEntry.ButtonBackspace.Visible; }
+    Ui::TextElement* CurrentWordElement() { return &wordEntry.CurrentWordText; }
+    Ui::TextElement* MultiplierElement() { return &wordEntry.MultiplierText; }
+    Ui::ButtonElement* ButtonEnterElement() { return &wordEntry.ButtonEnter; }
+    Ui::TextElement* ButtonEnterTextElement() { return &wordEntry.ButtonEnterText; }
+    Ui::ButtonElement* ButtonBackspaceElement() { return &wordEntry.ButtonBackspace; }
     int BackspaceMode() const { return static_cast<int>(wordEntry.ButtonBackspaceMode()); }
     bool CenterControlsVisible() const { return wordEntry.CenterControlsVisible; }
     bool LetterFolderVisible() const { return wordEntry.LetterFolderVisible; }

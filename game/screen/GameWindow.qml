@@ -183,10 +183,10 @@ Item {
                 objectName: "ButtonBackspace"
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 u: view.u
-                visible: view.game.backspaceVisible
+                visible: view.game.buttonBackspace.visible
                 text: view.game.backspaceMode === 0 ? "\u232B" : "\u270E"
-                onClicked: view.game.ButtonBackspace_Clicked()
-                onLongClicked: view.game.ButtonBackspace_LongClicked()
+                onClicked: view.game.buttonBackspace.Click()
+                onLongClicked: view.game.buttonBackspace.LongClick()
             }
             Text {
                 id: currentWord
@@ -195,8 +195,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 16 * view.u
-                text: view.game.currentWord
-                color: view.game.currentWordColor
+                text: view.game.currentWordText.text
+                color: view.game.currentWordText.color
                 font.pixelSize: 38 * view.u
                 font.bold: true
                 font.letterSpacing: 2 * view.u
@@ -207,9 +207,9 @@ Item {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 u: view.u
                 primary: true
-                visible: view.game.enterVisible
-                text: view.game.enterText
-                onClicked: view.game.ButtonEnter_Clicked()
+                visible: view.game.buttonEnter.visible
+                text: view.game.buttonEnterText.visible ? view.t.ButtonEnter.text : view.game.multiplierText.text
+                onClicked: view.game.buttonEnter.Click()
             }
 
             // The verdict on a word: it fades by itself, and every new verdict starts the fade anew.

@@ -99,7 +99,7 @@ TEST_F(HintsTest, ThreeHintsPerPracticeRoundEachLightingAnotherWord)
         EXPECT_EQ(screen.Hints.ButtonHint.TextHintCount.Text, QString::number(2 - i));
     }
     EXPECT_EQ(screen.Hints.MyHintedWords(), hinted);
-    EXPECT_EQ(screen.Entry.CurrentWordText.Text, QString()) << "a hint discards the typed word";
+    EXPECT_EQ(screen.Entry.CurrentWordText.Text(), QString()) << "a hint discards the typed word";
     for (const auto& button : screen.Entry.LetterFolder)
         EXPECT_TRUE(button->Visible);
 

@@ -86,11 +86,11 @@ TEST_F(GameControllerPartyStateTest, ARecordOfTheSameRoundKeepsTheButtonsAndTheT
     Open(Record(States::RoundPlaying, 1));
     Game::ButtonLetter* first = &screen.WordEntry().LetterFolder.At(0);
     screen.WordEntry().ButtonLetter_Clicked(first);
-    const QString typed = screen.CurrentWord();
+    const QString typed = screen.WordEntry().CurrentWordText.Text();
     ASSERT_EQ(typed.size(), 1);
 
     Apply(Record(States::RoundPlaying, 1, 37));
-    EXPECT_EQ(screen.CurrentWord(), typed);
+    EXPECT_EQ(screen.WordEntry().CurrentWordText.Text(), typed);
     EXPECT_EQ(&screen.WordEntry().LetterFolder.At(0), first);
     EXPECT_FALSE(first->Visible) << "the pressed letter stays pressed";
     EXPECT_TRUE(screen.ScoreBoardText().contains(u"37"_s));
@@ -107,7 +107,7 @@ TEST_F(GameControllerPartyStateTest, NewLettersSetTheRoundUpAgainAndOnlyRealRoun
 
     Apply(Record(States::RoundPlaying, 1, 0, u"STAIRS"_s));
     EXPECT_TRUE(Played(u"RoundStartedAudio"_s));
-    EXPECT_EQ(screen.CurrentWord(), QString());
+    EXPECT_EQ(screen.WordEntry().CurrentWordText.Text(), QString());
     EXPECT_EQ(screen.WordEntry().LetterFolder.Count(), 6);
     EXPECT_TRUE(screen.RoundText().startsWith(I18n::Trans::GetOrdinal(1)));
     EXPECT_TRUE(screen.ClockVisible());

@@ -85,7 +85,7 @@ TEST_F(GameScreenViewTest, APracticeRoundPlayedByKeyboard)
     OpenPractice();
 
     Type(u"star"_s);
-    EXPECT_EQ(game->CurrentWord(), u"STAR"_s);
+    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), u"STAR"_s);
     EXPECT_EQ(VisibleTiles().size(), 4) << "pressed letters are hidden";
     Enter();
     EXPECT_EQ(RoundScore(), 16) << "a word scores its length squared";
@@ -119,20 +119,20 @@ TEST_F(GameScreenViewTest, APracticeRoundPlayedByKeyboard)
 
     // Typing something that matches no letter does nothing.
     Type(u"xq\u00e9"_s);
-    EXPECT_EQ(game->CurrentWord(), u"TRAINERS"_s);
-    EXPECT_TRUE(game->CurrentWordDimmed());
+    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), u"TRAINERS"_s);
+    EXPECT_TRUE(game->WordEntry().IsPreviousWordVisible());
 
     Type(u"rat"_s);
     Enter();
-    EXPECT_TRUE(game->CurrentWordDimmed());
+    EXPECT_TRUE(game->WordEntry().IsPreviousWordVisible());
     Press(Qt::Key_Backspace);
-    EXPECT_EQ(game->CurrentWord(), u"RAT"_s) << "backspace right after Enter brings the word back";
-    EXPECT_FALSE(game->CurrentWordDimmed());
+    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), u"RAT"_s) << "backspace right after Enter brings the word back";
+    EXPECT_FALSE(game->WordEntry().IsPreviousWordVisible());
     Press(Qt::Key_Backspace);
-    EXPECT_EQ(game->CurrentWord(), u"RA"_s);
+    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), u"RA"_s);
 
     LongPress(Item(u"ButtonBackspace"_s));
-    EXPECT_EQ(game->CurrentWord(), QString()) << "a long press clears the word";
+    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), QString()) << "a long press clears the word";
     EXPECT_EQ(VisibleTiles().size(), 8);
     EXPECT_EQ(RoundScore(), 16 + 64 + 9);
 }
@@ -162,8 +162,8 @@ TEST_F(GameScreenViewTest, TheWordRowAndTheTilesDrawTheControllersChoices)
     const QColor titleColor = Item(u"RoundText"_s)->property("color").value<QColor>();
     EXPECT_EQ(word->property("color").value<QColor>(), titleColor);
     Click(u"ButtonLetter_\u00D73"_s);
-    EXPECT_EQ(enter->property("text").toString(), game->MultiplierText()) << "the multiplier is Enter's caption";
-    EXPECT_FALSE(game->MultiplierText().isEmpty());
+    EXPECT_EQ(enter->property("text").toString(), game->WordEntry().MultiplierText.Text()) << "the multiplier is Enter's caption";
+    EXPECT_FALSE(game->WordEntry().MultiplierText.Text().isEmpty());
 
     Enter();
     ASSERT_TRUE(game->FlyingVisible());
@@ -185,7 +185,7 @@ TEST_F(GameScreenViewTest, TypedAccentedLettersPressTheirUpperCaseTiles)
     game->RefreshUIBecauseNewPartyState(party, *game->GetUser(), QString());
     Frame();
     Type(u"\u00e9r\u00e1"_s);
-    EXPECT_EQ(game->CurrentWord(), u"\u00C9R\u00C1"_s);
+    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), u"\u00C9R\u00C1"_s);
     EXPECT_EQ(VisibleTiles().size(), 1);
 }
 
@@ -195,7 +195,7 @@ TEST_F(GameScreenViewTest, TappedTilesBuildTheWordAndTheEnterButtonSendsIt)
     for (const QString& letter : {u"E"_s, u"A"_s, u"T"_s}) {
         Click(u"ButtonLetter_"_s + letter);
     }
-    EXPECT_EQ(game->CurrentWord(), u"EAT"_s);
+    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), u"EAT"_s);
     Click(u"ButtonEnter"_s);
     EXPECT_EQ(RoundScore(), 9);
 }
