@@ -20,7 +20,7 @@ namespace Quibblix::GameScreen {
 using Common::Log;
 
 struct GameController::Published {
-    QVariantList word, tooltip, flying, scoreBoard, hint, roundEnded, leave;
+    QVariantList word, tooltip, flying, scoreBoard, roundEnded, leave;
 };
 
 GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
@@ -55,6 +55,7 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
     connect(&wordEntry.ButtonBackspace, &Ui::ButtonElement::clicked, this, &GameController::ButtonBackspace_Clicked);
     connect(&wordEntry.ButtonBackspace, &Ui::ButtonElement::longClicked, this,
             &GameController::ButtonBackspace_LongClicked);
+    connect(&hints.ButtonHint.Button, &Ui::ButtonElement::clicked, this, &GameController::ButtonHint_Clicked);
     connect(&root, &Root::ProgramGlobal::CurrentDictionaryStateChanged, this,
             [this] { currentDictionary.SetDictionary(this->root.CurrentAnagramDictionary()); });
     connect(&Ui::Skins::Skin::Events(), &Ui::Skins::SkinEvents::OnSkinCurrentChanged, this,
@@ -241,7 +242,6 @@ void GameController::PublishChanges()
             [this] { Q_EMIT flyingChanged(); });
     publish(p.scoreBoard, {ScoreBoardText(), ScoreBoardMode(), ScoreBoardModeButtons()},
             [this] { Q_EMIT scoreBoardChanged(); });
-    publish(p.hint, {HintCount(), HintGlow()}, [this] { Q_EMIT hintChanged(); });
     publish(p.roundEnded,
             {RoundEndedVisible(), RoundEndedMode(), RoundEndedHeader(), WinnerText(), WinnerColor(), WinnerSymbol(),
              WinnerSymbolVisible(), ContinueText(), ContinueInteractable(), ContinueProgress(),

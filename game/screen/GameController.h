@@ -96,8 +96,9 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(QVariantList scoreBoardModeButtons READ ScoreBoardModeButtons NOTIFY scoreBoardChanged)
     Q_PROPERTY(Quibblix::Ui::TextElement* foundWordsText READ FoundWordsElement CONSTANT)
 
-    Q_PROPERTY(int hintCount READ HintCount NOTIFY hintChanged)
-    Q_PROPERTY(bool hintGlow READ HintGlow NOTIFY hintChanged)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHint READ ButtonHintElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::TextElement* textHintCount READ TextHintCountElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::Element* hintGlow READ HintGlowElement CONSTANT)
 
     Q_PROPERTY(bool roundEndedVisible READ RoundEndedVisible NOTIFY roundEndedChanged)
     Q_PROPERTY(int roundEndedMode READ RoundEndedMode NOTIFY roundEndedChanged)
@@ -164,10 +165,10 @@ public:
     void ButtonEnter_Clicked();
     void ButtonBackspace_Clicked();
     void ButtonBackspace_LongClicked();
+    void ButtonHint_Clicked();
     // Handlers of the view.
     Q_INVOKABLE void ButtonMix_Clicked();
     Q_INVOKABLE void ButtonLayout_Clicked();
-    Q_INVOKABLE void ButtonHint_Clicked();
     Q_INVOKABLE void ButtonScoreBoardMode_Clicked(int mode);
     Q_INVOKABLE void ButtonRoundEndedWindow_Continue();
     Q_INVOKABLE void ButtonRoundEndedWindow_Help();
@@ -241,7 +242,9 @@ public:
     Ui::TextElement* FoundWordsElement() { return &foundWordsList.FoundWordsText; }
     QString FoundWordsText() const { return foundWordsList.FoundWordsText.Text(); }
     int HintCount() const { return hints.ButtonHint.HintCount(); }
-    bool HintGlow() const { return hints.ButtonHint.GlowOn; }
+    Ui::ButtonElement* ButtonHintElement() { return &hints.ButtonHint.Button; }
+    Ui::TextElement* TextHintCountElement() { return &hints.ButtonHint.TextHintCount; }
+    Ui::Element* HintGlowElement() { return &hints.ButtonHint.Glow; }
     bool RoundEndedVisible() const { return roundEndedWindow.Active; }
     int RoundEndedMode() const { return static_cast<int>(roundEndedWindow.WindowMode()); }
     QString RoundEndedHeader() const { return roundEndedWindow.HeaderText.Text; }
@@ -272,7 +275,6 @@ Q_SIGNALS:
     void tooltipChanged();
     void flyingChanged();
     void scoreBoardChanged();
-    void hintChanged();
     void roundEndedChanged();
     void leaveChanged();
     // A word that the dictionary lacks, for the unknown-words list.

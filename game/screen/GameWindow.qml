@@ -294,22 +294,28 @@ Item {
                 onClicked: view.game.ButtonMix_Clicked()
             }
             GameButton {
+                id: hintButton
                 objectName: "ButtonHint"
                 u: view.u
-                text: view.t.ButtonHint.text + "  " + view.game.hintCount
-                onClicked: view.game.ButtonHint_Clicked()
+                text: view.t.ButtonHint.text + "  " + view.game.textHintCount.text
+                onClicked: view.game.buttonHint.Click()
                 // The glow draws the eye to new hints for a few pulses, then rests: a glow
                 // that never stops would redraw the screen all round long.
                 Glow {
                     id: hintGlow
-                    visible: view.game.hintCount > 0
+                    visible: view.game.hintGlow.visible
                     running: glowTime.running
                     color: Skins.role.ButtonLetterTextHintFirst
                 }
                 Timer { id: glowTime; interval: 3600 }
+                function pulse() { if (view.game.hintGlow.visible) glowTime.restart() }
                 Connections {
-                    target: view.game
-                    function onHintChanged() { if (view.game.hintGlow && view.game.hintCount > 0) glowTime.restart() }
+                    target: view.game.textHintCount
+                    function onTextChanged() { hintButton.pulse() }
+                }
+                Connections {
+                    target: view.game.hintGlow
+                    function onVisibleChanged() { hintButton.pulse() }
                 }
             }
             GameButton {

@@ -85,7 +85,7 @@ protected:
 TEST_F(HintsTest, ThreeHintsPerPracticeRoundEachLightingAnotherWord)
 {
     EXPECT_EQ(screen.Hints.ButtonHint.HintCount(), OfflineGame::HINT_COUNT_FOR_OFFLINE);
-    EXPECT_TRUE(screen.Hints.ButtonHint.GlowOn);
+    EXPECT_TRUE(screen.Hints.ButtonHint.GlowOn());
     screen.Type(u"sta"_s);
 
     QStringList hinted;
@@ -96,7 +96,7 @@ TEST_F(HintsTest, ThreeHintsPerPracticeRoundEachLightingAnotherWord)
         hinted.append(screen.Entry.HighlightedWord());
         EXPECT_EQ(Highlighted(screen.Entry).size(), hinted.last().size());
         EXPECT_EQ(screen.Hints.ButtonHint.HintCount(), 2 - i);
-        EXPECT_EQ(screen.Hints.ButtonHint.TextHintCount.Text, QString::number(2 - i));
+        EXPECT_EQ(screen.Hints.ButtonHint.TextHintCount.Text(), QString::number(2 - i));
     }
     EXPECT_EQ(screen.Hints.MyHintedWords(), hinted);
     EXPECT_EQ(screen.Entry.CurrentWordText.Text(), QString()) << "a hint discards the typed word";
