@@ -20,7 +20,7 @@ namespace Quibblix::GameScreen {
 using Common::Log;
 
 struct GameController::Published {
-    QVariantList word, tooltip, flying, scoreBoard, roundEnded, leave;
+    QVariantList word, tooltip, flying, scoreBoard, roundEnded;
 };
 
 GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
@@ -55,6 +55,9 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
     connect(&wordEntry.ButtonBackspace, &Ui::ButtonElement::clicked, this, &GameController::ButtonBackspace_Clicked);
     connect(&wordEntry.ButtonBackspace, &Ui::ButtonElement::longClicked, this,
             &GameController::ButtonBackspace_LongClicked);
+    connect(&leavePopup.ButtonLeaveParty, &Ui::ButtonElement::clicked, this, &GameController::ButtonLeaveParty_Clicked);
+    connect(&leavePopup.ButtonStay, &Ui::ButtonElement::clicked, this,
+            &GameController::ButtonLeavePartyPopupClose_Clicked);
     connect(&hints.ButtonHint.Button, &Ui::ButtonElement::clicked, this, &GameController::ButtonHint_Clicked);
     connect(&root, &Root::ProgramGlobal::CurrentDictionaryStateChanged, this,
             [this] { currentDictionary.SetDictionary(this->root.CurrentAnagramDictionary()); });
@@ -249,8 +252,6 @@ void GameController::PublishChanges()
              HelpInteractable(), HelpPopupVisible(), SnailVisible(),
              SnailOpacity(), SnailFraction()},
             [this] { Q_EMIT roundEndedChanged(); });
-    publish(p.leave, {LeavePopupVisible(), LeaveDescriptionParameter(), LeaveButtonParameter()},
-            [this] { Q_EMIT leaveChanged(); });
 }
 
 } // namespace Quibblix::GameScreen

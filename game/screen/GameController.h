@@ -121,9 +121,11 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(qreal snailOpacity READ SnailOpacity NOTIFY roundEndedChanged)
     Q_PROPERTY(qreal snailFraction READ SnailFraction NOTIFY roundEndedChanged)
 
-    Q_PROPERTY(bool leavePopupVisible READ LeavePopupVisible NOTIFY leaveChanged)
-    Q_PROPERTY(QString leaveDescriptionParameter READ LeaveDescriptionParameter NOTIFY leaveChanged)
-    Q_PROPERTY(QString leaveButtonParameter READ LeaveButtonParameter NOTIFY leaveChanged)
+    Q_PROPERTY(Quibblix::Ui::Element* leavePopupWindow READ LeavePopupWindowElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::TextElement* leaveStarChangeText READ LeaveStarChangeElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonLeaveParty READ ButtonLeavePartyElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::TextElement* leaveCountdownText READ LeaveCountdownElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonStay READ ButtonStayElement CONSTANT)
 
 public:
     using Party = Common::Party;
@@ -166,6 +168,8 @@ public:
     void ButtonBackspace_Clicked();
     void ButtonBackspace_LongClicked();
     void ButtonHint_Clicked();
+    void ButtonLeaveParty_Clicked();
+    void ButtonLeavePartyPopupClose_Clicked();
     // Handlers of the view.
     Q_INVOKABLE void ButtonMix_Clicked();
     Q_INVOKABLE void ButtonLayout_Clicked();
@@ -175,8 +179,6 @@ public:
     Q_INVOKABLE void ButtonHelpPopupClose_Clicked();
     // In a round under way the leave popup asks first; in the warm-up or after the party the screen leaves.
     Q_INVOKABLE void ButtonBack_Clicked();
-    Q_INVOKABLE void ButtonLeaveParty_Clicked();
-    Q_INVOKABLE void ButtonLeavePartyPopupClose_Clicked();
     // The view's letter area in pixels, and the largest side a tile may have.
     Q_INVOKABLE void SetLetterArea(qreal width, qreal height, qreal maxTileSize);
     // The scoreboard text's width in pixels and its font.
@@ -265,9 +267,11 @@ public:
     bool SnailVisible() const { return roundEndedWindow.SnailMover.Visible; }
     qreal SnailOpacity() const { return roundEndedWindow.SnailMover.Opacity; }
     qreal SnailFraction() const { return roundEndedWindow.SnailPathFraction; }
-    bool LeavePopupVisible() const { return leavePopup.Shown(); }
-    QString LeaveDescriptionParameter() const { return leavePopup.DescriptionParameter(); }
-    QString LeaveButtonParameter() const { return leavePopup.ButtonLeavePartyParameter(); }
+    Ui::Element* LeavePopupWindowElement() { return &leavePopup.Window; }
+    Ui::TextElement* LeaveStarChangeElement() { return &leavePopup.StarChangeText; }
+    Ui::ButtonElement* ButtonLeavePartyElement() { return &leavePopup.ButtonLeaveParty; }
+    Ui::TextElement* LeaveCountdownElement() { return &leavePopup.CountdownText; }
+    Ui::ButtonElement* ButtonStayElement() { return &leavePopup.ButtonStay; }
 
 Q_SIGNALS:
     void letterTilesChanged();
@@ -276,7 +280,6 @@ Q_SIGNALS:
     void flyingChanged();
     void scoreBoardChanged();
     void roundEndedChanged();
-    void leaveChanged();
     // A word that the dictionary lacks, for the unknown-words list.
     void UnknownWordEntered(const QString& word);
 

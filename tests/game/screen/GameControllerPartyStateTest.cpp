@@ -179,10 +179,10 @@ TEST_F(GameControllerPartyStateTest, EscapeAsksDuringARealRoundAndLeavesTheWarmU
     loop.Step(1.0 / 60);
     PressKey(Qt::Key_Escape);
     EXPECT_TRUE(screen.Visible());
-    EXPECT_TRUE(screen.LeavePopupVisible());
+    EXPECT_TRUE(screen.LeavePartyPopup().Shown());
     EXPECT_EQ(server.Leaves, 0);
     PressKey(Qt::Key_Escape);
-    EXPECT_FALSE(screen.LeavePopupVisible()) << "a second Escape closes the popup";
+    EXPECT_FALSE(screen.LeavePartyPopup().Shown()) << "a second Escape closes the popup";
     EXPECT_TRUE(screen.Visible());
 
     screen.Close();
@@ -383,7 +383,7 @@ TEST_F(GameControllerPartyStateTest, TheBackButton)
         const int leaves = server.Leaves;
         screen.ButtonBack_Clicked();
         EXPECT_EQ(clips.count(u"PartyLeaveAudio"_s), 1);
-        EXPECT_EQ(screen.LeavePopupVisible(), c.asks);
+        EXPECT_EQ(screen.LeavePartyPopup().Shown(), c.asks);
         EXPECT_EQ(screen.Visible(), c.asks);
         EXPECT_EQ(server.Leaves, leaves + (c.asks ? 0 : 1));
         if (c.asks)

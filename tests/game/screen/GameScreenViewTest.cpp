@@ -419,15 +419,15 @@ TEST_F(GameScreenViewTest, TheLeavePopupCountsDownAndEscapeClosesOnlyThePopup)
     OpenPractice();
     game->LeavePartyPopup().ShowPopup(-3);
     Frame();
-    EXPECT_TRUE(game->LeavePopupVisible());
-    EXPECT_EQ(game->LeaveDescriptionParameter(), u"-3"_s);
+    EXPECT_TRUE(game->LeavePartyPopup().Shown());
+    EXPECT_EQ(game->LeavePartyPopup().DescriptionParameter(), u"-3"_s);
     Screenshot(u"leave-popup"_s);
     Click(u"ButtonLeaveParty"_s);
     Frames(1.0);
-    EXPECT_TRUE(game->LeaveButtonParameter().startsWith(u" ("_s)) << game->LeaveButtonParameter().toStdString();
+    EXPECT_TRUE(game->LeavePartyPopup().ButtonLeavePartyParameter().startsWith(u" ("_s)) << game->LeavePartyPopup().ButtonLeavePartyParameter().toStdString();
     Screenshot(u"leave-popup-countdown"_s);
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(game->LeavePopupVisible());
+    EXPECT_FALSE(game->LeavePartyPopup().Shown());
     EXPECT_TRUE(game->Visible());
 }
 
