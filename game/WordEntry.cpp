@@ -22,6 +22,7 @@ WordEntry::WordEntry(IWordEntryOwner& owner, const IWordDictionary& currentDicti
 {
     ButtonEnter.SetVisible(false);
     ButtonBackspace.SetVisible(false);
+    WordTooltip.SetVisible(false);
     RefreshCurrentWordColor();
 }
 
@@ -30,7 +31,7 @@ void WordEntry::SetUpForRoundPlaying(const QString& letters, const QString& extr
     CenterControlsVisible = true;
     ButtonEnter.SetVisible(false);
     FlyinWordTooltip.Hide();
-    WordTooltip.Visible = false;
+    WordTooltip.SetVisible(false);
     currentWordExtraLetterIndex = -1;
     InitAllButtonLetters(letters, extraLetter);
     isPreviousWordVisible = false;
@@ -43,7 +44,7 @@ void WordEntry::SetUpForRoundEnded()
     CenterControlsVisible = false;
     ButtonEnter.SetVisible(false);
     FlyinWordTooltip.Hide();
-    WordTooltip.Visible = false;
+    WordTooltip.SetVisible(false);
     currentWordExtraLetterIndex = -1;
     LetterFolderVisible = false;
     HighlightButtonLetters(QString());
@@ -232,10 +233,10 @@ void WordEntry::FlyingWordTooltip_Start(double nowSec)
 
 void WordEntry::ShowTooltip(const QString& text, const QColor& color)
 {
-    WordTooltip.BackgroundColor = color;
-    WordTooltip.Text = text;
-    WordTooltip.Visible = true;
-    ++WordTooltip.ShowCount;
+    WordTooltip.SetVisible(false);
+    WordTooltip.SetColor(color.name(QColor::HexArgb));
+    WordTooltip.SetText(text);
+    WordTooltip.SetVisible(true);
 }
 
 void WordEntry::HighlightButtonLetters(const QString& word)
@@ -307,7 +308,7 @@ void WordEntry::RefreshButtonEnter()
     ButtonEnter.SetVisible(!CurrentWordText.Text().isEmpty() && !isPreviousWordVisible);
     ButtonEnterText.SetVisible(MultiplierText.Text().isEmpty());
     if (ButtonEnter.Visible())
-        WordTooltip.Visible = false;
+        WordTooltip.SetVisible(false);
 }
 
 void WordEntry::PlayLetterAudioIfOn()

@@ -18,15 +18,6 @@
 
 namespace Quibblix::Game {
 
-// A short message bubble that fades by itself; every show starts its fade anew.
-struct TooltipElement {
-    QString Text;
-    QColor BackgroundColor;
-    bool Visible = false;
-    // Grows with every show, so that a view restarts the fade even when the text repeats.
-    int ShowCount = 0;
-};
-
 // The letter buttons of a round and the word the player builds from them, on screen or on a
 // keyboard. The word is empty, being typed, or the previous word standing dimmed after Enter
 // until the next key; Enter checks it against the dictionary and the words already found.
@@ -64,7 +55,9 @@ public:
     // Enter's own caption, shown while no multiplier takes its place.
     Ui::TextElement ButtonEnterText{QStringLiteral("ButtonEnterText")};
     Ui::ButtonElement ButtonBackspace{QStringLiteral("ButtonBackspace")};
-    TooltipElement WordTooltip;
+    // The verdict on a word, a short message bubble in its colour that fades by itself. Every
+    // show turns it visible anew, so that a view restarts the fade even when the text repeats.
+    Ui::TextElement WordTooltip{QStringLiteral("WordTooltip")};
     // The copy of an accepted word that flies up; the screen binds its OnFinished.
     FlyUpAndFade FlyinWordTooltip;
     QString FlyinWordTooltipText;

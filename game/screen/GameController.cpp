@@ -20,7 +20,7 @@ namespace Quibblix::GameScreen {
 using Common::Log;
 
 struct GameController::Published {
-    QVariantList word, tooltip, flying, scoreBoard, roundEnded;
+    QVariantList word, flying, scoreBoard, roundEnded;
 };
 
 GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
@@ -239,8 +239,6 @@ void GameController::PublishChanges()
     publish(p.word,
             {BackspaceMode(), CenterControlsVisible(), LetterFolderVisible(), Mixing(), LetterLayoutValue(), TileSize()},
             [this] { Q_EMIT wordChanged(); });
-    publish(p.tooltip, {TooltipText(), TooltipColor(), TooltipVisible(), TooltipShowCount()},
-            [this] { Q_EMIT tooltipChanged(); });
     publish(p.flying, {FlyingText(), FlyingVisible(), FlyingRise(), FlyingOpacity()},
             [this] { Q_EMIT flyingChanged(); });
     publish(p.scoreBoard, {ScoreBoardText(), ScoreBoardMode(), ScoreBoardModeButtons()},

@@ -75,10 +75,8 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(bool letterFolderVisible READ LetterFolderVisible NOTIFY wordChanged)
     Q_PROPERTY(bool mixing READ Mixing NOTIFY wordChanged)
 
-    Q_PROPERTY(QString tooltipText READ TooltipText NOTIFY tooltipChanged)
-    Q_PROPERTY(QColor tooltipColor READ TooltipColor NOTIFY tooltipChanged)
-    Q_PROPERTY(bool tooltipVisible READ TooltipVisible NOTIFY tooltipChanged)
-    Q_PROPERTY(int tooltipShowCount READ TooltipShowCount NOTIFY tooltipChanged)
+    // Its colour is the bubble's.
+    Q_PROPERTY(Quibblix::Ui::TextElement* wordTooltip READ WordTooltipElement CONSTANT)
 
     Q_PROPERTY(QString flyingText READ FlyingText NOTIFY flyingChanged)
     Q_PROPERTY(bool flyingVisible READ FlyingVisible NOTIFY flyingChanged)
@@ -224,10 +222,7 @@ public:
     bool CenterControlsVisible() const { return wordEntry.CenterControlsVisible; }
     bool LetterFolderVisible() const { return wordEntry.LetterFolderVisible; }
     bool Mixing() const { return letterMixingAnimator.IsAnimating(); }
-    QString TooltipText() const { return wordEntry.WordTooltip.Text; }
-    QColor TooltipColor() const { return wordEntry.WordTooltip.BackgroundColor; }
-    bool TooltipVisible() const { return wordEntry.WordTooltip.Visible; }
-    int TooltipShowCount() const { return wordEntry.WordTooltip.ShowCount; }
+    Ui::TextElement* WordTooltipElement() { return &wordEntry.WordTooltip; }
     QString FlyingText() const { return wordEntry.FlyinWordTooltipText; }
     bool FlyingVisible() const { return wordEntry.FlyinWordTooltip.Visible(); }
     qreal FlyingRise() const;
@@ -276,7 +271,6 @@ public:
 Q_SIGNALS:
     void letterTilesChanged();
     void wordChanged();
-    void tooltipChanged();
     void flyingChanged();
     void scoreBoardChanged();
     void roundEndedChanged();

@@ -218,22 +218,22 @@ Item {
                 objectName: "WordTooltip"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -height * 0.6 }
                 z: 2
-                visible: view.game.tooltipVisible && opacity > 0
+                visible: view.game.wordTooltip.visible && opacity > 0
                 width: tooltipText.implicitWidth + 28 * view.u
                 height: tooltipText.implicitHeight + 14 * view.u
                 radius: height / 2
-                color: view.game.tooltipColor
+                color: view.game.wordTooltip.color
                 Text {
                     id: tooltipText
                     anchors.centerIn: parent
-                    text: view.game.tooltipText
+                    text: view.game.wordTooltip.text
                     color: Skins.role.PrimaryColorI
                     font.pixelSize: 17 * view.u
                     font.bold: true
                 }
                 Connections {
-                    target: view.game
-                    function onTooltipChanged() { if (view.game.tooltipVisible) fade.restart() }
+                    target: view.game.wordTooltip
+                    function onVisibleChanged() { if (view.game.wordTooltip.visible) fade.restart() }
                 }
                 SequentialAnimation {
                     id: fade

@@ -104,8 +104,8 @@ TEST_F(HintsTest, ThreeHintsPerPracticeRoundEachLightingAnotherWord)
         EXPECT_TRUE(button->Visible);
 
     screen.Hints.ButtonHint_Clicked();
-    EXPECT_EQ(screen.Entry.WordTooltip.Text, Trans::Get(Trans::Game::HintRunOut));
-    EXPECT_EQ(screen.Entry.WordTooltip.BackgroundColor, WordEntry::ToolTipColors::Yellow);
+    EXPECT_EQ(screen.Entry.WordTooltip.Text(), Trans::Get(Trans::Game::HintRunOut));
+    EXPECT_EQ(QColor(screen.Entry.WordTooltip.Color()), WordEntry::ToolTipColors::Yellow);
     EXPECT_EQ(screen.Audio.Count(GameplayAudio::HintFailedAudio), 1);
     EXPECT_EQ(screen.Entry.HighlightedWord(), hinted.last());
 
@@ -133,7 +133,7 @@ TEST_F(HintsTest, NoHintWhenEveryHintableWordIsFoundOrHinted)
         if (word.size() >= Hints::MIN_HINT_LENGTH && word.size() <= Hints::MAX_HINT_LENGTH)
             screen.FoundWords.append(word);
     screen.Hints.ButtonHint_Clicked();
-    EXPECT_EQ(screen.Entry.WordTooltip.Text, Trans::Get(Trans::Game::HintNotFound));
+    EXPECT_EQ(screen.Entry.WordTooltip.Text(), Trans::Get(Trans::Game::HintNotFound));
     EXPECT_EQ(screen.HintCount, 3) << "no hint is spent";
     EXPECT_EQ(screen.Audio.Count(GameplayAudio::HintFailedAudio), 1);
 }

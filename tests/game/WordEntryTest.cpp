@@ -92,10 +92,10 @@ TEST_F(WordEntryTest, RejectedWordsShowTheirTooltipAndScoreNothing)
         fresh.Game.Open(QString(), PracticeScreen::Start);
         fresh.Type(c.typed);
         SCOPED_TRACE(c.typed.toStdString());
-        EXPECT_EQ(fresh.Entry.WordTooltip.Text, Trans::Get(c.text));
-        EXPECT_FALSE(fresh.Entry.WordTooltip.Text.isEmpty());
-        EXPECT_EQ(fresh.Entry.WordTooltip.BackgroundColor, c.color);
-        EXPECT_TRUE(fresh.Entry.WordTooltip.Visible);
+        EXPECT_EQ(fresh.Entry.WordTooltip.Text(), Trans::Get(c.text));
+        EXPECT_FALSE(fresh.Entry.WordTooltip.Text().isEmpty());
+        EXPECT_EQ(QColor(fresh.Entry.WordTooltip.Color()), c.color);
+        EXPECT_TRUE(fresh.Entry.WordTooltip.Visible());
         EXPECT_EQ(fresh.Audio.Count(Audio::WordInvalidAudio), 1);
         EXPECT_EQ(fresh.UnknownWords, c.offeredAsUnknown);
         EXPECT_EQ(fresh.Me().RoundScore(), c.score);
@@ -125,7 +125,7 @@ TEST_F(WordEntryTest, AWordFoundWithAMultiplierIsAlreadyFoundInItsBareForm)
     Deal(u"HOUSE"_s);
     screen.FoundWords = {u"HOUSE3"_s};
     screen.Type(u"house\n"_s);
-    EXPECT_EQ(entry.WordTooltip.Text, Trans::Get(Trans::Game::WordAlreadyFound));
+    EXPECT_EQ(entry.WordTooltip.Text(), Trans::Get(Trans::Game::WordAlreadyFound));
 }
 
 TEST_F(WordEntryTest, BackspaceRightAfterEnterRestoresTheWordWithoutItsMultiplier)
@@ -138,7 +138,7 @@ TEST_F(WordEntryTest, BackspaceRightAfterEnterRestoresTheWordWithoutItsMultiplie
     EXPECT_EQ(entry.MultiplierText.Text(), u"×3"_s);
     EXPECT_FALSE(entry.ButtonEnterText.Visible());
     entry.ButtonEnter_Clicked(100.0);
-    ASSERT_EQ(entry.WordTooltip.Text, Trans::Get(Trans::Game::UnknownWord));
+    ASSERT_EQ(entry.WordTooltip.Text(), Trans::Get(Trans::Game::UnknownWord));
     EXPECT_TRUE(multiplier.Visible) << "a rejected word gives its multiplier back";
 
     screen.Type(QString(WordEntry::BACKSPACE));
@@ -148,7 +148,7 @@ TEST_F(WordEntryTest, BackspaceRightAfterEnterRestoresTheWordWithoutItsMultiplie
     EXPECT_FALSE(entry.IsPreviousWordVisible());
     EXPECT_TRUE(entry.ButtonEnter.Visible());
     EXPECT_EQ(entry.ButtonBackspaceMode(), WordEntry::BackSpaceButtonMode::Backspace);
-    EXPECT_FALSE(entry.WordTooltip.Visible) << "the Enter button takes the tooltip's place";
+    EXPECT_FALSE(entry.WordTooltip.Visible()) << "the Enter button takes the tooltip's place";
 }
 
 TEST_F(WordEntryTest, BackspaceRemovesTheLastItemAndGivesItsButtonBack)
@@ -216,7 +216,7 @@ TEST_F(WordEntryTest, NothingIsTypedOutsideAPlayingRound)
     screen.Type(u"he"_s);
     entry.ButtonEnter_Clicked(100.0);
     EXPECT_EQ(entry.CurrentWordText.Text(), QString());
-    EXPECT_FALSE(entry.WordTooltip.Visible);
+    EXPECT_FALSE(entry.WordTooltip.Visible());
 }
 
 TEST_F(WordEntryTest, DecoratedWordMarksTheExtraLetterAndTheMultiplier)

@@ -252,7 +252,7 @@ TEST_F(GameControllerPartyStateTest, AFoundWordCountsOnlyOnceTheServerHasTakenIt
     screen.AddFoundWord();
     server.AnswerFoundWord(nullptr);
     EXPECT_EQ(screen.MyFoundWords().size(), 1);
-    EXPECT_EQ(screen.TooltipText(), I18n::Trans::Get(I18n::Trans::Game::WordLostInNetwork));
+    EXPECT_EQ(screen.WordEntry().WordTooltip.Text(), I18n::Trans::Get(I18n::Trans::Game::WordLostInNetwork));
 }
 
 TEST_F(GameControllerPartyStateTest, ContinueAsksTheServerAndAppliesItsAnswer)

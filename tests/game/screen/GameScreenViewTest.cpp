@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -103,12 +104,13 @@ TEST_F(GameScreenViewTest, APracticeRoundPlayedByKeyboard)
     for (const Verdict& verdict : {Verdict{u"star"_s, Trans::Game::WordAlreadyFound},
                                    Verdict{u"a"_s, Trans::Game::WordTooShort},
                                    Verdict{u"tsar"_s, Trans::Game::UnknownWord}}) {
-        const int shows = game->TooltipShowCount();
+        const Ui::TextElement& tooltip = game->WordEntry().WordTooltip;
+        QSignalSpy shows(&tooltip, &Ui::TextElement::visibleChanged);
         Type(verdict.typed);
         Enter();
-        EXPECT_TRUE(game->TooltipVisible()) << verdict.typed.toStdString();
-        EXPECT_EQ(game->TooltipShowCount(), shows + 1);
-        EXPECT_EQ(game->TooltipText(), Trans::Get(verdict.tooltip)) << verdict.typed.toStdString();
+        EXPECT_TRUE(tooltip.Visible()) << verdict.typed.toStdString();
+        EXPECT_FALSE(shows.isEmpty()) << "every verdict shows the bubble anew, so that its fade restarts";
+        EXPECT_EQ(tooltip.Text(), Trans::Get(verdict.tooltip)) << verdict.typed.toStdString();
     }
     EXPECT_EQ(RoundScore(), 16);
 
@@ -219,7 +221,7 @@ TEST_F(GameScreenViewTest, HintsLightUpAWordThreeTimesARound)
     }
     Screenshot(u"round-hint"_s);
     Click(u"ButtonHint"_s);
-    EXPECT_EQ(game->TooltipText(), Trans::Get(Trans::Game::HintRunOut));
+    EXPECT_EQ(game->WordEntry().WordTooltip.Text(), Trans::Get(Trans::Game::HintRunOut));
 
     // Finding the hinted word puts the letters back to normal.
     Type(game->WordEntry().HighlightedWord().toLower());
