@@ -241,7 +241,7 @@ void GameController::PublishChanges()
             [this] { Q_EMIT wordChanged(); });
     publish(p.flying, {FlyingText(), FlyingVisible(), FlyingRise(), FlyingOpacity()},
             [this] { Q_EMIT flyingChanged(); });
-    publish(p.scoreBoard, {ScoreBoardText(), ScoreBoardMode(), ScoreBoardModeButtons()},
+    publish(p.scoreBoard, {ScoreBoardMode(), ScoreBoardModeButtons()},
             [this] { Q_EMIT scoreBoardChanged(); });
     publish(p.roundEnded,
             {RoundEndedVisible(), RoundEndedMode(), RoundEndedHeader(), WinnerText(), WinnerColor(), WinnerSymbol(),

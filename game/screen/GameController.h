@@ -88,7 +88,7 @@ class GameController : public Ui::EscHandlerWindow,
     // The round clock's element: its text, colour and visibility, set by the clock's rules.
     Q_PROPERTY(Quibblix::Ui::TextElement* clockText READ ClockElement CONSTANT)
 
-    Q_PROPERTY(QString scoreBoardText READ ScoreBoardText NOTIFY scoreBoardChanged)
+    Q_PROPERTY(Quibblix::Ui::TextElement* scoreBoardText READ ScoreBoardElement CONSTANT)
     Q_PROPERTY(int scoreBoardMode READ ScoreBoardMode NOTIFY scoreBoardChanged)
     // One map per mode button: visible, opacity.
     Q_PROPERTY(QVariantList scoreBoardModeButtons READ ScoreBoardModeButtons NOTIFY scoreBoardChanged)
@@ -233,7 +233,8 @@ public:
     QString ClockText() const { return clock.ClockText.Text(); }
     QColor ClockColor() const { return clock.ClockColor(); }
     bool ClockVisible() const { return clock.ClockText.Visible(); }
-    QString ScoreBoardText() const { return scoreBoard.Text; }
+    Ui::TextElement* ScoreBoardElement() { return &scoreBoard.ScoreBoardText; }
+    QString ScoreBoardText() const { return scoreBoard.ScoreBoardText.Text(); }
     int ScoreBoardMode() const { return static_cast<int>(scoreBoard.Mode); }
     QVariantList ScoreBoardModeButtons() const;
     Ui::TextElement* FoundWordsElement() { return &foundWordsList.FoundWordsText; }

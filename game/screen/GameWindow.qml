@@ -113,7 +113,7 @@ Item {
                 id: scoreBoard
                 objectName: "ScoreBoard"
                 anchors { left: parent.left; right: parent.right; top: modeButtons.bottom; leftMargin: 12 * view.u; rightMargin: 12 * view.u; topMargin: 2 * view.u }
-                text: view.game.scoreBoardText
+                text: view.game.scoreBoardText.text
                 color: Skins.role.PanelTextNormalColor
                 font.family: Fonts.interfaceFamily
                 font.pixelSize: 16 * view.u
