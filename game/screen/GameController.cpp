@@ -58,6 +58,9 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
     connect(&leavePopup.ButtonLeaveParty, &Ui::ButtonElement::clicked, this, &GameController::ButtonLeaveParty_Clicked);
     connect(&leavePopup.ButtonStay, &Ui::ButtonElement::clicked, this,
             &GameController::ButtonLeavePartyPopupClose_Clicked);
+    connect(&roundEndedWindow.ButtonContinue, &Ui::ButtonElement::clicked, this,
+            &GameController::ButtonRoundEndedWindow_Continue);
+    connect(&roundEndedWindow.ButtonHelp, &Ui::ButtonElement::clicked, this, &GameController::ButtonRoundEndedWindow_Help);
     connect(&hints.ButtonHint.Button, &Ui::ButtonElement::clicked, this, &GameController::ButtonHint_Clicked);
     connect(&root, &Root::ProgramGlobal::CurrentDictionaryStateChanged, this,
             [this] { currentDictionary.SetDictionary(this->root.CurrentAnagramDictionary()); });
@@ -244,11 +247,7 @@ void GameController::PublishChanges()
     publish(p.scoreBoard, {ScoreBoardMode(), ScoreBoardModeButtons()},
             [this] { Q_EMIT scoreBoardChanged(); });
     publish(p.roundEnded,
-            {RoundEndedVisible(), RoundEndedMode(), RoundEndedHeader(), WinnerText(), WinnerColor(), WinnerSymbol(),
-             WinnerSymbolVisible(), ContinueText(), ContinueInteractable(), ContinueProgress(),
-             ContinueProgressVisible(), RoundEndedImageVisible(), PartyEndedImageVisible(), HelpVisible(),
-             HelpInteractable(), HelpPopupVisible(), SnailVisible(),
-             SnailOpacity(), SnailFraction()},
+            {RoundEndedVisible(), RoundEndedMode(), WinnerText(), HelpPopupVisible(), SnailFraction()},
             [this] { Q_EMIT roundEndedChanged(); });
 }
 

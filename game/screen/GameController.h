@@ -23,6 +23,7 @@
 #include "net/wire/Responses.h"
 #include "ui/EscHandlerWindow.h"
 #include "ui/elements/ButtonElement.h"
+#include "ui/elements/ImageElement.h"
 #include "ui/elements/TextElement.h"
 
 #include <QColor>
@@ -100,23 +101,21 @@ class GameController : public Ui::EscHandlerWindow,
 
     Q_PROPERTY(bool roundEndedVisible READ RoundEndedVisible NOTIFY roundEndedChanged)
     Q_PROPERTY(int roundEndedMode READ RoundEndedMode NOTIFY roundEndedChanged)
-    Q_PROPERTY(QString roundEndedHeader READ RoundEndedHeader NOTIFY roundEndedChanged)
+    Q_PROPERTY(Quibblix::Ui::TextElement* roundEndedHeader READ RoundEndedHeaderElement CONSTANT)
+    // The message below the winner's picture, from its first line.
     Q_PROPERTY(QString winnerText READ WinnerText NOTIFY roundEndedChanged)
-    Q_PROPERTY(QColor winnerColor READ WinnerColor NOTIFY roundEndedChanged)
-    Q_PROPERTY(QString winnerSymbol READ WinnerSymbol NOTIFY roundEndedChanged)
-    Q_PROPERTY(bool winnerSymbolVisible READ WinnerSymbolVisible NOTIFY roundEndedChanged)
-    Q_PROPERTY(QString continueText READ ContinueText NOTIFY roundEndedChanged)
-    Q_PROPERTY(bool continueInteractable READ ContinueInteractable NOTIFY roundEndedChanged)
-    Q_PROPERTY(qreal continueProgress READ ContinueProgress NOTIFY roundEndedChanged)
-    Q_PROPERTY(bool continueProgressVisible READ ContinueProgressVisible NOTIFY roundEndedChanged)
+    // Its colour and visibility; its text is the view's through winnerText.
+    Q_PROPERTY(Quibblix::Ui::TextElement* winnerTextElement READ WinnerTextElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::TextElement* winnerSymbol READ WinnerSymbolElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonContinue READ ButtonContinueElement CONSTANT)
+    // The fill of the bar in Continue is its opacity.
+    Q_PROPERTY(Quibblix::Ui::ImageElement* continueProgress READ ContinueProgressElement CONSTANT)
     Q_PROPERTY(QString snailSymbol READ SnailSymbol CONSTANT)
-    Q_PROPERTY(bool roundEndedImageVisible READ RoundEndedImageVisible NOTIFY roundEndedChanged)
-    Q_PROPERTY(bool partyEndedImageVisible READ PartyEndedImageVisible NOTIFY roundEndedChanged)
-    Q_PROPERTY(bool helpVisible READ HelpVisible NOTIFY roundEndedChanged)
-    Q_PROPERTY(bool helpInteractable READ HelpInteractable NOTIFY roundEndedChanged)
+    Q_PROPERTY(Quibblix::Ui::ImageElement* roundEndedImage READ RoundEndedImageElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ImageElement* partyEndedImage READ PartyEndedImageElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHelp READ ButtonHelpElement CONSTANT)
     Q_PROPERTY(bool helpPopupVisible READ HelpPopupVisible NOTIFY roundEndedChanged)
-    Q_PROPERTY(bool snailVisible READ SnailVisible NOTIFY roundEndedChanged)
-    Q_PROPERTY(qreal snailOpacity READ SnailOpacity NOTIFY roundEndedChanged)
+    Q_PROPERTY(Quibblix::Ui::ImageElement* snail READ SnailElement CONSTANT)
     Q_PROPERTY(qreal snailFraction READ SnailFraction NOTIFY roundEndedChanged)
 
     Q_PROPERTY(Quibblix::Ui::Element* leavePopupWindow READ LeavePopupWindowElement CONSTANT)
@@ -167,13 +166,13 @@ public:
     void ButtonBackspace_LongClicked();
     void ButtonHint_Clicked();
     void ButtonLeaveParty_Clicked();
+    void ButtonRoundEndedWindow_Continue();
+    void ButtonRoundEndedWindow_Help();
     void ButtonLeavePartyPopupClose_Clicked();
     // Handlers of the view.
     Q_INVOKABLE void ButtonMix_Clicked();
     Q_INVOKABLE void ButtonLayout_Clicked();
     Q_INVOKABLE void ButtonScoreBoardMode_Clicked(int mode);
-    Q_INVOKABLE void ButtonRoundEndedWindow_Continue();
-    Q_INVOKABLE void ButtonRoundEndedWindow_Help();
     Q_INVOKABLE void ButtonHelpPopupClose_Clicked();
     // In a round under way the leave popup asks first; in the warm-up or after the party the screen leaves.
     Q_INVOKABLE void ButtonBack_Clicked();
@@ -245,23 +244,18 @@ public:
     Ui::Element* HintGlowElement() { return &hints.ButtonHint.Glow; }
     bool RoundEndedVisible() const { return roundEndedWindow.Active; }
     int RoundEndedMode() const { return static_cast<int>(roundEndedWindow.WindowMode()); }
-    QString RoundEndedHeader() const { return roundEndedWindow.HeaderText.Text; }
+    Ui::TextElement* RoundEndedHeaderElement() { return &roundEndedWindow.HeaderText; }
     QString WinnerText() const;
-    QColor WinnerColor() const { return roundEndedWindow.WinnerText.Color; }
-    QString WinnerSymbol() const { return roundEndedWindow.WinnerSymbol.Text; }
-    bool WinnerSymbolVisible() const { return roundEndedWindow.WinnerSymbol.Visible; }
-    QString ContinueText() const { return roundEndedWindow.ButtonContinue.Text; }
-    bool ContinueInteractable() const { return roundEndedWindow.ButtonContinue.Interactable; }
-    qreal ContinueProgress() const { return roundEndedWindow.ButtonContinueProgressBar.Opacity; }
-    bool ContinueProgressVisible() const { return roundEndedWindow.ButtonContinueProgressBar.Visible; }
+    Ui::TextElement* WinnerTextElement() { return &roundEndedWindow.WinnerText; }
+    Ui::TextElement* WinnerSymbolElement() { return &roundEndedWindow.WinnerSymbol; }
+    Ui::ButtonElement* ButtonContinueElement() { return &roundEndedWindow.ButtonContinue; }
+    Ui::ImageElement* ContinueProgressElement() { return &roundEndedWindow.ButtonContinueProgressBar; }
     static QString SnailSymbol();
-    bool RoundEndedImageVisible() const { return roundEndedWindow.RoundEndedImage.Visible; }
-    bool PartyEndedImageVisible() const { return roundEndedWindow.PartyEndedImage.Visible; }
-    bool HelpVisible() const { return roundEndedWindow.ButtonHelp.Visible; }
-    bool HelpInteractable() const { return roundEndedWindow.ButtonHelp.Interactable; }
+    Ui::ImageElement* RoundEndedImageElement() { return &roundEndedWindow.RoundEndedImage; }
+    Ui::ImageElement* PartyEndedImageElement() { return &roundEndedWindow.PartyEndedImage; }
+    Ui::ButtonElement* ButtonHelpElement() { return &roundEndedWindow.ButtonHelp; }
     bool HelpPopupVisible() const { return roundEndedWindow.HelpPopupShown; }
-    bool SnailVisible() const { return roundEndedWindow.SnailMover.Visible; }
-    qreal SnailOpacity() const { return roundEndedWindow.SnailMover.Opacity; }
+    Ui::ImageElement* SnailElement() { return &roundEndedWindow.SnailMover; }
     qreal SnailFraction() const { return roundEndedWindow.SnailPathFraction; }
     Ui::Element* LeavePopupWindowElement() { return &leavePopup.Window; }
     Ui::TextElement* LeaveStarChangeElement() { return &leavePopup.StarChangeText; }

@@ -24,7 +24,7 @@ void GameController::ButtonBackspace_LongClicked()
 
 void GameController::EnterWithoutWord()
 {
-    if (roundEndedWindow.Active && roundEndedWindow.ButtonContinue.Interactable)
+    if (roundEndedWindow.Active && roundEndedWindow.ButtonContinue.Interactable())
         roundEndedWindow.ButtonContinue_Clicked(continueButtonDecreaseWaitTimeSec);
 }
 

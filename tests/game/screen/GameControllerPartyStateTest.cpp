@@ -285,12 +285,12 @@ TEST_F(GameControllerPartyStateTest, TheRoundEndedWindowAndTheModeButtonsAsTheir
     // The waiting message opens with blank lines for a picture above it; the view has none.
     Open(Record(States::RoundEnded, 1, 20));
     Run(2.1);
-    ASSERT_TRUE(screen.ContinueInteractable());
+    ASSERT_TRUE(screen.RoundEndedWindow().ButtonContinue.Interactable());
     screen.ButtonRoundEndedWindow_Continue();
     ASSERT_EQ(screen.RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::Waiting));
-    ASSERT_TRUE(screen.RoundEndedWindow().WinnerText.Text.startsWith(u'\n'));
+    ASSERT_TRUE(screen.RoundEndedWindow().WinnerText.Text().startsWith(u'\n'));
     EXPECT_FALSE(screen.WinnerText().startsWith(u'\n'));
-    EXPECT_TRUE(screen.RoundEndedWindow().WinnerText.Text.endsWith(screen.WinnerText()));
+    EXPECT_TRUE(screen.RoundEndedWindow().WinnerText.Text().endsWith(screen.WinnerText()));
 }
 
 TEST_F(GameControllerPartyStateTest, TheContinueBarShowsWhileItHasAnyFillAndStaysWhenFull)
@@ -299,12 +299,12 @@ TEST_F(GameControllerPartyStateTest, TheContinueBarShowsWhileItHasAnyFillAndStay
     ending.SetTimeToEnterNextStateUTC(GameRecords::Now.addSecs(4));
     Open(ending);
     Run(1.0);
-    EXPECT_FALSE(screen.ContinueProgressVisible());
+    EXPECT_FALSE(screen.RoundEndedWindow().ButtonContinueProgressBar.Visible());
     Run(2.0);
-    EXPECT_TRUE(screen.ContinueProgressVisible());
+    EXPECT_TRUE(screen.RoundEndedWindow().ButtonContinueProgressBar.Visible());
     Run(2.0);
-    EXPECT_EQ(screen.ContinueProgress(), 1.0);
-    EXPECT_TRUE(screen.ContinueProgressVisible()) << "a full bar is still shown";
+    EXPECT_EQ(screen.RoundEndedWindow().ButtonContinueProgressBar.Opacity(), 1.0);
+    EXPECT_TRUE(screen.RoundEndedWindow().ButtonContinueProgressBar.Visible()) << "a full bar is still shown";
 }
 
 // Continue and the leave button click as every button does: through the application's click,

@@ -340,7 +340,7 @@ TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDeal
     EXPECT_TRUE(game->WinnerText().contains(QString::number(efficiency))) << game->WinnerText().toStdString();
     EXPECT_TRUE(game->FoundWordsText().contains(u"TRAINERS"_s)) << "a lone player sees the words missed";
     Frames(2.5);
-    EXPECT_TRUE(game->ContinueInteractable());
+    EXPECT_TRUE(game->RoundEndedWindow().ButtonContinue.Interactable());
     Screenshot(u"round-ended"_s);
 
     Click(u"ButtonContinue"_s);
