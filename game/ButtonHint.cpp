@@ -2,18 +2,34 @@
 
 namespace Quibblix::Game {
 
+ButtonHint::ButtonHint()
+{
+    TextHintCount.SetText(QString::number(hintCount));
+    RefreshGlow();
+}
+
 void ButtonHint::SetHintCount(int value)
 {
     hintCount = value;
-    TextHintCount.Text = QString::number(value);
-    TextHintCount.Color.setAlphaF(1.0f);
-    Image.Opacity = 1.0f;
+    TextHintCount.SetText(QString::number(value));
+    RefreshGlow();
+}
+
+void ButtonHint::SetGlowOn(bool on)
+{
+    glowOn = on;
+    RefreshGlow();
 }
 
 void ButtonHint::Press()
 {
-    if (Interactable && onClick)
+    if (Button.Interactable() && onClick)
         onClick(hintCount);
+}
+
+void ButtonHint::RefreshGlow()
+{
+    Glow.SetVisible(glowOn && hintCount > 0);
 }
 
 } // namespace Quibblix::Game

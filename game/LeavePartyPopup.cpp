@@ -10,12 +10,13 @@ LeavePartyPopup::LeavePartyPopup(IGameAudio& audio, IGameplayAudio& gameplayAudi
                                  std::function<void()> closeGameScreen)
     : audio(audio), gameplayAudio(gameplayAudio), closeGameScreen(std::move(closeGameScreen))
 {
+    Window.SetVisible(false);
 }
 
 void LeavePartyPopup::ShowPopup(int starCount)
 {
-    shown = true;
-    descriptionParameter = FormatStarCount(starCount);
+    Window.SetVisible(true);
+    StarChangeText.SetText(FormatStarCount(starCount));
     countdownSec = -1.0f;
     RefreshButtonLeavePartyText(-1.0f);
 }
@@ -30,7 +31,7 @@ void LeavePartyPopup::ButtonLeaveParty_Clicked()
 
 void LeavePartyPopup::Update(float deltaTimeSec)
 {
-    if (!shown || countdownSec <= 0.0f)
+    if (!Shown() || countdownSec <= 0.0f)
         return;
     countdownSec -= deltaTimeSec;
     RefreshButtonLeavePartyText(countdownSec);
@@ -47,7 +48,7 @@ void LeavePartyPopup::RefreshButtonLeavePartyText(float sec)
     const int n = static_cast<int>(std::trunc(sec));
     if (secLeftKnown && n == secLeft)
         return;
-    buttonLeavePartyParameter = n < 0 ? QString() : u" (%1)"_s.arg(n);
+    CountdownText.SetText(n < 0 ? QString() : u" (%1)"_s.arg(n));
     secLeft = n;
     secLeftKnown = true;
 }

@@ -2,6 +2,9 @@
 
 #include "game/GameAudio.h"
 #include "game/GameplayAudio.h"
+#include "ui/elements/ButtonElement.h"
+#include "ui/elements/Element.h"
+#include "ui/elements/TextElement.h"
 
 #include <QString>
 #include <functional>
@@ -18,15 +21,22 @@ public:
     // closeGameScreen leaves the party and closes the game screen.
     LeavePartyPopup(IGameAudio& audio, IGameplayAudio& gameplayAudio, std::function<void()> closeGameScreen);
 
-    bool Shown() const { return shown; }
+    // Visible while the popup is shown.
+    Ui::Element Window{QStringLiteral("LeavePartyPopupWindow")};
     // The parameter {0} of the description: the star change with its sign, "+0" for none.
-    const QString& DescriptionParameter() const { return descriptionParameter; }
+    Ui::TextElement StarChangeText{QStringLiteral("StarChangeText")};
+    Ui::ButtonElement ButtonLeaveParty{QStringLiteral("ButtonLeaveParty")};
     // The parameter {0} of the leave button's caption: "" or " (5)" with the whole seconds left.
-    const QString& ButtonLeavePartyParameter() const { return buttonLeavePartyParameter; }
+    Ui::TextElement CountdownText{QStringLiteral("CountdownText")};
+    Ui::ButtonElement ButtonStay{QStringLiteral("ButtonStay")};
+
+    bool Shown() const { return Window.Visible(); }
+    const QString& DescriptionParameter() const { return StarChangeText.Text(); }
+    const QString& ButtonLeavePartyParameter() const { return CountdownText.Text(); }
     float CountdownSec() const { return countdownSec; }
 
     void ShowPopup(int starCount);
-    void Close() { shown = false; }
+    void Close() { Window.SetVisible(false); }
     void ButtonLeaveParty_Clicked();
     // Every frame while shown.
     void Update(float deltaTimeSec);
@@ -39,10 +49,7 @@ private:
     IGameAudio& audio;
     IGameplayAudio& gameplayAudio;
     std::function<void()> closeGameScreen;
-    bool shown = false;
     float countdownSec = -1.0f;
-    QString descriptionParameter;
-    QString buttonLeavePartyParameter;
     // The whole second last written into the caption.
     int secLeft = 0;
     bool secLeftKnown = false;

@@ -51,6 +51,10 @@ RoundEndedWindow::RoundEndedWindow(IRoundEndedWindowOwner& gameController, IGame
     : gameController(gameController), audio(audio), symbolFontAsset(symbolFontAsset),
       currentDictionary(currentDictionary)
 {
+    HeaderText.SetColor(Colors.TextLight.name(QColor::HexArgb));
+    WinnerText.SetColor(QColor(Qt::white).name(QColor::HexArgb));
+    for (Ui::ImageElement* picture : {&RoundEndedImage, &PartyEndedImage, &ButtonContinueProgressBar, &SnailMover})
+        picture->SetVisible(false);
 }
 
 RoundEndedWindow::WindowModes RoundEndedWindow::GetWindowMode(const Party& party, const User* me)
@@ -202,7 +206,7 @@ QString RoundEndedWindow::GetColoredSymbol(const User& user) const
     return Ui::ColorX(color).ToTextColorTag() + (symbolFontAsset.HasCharacter(symbol) ? symbol : NO_WINNER_SYMBOL);
 }
 
-QString RoundEndedWindow::GetNoWinnersColoredSymbol() const { return Ui::ColorX(HeaderText.Color).ToTextColorTag() + NO_WINNER_SYMBOL; }
+QString RoundEndedWindow::GetNoWinnersColoredSymbol() const { return Ui::ColorX(QColor(HeaderText.Color())).ToTextColorTag() + NO_WINNER_SYMBOL; }
 
 bool RoundEndedWindow::IsUserWinner(const Party& party, const QString& myUserName)
 {
@@ -246,10 +250,10 @@ void RoundEndedWindow::Show(const Party& party, const User* me, const QDateTime&
     windowMode = GetWindowMode(party, me);
     roundIndex = party.RoundIndex();
 
-    HeaderText.Text = GetRoundEndedHeaderText(windowMode, roundIndex);
-    WinnerText.Text = GetWinnerText(windowMode, names, party);
-    WinnerText.Color = GetWinnerTextColor(windowMode);
-    WinnerSymbol.Text = GetRoundOrPartyWinnersSymbols(party);
+    HeaderText.SetText(GetRoundEndedHeaderText(windowMode, roundIndex));
+    WinnerText.SetText(GetWinnerText(windowMode, names, party));
+    WinnerText.SetColor(GetWinnerTextColor(windowMode).name(QColor::HexArgb));
+    WinnerSymbol.SetText(GetRoundOrPartyWinnersSymbols(party));
 
     if (roundIndex < party.MaxRoundIndex() || party.IsOfflinePractice()) {
         audio.Play(GameAudio::RoundEndedAudio);
@@ -259,13 +263,13 @@ void RoundEndedWindow::Show(const Party& party, const User* me, const QDateTime&
         audio.Play(me && IsUserWinner(party, me->UserName) ? GameAudio::PartyWonAudio : GameAudio::PartyLostAudio);
     }
 
-    RoundEndedImage.Visible = windowMode == WindowModes::RoundEnded && !names.isEmpty();
-    PartyEndedImage.Visible = windowMode == WindowModes::PartyEnded && !names.isEmpty();
-    WinnerSymbol.Visible = windowMode == WindowModes::RoundEnded || windowMode == WindowModes::PartyEnded;
+    RoundEndedImage.SetVisible(windowMode == WindowModes::RoundEnded && !names.isEmpty());
+    PartyEndedImage.SetVisible(windowMode == WindowModes::PartyEnded && !names.isEmpty());
+    WinnerSymbol.SetVisible(windowMode == WindowModes::RoundEnded || windowMode == WindowModes::PartyEnded);
 
-    ButtonContinue.Text = GetButtonContinueText(windowMode);
-    ButtonHelp.Visible = windowMode == WindowModes::PartyEnded;
-    SnailMover.Visible = false;
+    ButtonContinue.Label()->SetText(GetButtonContinueText(windowMode));
+    ButtonHelp.SetVisible(windowMode == WindowModes::PartyEnded);
+    SnailMover.SetVisible(false);
 
     windowShowTimeUTC = serverUtcNow;
     snailEndTimeUTC = party.TimeToEnterNextStateUTC();
@@ -278,9 +282,9 @@ void RoundEndedWindow::Show(const Party& party, const User* me, const QDateTime&
 void RoundEndedWindow::SetColors(const PanelColors& colors)
 {
     Colors = colors;
-    HeaderText.Color = Colors.TextLight;
+    HeaderText.SetColor(Colors.TextLight.name(QColor::HexArgb));
     if (windowMode != WindowModes::Hidden)
-        WinnerText.Color = GetWinnerTextColor(windowMode);
+        WinnerText.SetColor(GetWinnerTextColor(windowMode).name(QColor::HexArgb));
 }
 
 void RoundEndedWindow::Hide()
@@ -303,13 +307,13 @@ void RoundEndedWindow::Update(float deltaTimeSec, const QDateTime& serverUtcNow)
 void RoundEndedWindow::RefreshSnailIfNeeded(float deltaTimeSec, const QDateTime& now)
 {
     if (windowMode != WindowModes::Waiting) {
-        SnailMover.Visible = false;
+        SnailMover.SetVisible(false);
         return;
     }
     snailAlpha += (SnailDelaySec + 1.0f) * deltaTimeSec / (SnailDelaySec + SnailFadeInSec);
-    SnailMover.Opacity = std::clamp(snailAlpha, 0.0f, 1.0f);
+    SnailMover.SetOpacity(std::clamp(snailAlpha, 0.0f, 1.0f));
     if (snailAlpha > 0.0f) {
-        SnailMover.Visible = true;
+        SnailMover.SetVisible(true);
         const float span = SecondsBetween(windowShowTimeUTC, snailEndTimeUTC) + SNAIL_EXTRA_SEC;
         SnailPathFraction = std::clamp(SecondsBetween(windowShowTimeUTC, now) / span, 0.0f, 1.0f);
     }
@@ -327,12 +331,12 @@ void RoundEndedWindow::RefreshButtonContinueProgressBar(const QDateTime& now)
         // A next state due before Continue is enabled leaves nothing to wait for: the bar is full,
         // so that an ended party still closes itself once Continue can be pressed.
         const float f = total < TOLERANCE ? 1.0f : SecondsBetween(start, now) / total;
-        ButtonContinueProgressBar.Opacity = std::clamp(f, 0.0f, 1.0f);
-        ButtonContinueProgressBar.Visible = f > 0.001f;
+        ButtonContinueProgressBar.SetOpacity(std::clamp(f, 0.0f, 1.0f));
+        ButtonContinueProgressBar.SetVisible(f > 0.001f);
         break;
     }
     default:
-        ButtonContinueProgressBar.Visible = false;
+        ButtonContinueProgressBar.SetVisible(false);
         break;
     }
 }
@@ -340,13 +344,13 @@ void RoundEndedWindow::RefreshButtonContinueProgressBar(const QDateTime& now)
 void RoundEndedWindow::RefreshButtonContinueEnabled(const QDateTime& now)
 {
     const bool enabled = SecondsBetween(windowShowTimeUTC, now) > ButtonContinueEnabledAfterSec;
-    ButtonContinue.Interactable = enabled;
-    ButtonHelp.Interactable = enabled;
+    ButtonContinue.SetInteractable(enabled);
+    ButtonHelp.SetInteractable(enabled);
 }
 
 void RoundEndedWindow::AutoCloseWindowWhenPartyEnded()
 {
-    if (windowMode == WindowModes::PartyEnded && ButtonContinueProgressBar.Opacity > AUTO_CLOSE_FILL)
+    if (windowMode == WindowModes::PartyEnded && ButtonContinueProgressBar.Opacity() > AUTO_CLOSE_FILL)
         ButtonContinue_Clicked(0.0f);
 }
 
@@ -359,19 +363,19 @@ QString RoundEndedWindow::GetWaitingMessage()
 void RoundEndedWindow::ShowWaiting()
 {
     windowMode = WindowModes::Waiting;
-    HeaderText.Text = GetRoundEndedHeaderText(windowMode, roundIndex);
-    WinnerText.Text = GetWaitingMessage();
-    WinnerText.Color = Colors.TextNormal;
-    WinnerSymbol.Visible = false;
-    RoundEndedImage.Visible = false;
-    PartyEndedImage.Visible = false;
+    HeaderText.SetText(GetRoundEndedHeaderText(windowMode, roundIndex));
+    WinnerText.SetText(GetWaitingMessage());
+    WinnerText.SetColor(Colors.TextNormal.name(QColor::HexArgb));
+    WinnerSymbol.SetVisible(false);
+    RoundEndedImage.SetVisible(false);
+    PartyEndedImage.SetVisible(false);
     showTipInsteadOfWaitingForOtherPlayers = true;
 }
 
 void RoundEndedWindow::ButtonContinue_Clicked(float continueButtonDecreaseWaitTimeSec)
 {
     // The button is disabled at first; keyboard Enter reaches this handler too and must wait as well.
-    if (!Active || !ButtonContinue.Interactable)
+    if (!Active || !ButtonContinue.Interactable())
         return;
     const WindowModes modeAtPress = windowMode;
     switch (modeAtPress) {
@@ -383,7 +387,7 @@ void RoundEndedWindow::ButtonContinue_Clicked(float continueButtonDecreaseWaitTi
         if (modeAtPress != WindowModes::Waiting) {
             snailAlpha = -SnailDelaySec;
             accumulate_buttonContinue_clicks = n;
-            ButtonContinue.Text = Trans::Get(Trans::Game::ButtonWaiting);
+            ButtonContinue.Label()->SetText(Trans::Get(Trans::Game::ButtonWaiting));
         }
         bool report = false;
         if (++accumulate_buttonContinue_clicks >= n) {
@@ -391,7 +395,7 @@ void RoundEndedWindow::ButtonContinue_Clicked(float continueButtonDecreaseWaitTi
             report = true;
             snailEndTimeUTC = snailEndTimeUTC.addMSecs(-qRound64(continueButtonDecreaseWaitTimeSec * 1000.0));
             if (modeAtPress == WindowModes::Waiting)
-                ButtonContinue.Text = Trans::Get(Trans::Game::ButtonHurry);
+                ButtonContinue.Label()->SetText(Trans::Get(Trans::Game::ButtonHurry));
         }
         ShowWaiting();
         // Last, because the offline game starts the next round at once and hides this window.
@@ -415,7 +419,7 @@ void RoundEndedWindow::ButtonContinue_Clicked(float continueButtonDecreaseWaitTi
 
 void RoundEndedWindow::ButtonHelp_Clicked()
 {
-    if (!Active || !ButtonHelp.Visible || !ButtonHelp.Interactable)
+    if (!Active || !ButtonHelp.Visible() || !ButtonHelp.Interactable())
         return;
     HelpPopupShown = true;
     audio.Play(GameAudio::ButtonAudio);

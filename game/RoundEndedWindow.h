@@ -1,7 +1,9 @@
 #pragma once
 
 #include "common/Party.h"
-#include "game/Elements.h"
+#include "ui/elements/ButtonElement.h"
+#include "ui/elements/ImageElement.h"
+#include "ui/elements/TextElement.h"
 #include "game/GameAudio.h"
 #include "game/IRoundEndedWindowOwner.h"
 #include "game/ISubWordSource.h"
@@ -43,19 +45,20 @@ public:
     void SetColors(const PanelColors& colors);
 
     bool Active = false;
-    TextElement HeaderText;
-    TextElement WinnerText;
-    TextElement WinnerSymbol;
-    PictureElement RoundEndedImage;
-    PictureElement PartyEndedImage;
-    ButtonElement ButtonContinue;
-    ButtonElement ButtonHelp;
+    Ui::TextElement HeaderText{QStringLiteral("RoundEndedHeader")};
+    Ui::TextElement WinnerText{QStringLiteral("WinnerText")};
+    Ui::TextElement WinnerSymbol{QStringLiteral("WinnerSymbol")};
+    Ui::ImageElement RoundEndedImage{QStringLiteral("RoundEndedImage")};
+    Ui::ImageElement PartyEndedImage{QStringLiteral("PartyEndedImage")};
+    // Its caption is set by the window's mode and the wait.
+    Ui::ButtonElement ButtonContinue{QStringLiteral("ButtonContinue")};
+    Ui::ButtonElement ButtonHelp{QStringLiteral("ButtonHelp")};
     // The popup that the help button opens over the screen.
     bool HelpPopupShown = false;
     // Fill in [0, 1] in Opacity.
-    PictureElement ButtonContinueProgressBar;
+    Ui::ImageElement ButtonContinueProgressBar{QStringLiteral("ButtonContinueProgress")};
     // The mushroom at the snail's goal takes the snail's opacity and colour.
-    PictureElement SnailMover;
+    Ui::ImageElement SnailMover{QStringLiteral("Snail")};
     // Fraction of the snail's path, in [0, 1].
     float SnailPathFraction = 0.0f;
 

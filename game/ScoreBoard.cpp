@@ -81,7 +81,7 @@ void ScoreBoard::RefreshText(const Party& party, const std::vector<User*>& users
             AppendTextAtPos(sb, cell, GetAlignmentFor(columns[ci]), GetPosPercent(columns, ci));
         }
     }
-    Text = sb;
+    ScoreBoardText.SetText(sb);
 }
 
 void ScoreBoard::AppendTextAtPos(QString& builder, const QString& text, TextPivot pivot, float posPercent)

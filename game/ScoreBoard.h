@@ -3,6 +3,7 @@
 #include "common/Party.h"
 #include "game/ITextMeasurer.h"
 #include "game/PanelColors.h"
+#include "ui/elements/TextElement.h"
 
 #include <QHash>
 #include <QString>
@@ -42,8 +43,8 @@ public:
     Modes Mode = Modes::RoundScore;
     // Of the current skin; the screen refreshes the board after changing them.
     PanelColors Colors;
-    // The table, for the text element.
-    QString Text;
+    // The table, as rich text.
+    Ui::TextElement ScoreBoardText{QStringLiteral("ScoreBoard")};
     std::array<ModeButton, MODE_COUNT> Buttons;
 
     // When the board is created or enabled, and whenever its box changes size.

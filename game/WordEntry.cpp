@@ -20,16 +20,18 @@ WordEntry::WordEntry(IWordEntryOwner& owner, const IWordDictionary& currentDicti
       letterSoundOn(letterSoundOn),
       wordWatcher(*this, currentDictionary)
 {
-    ButtonEnter.Visible = false;
-    ButtonBackspace.Visible = false;
+    ButtonEnter.SetVisible(false);
+    ButtonBackspace.SetVisible(false);
+    WordTooltip.SetVisible(false);
+    RefreshCurrentWordColor();
 }
 
 void WordEntry::SetUpForRoundPlaying(const QString& letters, const QString& extraLetter)
 {
     CenterControlsVisible = true;
-    ButtonEnter.Visible = false;
+    ButtonEnter.SetVisible(false);
     FlyinWordTooltip.Hide();
-    WordTooltip.Visible = false;
+    WordTooltip.SetVisible(false);
     currentWordExtraLetterIndex = -1;
     InitAllButtonLetters(letters, extraLetter);
     isPreviousWordVisible = false;
@@ -40,9 +42,9 @@ void WordEntry::SetUpForRoundPlaying(const QString& letters, const QString& extr
 void WordEntry::SetUpForRoundEnded()
 {
     CenterControlsVisible = false;
-    ButtonEnter.Visible = false;
+    ButtonEnter.SetVisible(false);
     FlyinWordTooltip.Hide();
-    WordTooltip.Visible = false;
+    WordTooltip.SetVisible(false);
     currentWordExtraLetterIndex = -1;
     LetterFolderVisible = false;
     HighlightButtonLetters(QString());
@@ -93,11 +95,11 @@ void WordEntry::ButtonLetter_Clicked(ButtonLetter* button)
 void WordEntry::CurrentWordAddLetter(ButtonLetter& button)
 {
     if (button.Type != ButtonLetter::Types::Multiplier)
-        CurrentWordText.Text += button.Text;
+        CurrentWordText.SetText(CurrentWordText.Text() + button.Text);
     if (button.Type == ButtonLetter::Types::ExtraLetter)
-        currentWordExtraLetterIndex = static_cast<int>(CurrentWordText.Text.size()) - 1;
+        currentWordExtraLetterIndex = static_cast<int>(CurrentWordText.Text().size()) - 1;
     if (button.Type == ButtonLetter::Types::Multiplier) {
-        MultiplierText.Text = button.Text;
+        MultiplierText.SetText(button.Text);
         RefreshButtonEnter();
     }
     currentWordButtonLetters.push_back(&button);
@@ -112,11 +114,11 @@ void WordEntry::CurrentWordRemoveLast()
         return;
     ButtonLetter* button = currentWordButtonLetters.back();
     if (button->Type == ButtonLetter::Types::Multiplier) {
-        MultiplierText.Text.clear();
+        MultiplierText.SetText(QString());
         RefreshButtonEnter();
     } else {
-        CurrentWordText.Text.chop(1);
-        if (currentWordExtraLetterIndex == CurrentWordText.Text.size())
+        CurrentWordText.SetText(CurrentWordText.Text().chopped(1));
+        if (currentWordExtraLetterIndex == CurrentWordText.Text().size())
             currentWordExtraLetterIndex = -1;
     }
     button->SetActive(true);
@@ -128,8 +130,8 @@ void WordEntry::CurrentWordRemoveLast()
 
 void WordEntry::CurrentWordClear()
 {
-    CurrentWordText.Text.clear();
-    MultiplierText.Text.clear();
+    CurrentWordText.SetText(QString());
+    MultiplierText.SetText(QString());
     currentWordExtraLetterIndex = -1;
     currentWordButtonLetters.clear();
     SetButtonBackspaceMode(BackSpaceButtonMode::Backspace);
@@ -168,7 +170,7 @@ void WordEntry::ButtonEnter_Clicked(double nowSec)
 {
     if (!owner.IsRoundPlaying())
         return;
-    const QString w = CurrentWordText.Text;
+    const QString w = CurrentWordText.Text();
     const bool tooShort = w.size() < 2;
     const bool valid = !tooShort && currentDictionary.Contains(w);
     bool accepted = false;
@@ -194,7 +196,7 @@ void WordEntry::ButtonEnter_Clicked(double nowSec)
     wordWatcher.Check(w);
     SetButtonBackspaceMode(BackSpaceButtonMode::Edit);
     isPreviousWordVisible = true;
-    MultiplierText.Text.clear();
+    MultiplierText.SetText(QString());
     RefreshButtonEnter();
     currentWordExtraLetterIndex = -1;
     ResetAllLetterButtons(accepted);
@@ -212,29 +214,29 @@ void WordEntry::ResetAllLetterButtons(bool forbidMultiplierLetter)
 
 QString WordEntry::GetCurrentWordDecorated() const
 {
-    QString decorated = CurrentWordText.Text;
+    QString decorated = CurrentWordText.Text();
     if (currentWordExtraLetterIndex >= 0 && currentWordExtraLetterIndex < decorated.size())
         decorated[currentWordExtraLetterIndex] = decorated.at(currentWordExtraLetterIndex).toLower();
-    if (MultiplierText.Text.size() == 2)
-        decorated += MultiplierText.Text.at(1);
+    if (MultiplierText.Text().size() == 2)
+        decorated += MultiplierText.Text().at(1);
     return decorated;
 }
 
 void WordEntry::FlyingWordTooltip_Start(double nowSec)
 {
     FlyinWordTooltip.Hide();
-    FlyinWordTooltipText = CurrentWordText.Text + MultiplierText.Text;
+    FlyinWordTooltipText = CurrentWordText.Text() + MultiplierText.Text();
     FlyinWordTooltip.Show();
     audio.Play(GameplayAudio::WordValidAudio,
-               pitch.GetPitchForWordValidAudio(static_cast<int>(CurrentWordText.Text.size()), nowSec));
+               pitch.GetPitchForWordValidAudio(static_cast<int>(CurrentWordText.Text().size()), nowSec));
 }
 
 void WordEntry::ShowTooltip(const QString& text, const QColor& color)
 {
-    WordTooltip.BackgroundColor = color;
-    WordTooltip.Text = text;
-    WordTooltip.Visible = true;
-    ++WordTooltip.ShowCount;
+    WordTooltip.SetVisible(false);
+    WordTooltip.SetColor(color.name(QColor::HexArgb));
+    WordTooltip.SetText(text);
+    WordTooltip.SetVisible(true);
 }
 
 void WordEntry::HighlightButtonLetters(const QString& word)
@@ -261,7 +263,7 @@ void WordEntry::HandleKeyBoardCharsAsButtonLetterClicks(const QString& typed, do
         if (character == BACKSPACE) {
             ButtonBackspace_Clicked();
         } else if (character == u'\n' || character == u'\r') {
-            if (ButtonEnter.Visible)
+            if (ButtonEnter.Visible())
                 ButtonEnter_Clicked(nowSec);
             else
                 owner.EnterWithoutWord();
@@ -283,27 +285,30 @@ ButtonLetter* WordEntry::GetButtonLetterNonPressed(QChar character) const
 
 void WordEntry::SetButtonBackspaceMode(BackSpaceButtonMode mode)
 {
-    ButtonBackspace.Visible = !CurrentWordText.Text.isEmpty() || !MultiplierText.Text.isEmpty();
+    ButtonBackspace.SetVisible(!CurrentWordText.Text().isEmpty() || !MultiplierText.Text().isEmpty());
     backspaceMode = mode;
-    QColor color = currentWordBaseColor;
-    color.setAlphaF(mode == BackSpaceButtonMode::Backspace ? 1.0f : PREVIOUS_WORD_ALPHA);
-    CurrentWordText.Color = color;
+    RefreshCurrentWordColor();
 }
 
 void WordEntry::SetCurrentWordBaseColor(const QColor& color)
 {
     currentWordBaseColor = color;
-    const float alpha = static_cast<float>(CurrentWordText.Color.alphaF());
-    CurrentWordText.Color = color;
-    CurrentWordText.Color.setAlphaF(alpha);
+    RefreshCurrentWordColor();
+}
+
+void WordEntry::RefreshCurrentWordColor()
+{
+    QColor color = currentWordBaseColor;
+    color.setAlphaF(backspaceMode == BackSpaceButtonMode::Backspace ? 1.0f : PREVIOUS_WORD_ALPHA);
+    CurrentWordText.SetColor(color.name(QColor::HexArgb));
 }
 
 void WordEntry::RefreshButtonEnter()
 {
-    ButtonEnter.Visible = !CurrentWordText.Text.isEmpty() && !isPreviousWordVisible;
-    ButtonEnterText.Visible = MultiplierText.Text.isEmpty();
-    if (ButtonEnter.Visible)
-        WordTooltip.Visible = false;
+    ButtonEnter.SetVisible(!CurrentWordText.Text().isEmpty() && !isPreviousWordVisible);
+    ButtonEnterText.SetVisible(MultiplierText.Text().isEmpty());
+    if (ButtonEnter.Visible())
+        WordTooltip.SetVisible(false);
 }
 
 void WordEntry::PlayLetterAudioIfOn()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/ButtonLetter.h"
-#include "game/Elements.h"
 #include "game/FlyUpAndFade.h"
 #include "game/GameplayAudio.h"
 #include "game/ILetterHighlighter.h"
@@ -10,21 +9,14 @@
 #include "game/LetterFolder.h"
 #include "game/WordValidPitch.h"
 #include "game/WordWatcher.h"
+#include "ui/elements/ButtonElement.h"
+#include "ui/elements/TextElement.h"
 
 #include <QColor>
 #include <QString>
 #include <vector>
 
 namespace Quibblix::Game {
-
-// A short message bubble that fades by itself; every show starts its fade anew.
-struct TooltipElement {
-    QString Text;
-    QColor BackgroundColor;
-    bool Visible = false;
-    // Grows with every show, so that a view restarts the fade even when the text repeats.
-    int ShowCount = 0;
-};
 
 // The letter buttons of a round and the word the player builds from them, on screen or on a
 // keyboard. The word is empty, being typed, or the previous word standing dimmed after Enter
@@ -55,13 +47,17 @@ public:
     bool LetterFolderVisible = false;
     // The word-entry controls as one group.
     bool CenterControlsVisible = false;
-    TextElement CurrentWordText;
+    // Its colour is the skin's text colour, dimmed while the previous word stays on show.
+    Ui::TextElement CurrentWordText{QStringLiteral("CurrentWordText")};
     // "×2" while a multiplier is used in the word.
-    TextElement MultiplierText;
-    ButtonElement ButtonEnter;
-    TextElement ButtonEnterText;
-    ButtonElement ButtonBackspace;
-    TooltipElement WordTooltip;
+    Ui::TextElement MultiplierText{QStringLiteral("MultiplierText")};
+    Ui::ButtonElement ButtonEnter{QStringLiteral("ButtonEnter")};
+    // Enter's own caption, shown while no multiplier takes its place.
+    Ui::TextElement ButtonEnterText{QStringLiteral("ButtonEnterText")};
+    Ui::ButtonElement ButtonBackspace{QStringLiteral("ButtonBackspace")};
+    // The verdict on a word, a short message bubble in its colour that fades by itself. Every
+    // show turns it visible anew, so that a view restarts the fade even when the text repeats.
+    Ui::TextElement WordTooltip{QStringLiteral("WordTooltip")};
     // The copy of an accepted word that flies up; the screen binds its OnFinished.
     FlyUpAndFade FlyinWordTooltip;
     QString FlyinWordTooltipText;
@@ -109,6 +105,7 @@ public:
 
 private:
     void SetButtonBackspaceMode(BackSpaceButtonMode mode);
+    void RefreshCurrentWordColor();
     void RefreshButtonEnter();
     void PlayLetterAudioIfOn();
 

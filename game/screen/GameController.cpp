@@ -20,7 +20,7 @@ namespace Quibblix::GameScreen {
 using Common::Log;
 
 struct GameController::Published {
-    QVariantList word, tooltip, flying, scoreBoard, hint, roundEnded, leave;
+    QVariantList word, flying, scoreBoard, roundEnded;
 };
 
 GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
@@ -51,6 +51,17 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
     hints.ButtonHint.onClick = [this](int) { hints.ButtonHint_Clicked(); };
     wordEntry.FlyinWordTooltip.OnFinished = [this] { foundWordsList.ShowMyFoundWords(myFoundWords); };
     scoreBoard.ReInit(static_cast<float>(scoreBoardWidth));
+    connect(&wordEntry.ButtonEnter, &Ui::ButtonElement::clicked, this, &GameController::ButtonEnter_Clicked);
+    connect(&wordEntry.ButtonBackspace, &Ui::ButtonElement::clicked, this, &GameController::ButtonBackspace_Clicked);
+    connect(&wordEntry.ButtonBackspace, &Ui::ButtonElement::longClicked, this,
+            &GameController::ButtonBackspace_LongClicked);
+    connect(&leavePopup.ButtonLeaveParty, &Ui::ButtonElement::clicked, this, &GameController::ButtonLeaveParty_Clicked);
+    connect(&leavePopup.ButtonStay, &Ui::ButtonElement::clicked, this,
+            &GameController::ButtonLeavePartyPopupClose_Clicked);
+    connect(&roundEndedWindow.ButtonContinue, &Ui::ButtonElement::clicked, this,
+            &GameController::ButtonRoundEndedWindow_Continue);
+    connect(&roundEndedWindow.ButtonHelp, &Ui::ButtonElement::clicked, this, &GameController::ButtonRoundEndedWindow_Help);
+    connect(&hints.ButtonHint.Button, &Ui::ButtonElement::clicked, this, &GameController::ButtonHint_Clicked);
     connect(&root, &Root::ProgramGlobal::CurrentDictionaryStateChanged, this,
             [this] { currentDictionary.SetDictionary(this->root.CurrentAnagramDictionary()); });
     connect(&Ui::Skins::Skin::Events(), &Ui::Skins::SkinEvents::OnSkinCurrentChanged, this,
@@ -229,25 +240,15 @@ void GameController::PublishChanges()
     };
     Published& p = *published;
     publish(p.word,
-            {CurrentWord(), CurrentWordColor(), EnterText(), EnterVisible(), BackspaceVisible(), BackspaceMode(),
-             CenterControlsVisible(), LetterFolderVisible(), Mixing(), LetterLayoutValue(), TileSize()},
+            {BackspaceMode(), CenterControlsVisible(), LetterFolderVisible(), Mixing(), LetterLayoutValue(), TileSize()},
             [this] { Q_EMIT wordChanged(); });
-    publish(p.tooltip, {TooltipText(), TooltipColor(), TooltipVisible(), TooltipShowCount()},
-            [this] { Q_EMIT tooltipChanged(); });
     publish(p.flying, {FlyingText(), FlyingVisible(), FlyingRise(), FlyingOpacity()},
             [this] { Q_EMIT flyingChanged(); });
-    publish(p.scoreBoard, {ScoreBoardText(), ScoreBoardMode(), ScoreBoardModeButtons()},
+    publish(p.scoreBoard, {ScoreBoardMode(), ScoreBoardModeButtons()},
             [this] { Q_EMIT scoreBoardChanged(); });
-    publish(p.hint, {HintCount(), HintGlow()}, [this] { Q_EMIT hintChanged(); });
     publish(p.roundEnded,
-            {RoundEndedVisible(), RoundEndedMode(), RoundEndedHeader(), WinnerText(), WinnerColor(), WinnerSymbol(),
-             WinnerSymbolVisible(), ContinueText(), ContinueInteractable(), ContinueProgress(),
-             ContinueProgressVisible(), RoundEndedImageVisible(), PartyEndedImageVisible(), HelpVisible(),
-             HelpInteractable(), HelpPopupVisible(), SnailVisible(),
-             SnailOpacity(), SnailFraction()},
+            {RoundEndedVisible(), RoundEndedMode(), WinnerText(), HelpPopupVisible(), SnailFraction()},
             [this] { Q_EMIT roundEndedChanged(); });
-    publish(p.leave, {LeavePopupVisible(), LeaveDescriptionParameter(), LeaveButtonParameter()},
-            [this] { Q_EMIT leaveChanged(); });
 }
 
 } // namespace Quibblix::GameScreen

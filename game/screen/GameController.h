@@ -22,6 +22,8 @@
 #include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/Responses.h"
 #include "ui/EscHandlerWindow.h"
+#include "ui/elements/ButtonElement.h"
+#include "ui/elements/ImageElement.h"
 #include "ui/elements/TextElement.h"
 
 #include <QColor>
@@ -62,22 +64,20 @@ class GameController : public Ui::EscHandlerWindow,
     // The side of a tile in pixels: as large as the view allows while every letter fits the area.
     Q_PROPERTY(qreal tileSize READ TileSize NOTIFY wordChanged)
 
-    Q_PROPERTY(QString currentWord READ CurrentWord NOTIFY wordChanged)
-    // White, opaque while typing and dimmed while the entered word stays on show.
-    Q_PROPERTY(QColor currentWordColor READ CurrentWordColor NOTIFY wordChanged)
-    // The multiplier of the word when one is used, else the button's own caption.
-    Q_PROPERTY(QString enterText READ EnterText NOTIFY wordChanged)
-    Q_PROPERTY(bool enterVisible READ EnterVisible NOTIFY wordChanged)
-    Q_PROPERTY(bool backspaceVisible READ BackspaceVisible NOTIFY wordChanged)
+    // The skin's text colour, opaque while typing and dimmed while the entered word stays on show.
+    Q_PROPERTY(Quibblix::Ui::TextElement* currentWordText READ CurrentWordElement CONSTANT)
+    // The multiplier of the word when one is used; Enter shows it in place of its own caption.
+    Q_PROPERTY(Quibblix::Ui::TextElement* multiplierText READ MultiplierElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonEnter READ ButtonEnterElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::TextElement* buttonEnterText READ ButtonEnterTextElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonBackspace READ ButtonBackspaceElement CONSTANT)
     Q_PROPERTY(int backspaceMode READ BackspaceMode NOTIFY wordChanged)
     Q_PROPERTY(bool centerControlsVisible READ CenterControlsVisible NOTIFY wordChanged)
     Q_PROPERTY(bool letterFolderVisible READ LetterFolderVisible NOTIFY wordChanged)
     Q_PROPERTY(bool mixing READ Mixing NOTIFY wordChanged)
 
-    Q_PROPERTY(QString tooltipText READ TooltipText NOTIFY tooltipChanged)
-    Q_PROPERTY(QColor tooltipColor READ TooltipColor NOTIFY tooltipChanged)
-    Q_PROPERTY(bool tooltipVisible READ TooltipVisible NOTIFY tooltipChanged)
-    Q_PROPERTY(int tooltipShowCount READ TooltipShowCount NOTIFY tooltipChanged)
+    // Its colour is the bubble's.
+    Q_PROPERTY(Quibblix::Ui::TextElement* wordTooltip READ WordTooltipElement CONSTANT)
 
     Q_PROPERTY(QString flyingText READ FlyingText NOTIFY flyingChanged)
     Q_PROPERTY(bool flyingVisible READ FlyingVisible NOTIFY flyingChanged)
@@ -89,39 +89,40 @@ class GameController : public Ui::EscHandlerWindow,
     // The round clock's element: its text, colour and visibility, set by the clock's rules.
     Q_PROPERTY(Quibblix::Ui::TextElement* clockText READ ClockElement CONSTANT)
 
-    Q_PROPERTY(QString scoreBoardText READ ScoreBoardText NOTIFY scoreBoardChanged)
+    Q_PROPERTY(Quibblix::Ui::TextElement* scoreBoardText READ ScoreBoardElement CONSTANT)
     Q_PROPERTY(int scoreBoardMode READ ScoreBoardMode NOTIFY scoreBoardChanged)
     // One map per mode button: visible, opacity.
     Q_PROPERTY(QVariantList scoreBoardModeButtons READ ScoreBoardModeButtons NOTIFY scoreBoardChanged)
     Q_PROPERTY(Quibblix::Ui::TextElement* foundWordsText READ FoundWordsElement CONSTANT)
 
-    Q_PROPERTY(int hintCount READ HintCount NOTIFY hintChanged)
-    Q_PROPERTY(bool hintGlow READ HintGlow NOTIFY hintChanged)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHint READ ButtonHintElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::TextElement* textHintCount READ TextHintCountElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::Element* hintGlow READ HintGlowElement CONSTANT)
 
     Q_PROPERTY(bool roundEndedVisible READ RoundEndedVisible NOTIFY roundEndedChanged)
     Q_PROPERTY(int roundEndedMode READ RoundEndedMode NOTIFY roundEndedChanged)
-    Q_PROPERTY(QString roundEndedHeader READ RoundEndedHeader NOTIFY roundEndedChanged)
+    Q_PROPERTY(Quibblix::Ui::TextElement* roundEndedHeader READ RoundEndedHeaderElement CONSTANT)
+    // The message below the winner's picture, from its first line.
     Q_PROPERTY(QString winnerText READ WinnerText NOTIFY roundEndedChanged)
-    Q_PROPERTY(QColor winnerColor READ WinnerColor NOTIFY roundEndedChanged)
-    Q_PROPERTY(QString winnerSymbol READ WinnerSymbol NOTIFY roundEndedChanged)
-    Q_PROPERTY(bool winnerSymbolVisible READ WinnerSymbolVisible NOTIFY roundEndedChanged)
-    Q_PROPERTY(QString continueText READ ContinueText NOTIFY roundEndedChanged)
-    Q_PROPERTY(bool continueInteractable READ ContinueInteractable NOTIFY roundEndedChanged)
-    Q_PROPERTY(qreal continueProgress READ ContinueProgress NOTIFY roundEndedChanged)
-    Q_PROPERTY(bool continueProgressVisible READ ContinueProgressVisible NOTIFY roundEndedChanged)
+    // Its colour and visibility; its text is the view's through winnerText.
+    Q_PROPERTY(Quibblix::Ui::TextElement* winnerTextElement READ WinnerTextElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::TextElement* winnerSymbol READ WinnerSymbolElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonContinue READ ButtonContinueElement CONSTANT)
+    // The fill of the bar in Continue is its opacity.
+    Q_PROPERTY(Quibblix::Ui::ImageElement* continueProgress READ ContinueProgressElement CONSTANT)
     Q_PROPERTY(QString snailSymbol READ SnailSymbol CONSTANT)
-    Q_PROPERTY(bool roundEndedImageVisible READ RoundEndedImageVisible NOTIFY roundEndedChanged)
-    Q_PROPERTY(bool partyEndedImageVisible READ PartyEndedImageVisible NOTIFY roundEndedChanged)
-    Q_PROPERTY(bool helpVisible READ HelpVisible NOTIFY roundEndedChanged)
-    Q_PROPERTY(bool helpInteractable READ HelpInteractable NOTIFY roundEndedChanged)
+    Q_PROPERTY(Quibblix::Ui::ImageElement* roundEndedImage READ RoundEndedImageElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ImageElement* partyEndedImage READ PartyEndedImageElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHelp READ ButtonHelpElement CONSTANT)
     Q_PROPERTY(bool helpPopupVisible READ HelpPopupVisible NOTIFY roundEndedChanged)
-    Q_PROPERTY(bool snailVisible READ SnailVisible NOTIFY roundEndedChanged)
-    Q_PROPERTY(qreal snailOpacity READ SnailOpacity NOTIFY roundEndedChanged)
+    Q_PROPERTY(Quibblix::Ui::ImageElement* snail READ SnailElement CONSTANT)
     Q_PROPERTY(qreal snailFraction READ SnailFraction NOTIFY roundEndedChanged)
 
-    Q_PROPERTY(bool leavePopupVisible READ LeavePopupVisible NOTIFY leaveChanged)
-    Q_PROPERTY(QString leaveDescriptionParameter READ LeaveDescriptionParameter NOTIFY leaveChanged)
-    Q_PROPERTY(QString leaveButtonParameter READ LeaveButtonParameter NOTIFY leaveChanged)
+    Q_PROPERTY(Quibblix::Ui::Element* leavePopupWindow READ LeavePopupWindowElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::TextElement* leaveStarChangeText READ LeaveStarChangeElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonLeaveParty READ ButtonLeavePartyElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::TextElement* leaveCountdownText READ LeaveCountdownElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonStay READ ButtonStayElement CONSTANT)
 
 public:
     using Party = Common::Party;
@@ -159,21 +160,22 @@ public:
     Game::LetterMixingAnimator& LetterMixingAnimator() { return letterMixingAnimator; }
     float TimeSecLeftToPollParty() const { return timeSecLeftToPollParty; }
 
+    // What the word entry's buttons report.
+    void ButtonEnter_Clicked();
+    void ButtonBackspace_Clicked();
+    void ButtonBackspace_LongClicked();
+    void ButtonHint_Clicked();
+    void ButtonLeaveParty_Clicked();
+    void ButtonRoundEndedWindow_Continue();
+    void ButtonRoundEndedWindow_Help();
+    void ButtonLeavePartyPopupClose_Clicked();
     // Handlers of the view.
-    Q_INVOKABLE void ButtonEnter_Clicked();
-    Q_INVOKABLE void ButtonBackspace_Clicked();
-    Q_INVOKABLE void ButtonBackspace_LongClicked();
     Q_INVOKABLE void ButtonMix_Clicked();
     Q_INVOKABLE void ButtonLayout_Clicked();
-    Q_INVOKABLE void ButtonHint_Clicked();
     Q_INVOKABLE void ButtonScoreBoardMode_Clicked(int mode);
-    Q_INVOKABLE void ButtonRoundEndedWindow_Continue();
-    Q_INVOKABLE void ButtonRoundEndedWindow_Help();
     Q_INVOKABLE void ButtonHelpPopupClose_Clicked();
     // In a round under way the leave popup asks first; in the warm-up or after the party the screen leaves.
     Q_INVOKABLE void ButtonBack_Clicked();
-    Q_INVOKABLE void ButtonLeaveParty_Clicked();
-    Q_INVOKABLE void ButtonLeavePartyPopupClose_Clicked();
     // The view's letter area in pixels, and the largest side a tile may have.
     Q_INVOKABLE void SetLetterArea(qreal width, qreal height, qreal maxTileSize);
     // The scoreboard text's width in pixels and its font.
@@ -210,21 +212,16 @@ public:
     QList<QObject*> LetterTiles() const;
     int LetterLayoutValue() const;
     qreal TileSize() const { return tileSize; }
-    QString CurrentWord() const { return wordEntry.CurrentWordText.Text; }
-    bool CurrentWordDimmed() const { return wordEntry.IsPreviousWordVisible(); }
-    QColor CurrentWordColor() const { return wordEntry.CurrentWordText.Color; }
-    QString MultiplierText() const { return wordEntry.MultiplierText.Text; }
-    QString EnterText() const;
-    bool EnterVisible() const { return wordEntry.ButtonEnter.Visible; }
-    bool BackspaceVisible() const { return wordEntry.ButtonBackspace.Visible; }
+    Ui::TextElement* CurrentWordElement() { return &wordEntry.CurrentWordText; }
+    Ui::TextElement* MultiplierElement() { return &wordEntry.MultiplierText; }
+    Ui::ButtonElement* ButtonEnterElement() { return &wordEntry.ButtonEnter; }
+    Ui::TextElement* ButtonEnterTextElement() { return &wordEntry.ButtonEnterText; }
+    Ui::ButtonElement* ButtonBackspaceElement() { return &wordEntry.ButtonBackspace; }
     int BackspaceMode() const { return static_cast<int>(wordEntry.ButtonBackspaceMode()); }
     bool CenterControlsVisible() const { return wordEntry.CenterControlsVisible; }
     bool LetterFolderVisible() const { return wordEntry.LetterFolderVisible; }
     bool Mixing() const { return letterMixingAnimator.IsAnimating(); }
-    QString TooltipText() const { return wordEntry.WordTooltip.Text; }
-    QColor TooltipColor() const { return wordEntry.WordTooltip.BackgroundColor; }
-    bool TooltipVisible() const { return wordEntry.WordTooltip.Visible; }
-    int TooltipShowCount() const { return wordEntry.WordTooltip.ShowCount; }
+    Ui::TextElement* WordTooltipElement() { return &wordEntry.WordTooltip; }
     QString FlyingText() const { return wordEntry.FlyinWordTooltipText; }
     bool FlyingVisible() const { return wordEntry.FlyinWordTooltip.Visible(); }
     qreal FlyingRise() const;
@@ -235,46 +232,43 @@ public:
     QString ClockText() const { return clock.ClockText.Text(); }
     QColor ClockColor() const { return clock.ClockColor(); }
     bool ClockVisible() const { return clock.ClockText.Visible(); }
-    QString ScoreBoardText() const { return scoreBoard.Text; }
+    Ui::TextElement* ScoreBoardElement() { return &scoreBoard.ScoreBoardText; }
+    QString ScoreBoardText() const { return scoreBoard.ScoreBoardText.Text(); }
     int ScoreBoardMode() const { return static_cast<int>(scoreBoard.Mode); }
     QVariantList ScoreBoardModeButtons() const;
     Ui::TextElement* FoundWordsElement() { return &foundWordsList.FoundWordsText; }
     QString FoundWordsText() const { return foundWordsList.FoundWordsText.Text(); }
     int HintCount() const { return hints.ButtonHint.HintCount(); }
-    bool HintGlow() const { return hints.ButtonHint.GlowOn; }
+    Ui::ButtonElement* ButtonHintElement() { return &hints.ButtonHint.Button; }
+    Ui::TextElement* TextHintCountElement() { return &hints.ButtonHint.TextHintCount; }
+    Ui::Element* HintGlowElement() { return &hints.ButtonHint.Glow; }
     bool RoundEndedVisible() const { return roundEndedWindow.Active; }
     int RoundEndedMode() const { return static_cast<int>(roundEndedWindow.WindowMode()); }
-    QString RoundEndedHeader() const { return roundEndedWindow.HeaderText.Text; }
+    Ui::TextElement* RoundEndedHeaderElement() { return &roundEndedWindow.HeaderText; }
     QString WinnerText() const;
-    QColor WinnerColor() const { return roundEndedWindow.WinnerText.Color; }
-    QString WinnerSymbol() const { return roundEndedWindow.WinnerSymbol.Text; }
-    bool WinnerSymbolVisible() const { return roundEndedWindow.WinnerSymbol.Visible; }
-    QString ContinueText() const { return roundEndedWindow.ButtonContinue.Text; }
-    bool ContinueInteractable() const { return roundEndedWindow.ButtonContinue.Interactable; }
-    qreal ContinueProgress() const { return roundEndedWindow.ButtonContinueProgressBar.Opacity; }
-    bool ContinueProgressVisible() const { return roundEndedWindow.ButtonContinueProgressBar.Visible; }
+    Ui::TextElement* WinnerTextElement() { return &roundEndedWindow.WinnerText; }
+    Ui::TextElement* WinnerSymbolElement() { return &roundEndedWindow.WinnerSymbol; }
+    Ui::ButtonElement* ButtonContinueElement() { return &roundEndedWindow.ButtonContinue; }
+    Ui::ImageElement* ContinueProgressElement() { return &roundEndedWindow.ButtonContinueProgressBar; }
     static QString SnailSymbol();
-    bool RoundEndedImageVisible() const { return roundEndedWindow.RoundEndedImage.Visible; }
-    bool PartyEndedImageVisible() const { return roundEndedWindow.PartyEndedImage.Visible; }
-    bool HelpVisible() const { return roundEndedWindow.ButtonHelp.Visible; }
-    bool HelpInteractable() const { return roundEndedWindow.ButtonHelp.Interactable; }
+    Ui::ImageElement* RoundEndedImageElement() { return &roundEndedWindow.RoundEndedImage; }
+    Ui::ImageElement* PartyEndedImageElement() { return &roundEndedWindow.PartyEndedImage; }
+    Ui::ButtonElement* ButtonHelpElement() { return &roundEndedWindow.ButtonHelp; }
     bool HelpPopupVisible() const { return roundEndedWindow.HelpPopupShown; }
-    bool SnailVisible() const { return roundEndedWindow.SnailMover.Visible; }
-    qreal SnailOpacity() const { return roundEndedWindow.SnailMover.Opacity; }
+    Ui::ImageElement* SnailElement() { return &roundEndedWindow.SnailMover; }
     qreal SnailFraction() const { return roundEndedWindow.SnailPathFraction; }
-    bool LeavePopupVisible() const { return leavePopup.Shown(); }
-    QString LeaveDescriptionParameter() const { return leavePopup.DescriptionParameter(); }
-    QString LeaveButtonParameter() const { return leavePopup.ButtonLeavePartyParameter(); }
+    Ui::Element* LeavePopupWindowElement() { return &leavePopup.Window; }
+    Ui::TextElement* LeaveStarChangeElement() { return &leavePopup.StarChangeText; }
+    Ui::ButtonElement* ButtonLeavePartyElement() { return &leavePopup.ButtonLeaveParty; }
+    Ui::TextElement* LeaveCountdownElement() { return &leavePopup.CountdownText; }
+    Ui::ButtonElement* ButtonStayElement() { return &leavePopup.ButtonStay; }
 
 Q_SIGNALS:
     void letterTilesChanged();
     void wordChanged();
-    void tooltipChanged();
     void flyingChanged();
     void scoreBoardChanged();
-    void hintChanged();
     void roundEndedChanged();
-    void leaveChanged();
     // A word that the dictionary lacks, for the unknown-words list.
     void UnknownWordEntered(const QString& word);
 

@@ -17,7 +17,7 @@ void GameController::SetSessionHintCount(int count)
 void GameController::SetHintButtonCount(int count)
 {
     hints.ButtonHint.SetHintCount(count);
-    hints.ButtonHint.GlowOn = count > 0;
+    hints.ButtonHint.SetGlowOn(count > 0);
 }
 
 } // namespace Quibblix::GameScreen

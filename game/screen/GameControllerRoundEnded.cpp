@@ -32,7 +32,7 @@ QString GameController::WinnerText() const
 {
     // The texts open with blank lines for a layout that has the winner's picture above them; the
     // view places its parts itself.
-    QString text = roundEndedWindow.WinnerText.Text;
+    QString text = roundEndedWindow.WinnerText.Text();
     qsizetype blank = 0;
     while (blank < text.size() && text.at(blank) == u'\n')
         ++blank;

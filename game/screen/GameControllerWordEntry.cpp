@@ -2,10 +2,6 @@
 // copy of an accepted word, and words the dictionary lacks.
 #include "game/screen/GameController.h"
 
-#include "i18n/TranslatedText.h"
-
-using namespace Qt::StringLiterals;
-
 namespace Quibblix::GameScreen {
 
 void GameController::ButtonEnter_Clicked()
@@ -28,16 +24,8 @@ void GameController::ButtonBackspace_LongClicked()
 
 void GameController::EnterWithoutWord()
 {
-    if (roundEndedWindow.Active && roundEndedWindow.ButtonContinue.Interactable)
+    if (roundEndedWindow.Active && roundEndedWindow.ButtonContinue.Interactable())
         roundEndedWindow.ButtonContinue_Clicked(continueButtonDecreaseWaitTimeSec);
-}
-
-QString GameController::EnterText() const
-{
-    if (!wordEntry.MultiplierText.Text.isEmpty())
-        return wordEntry.MultiplierText.Text;
-    const auto* caption = texts.value(u"ButtonEnter"_s).value<I18n::TranslatedText*>();
-    return caption ? caption->Text() : QString();
 }
 
 void GameController::AddUnknownWord(const QString& word)

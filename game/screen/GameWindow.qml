@@ -113,7 +113,7 @@ Item {
                 id: scoreBoard
                 objectName: "ScoreBoard"
                 anchors { left: parent.left; right: parent.right; top: modeButtons.bottom; leftMargin: 12 * view.u; rightMargin: 12 * view.u; topMargin: 2 * view.u }
-                text: view.game.scoreBoardText
+                text: view.game.scoreBoardText.text
                 color: Skins.role.PanelTextNormalColor
                 font.family: Fonts.interfaceFamily
                 font.pixelSize: 16 * view.u
@@ -183,10 +183,10 @@ Item {
                 objectName: "ButtonBackspace"
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 u: view.u
-                visible: view.game.backspaceVisible
+                visible: view.game.buttonBackspace.visible
                 text: view.game.backspaceMode === 0 ? "\u232B" : "\u270E"
-                onClicked: view.game.ButtonBackspace_Clicked()
-                onLongClicked: view.game.ButtonBackspace_LongClicked()
+                onClicked: view.game.buttonBackspace.Click()
+                onLongClicked: view.game.buttonBackspace.LongClick()
             }
             Text {
                 id: currentWord
@@ -195,8 +195,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 16 * view.u
-                text: view.game.currentWord
-                color: view.game.currentWordColor
+                text: view.game.currentWordText.text
+                color: view.game.currentWordText.color
                 font.pixelSize: 38 * view.u
                 font.bold: true
                 font.letterSpacing: 2 * view.u
@@ -207,9 +207,9 @@ Item {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 u: view.u
                 primary: true
-                visible: view.game.enterVisible
-                text: view.game.enterText
-                onClicked: view.game.ButtonEnter_Clicked()
+                visible: view.game.buttonEnter.visible
+                text: view.game.buttonEnterText.visible ? view.t.ButtonEnter.text : view.game.multiplierText.text
+                onClicked: view.game.buttonEnter.Click()
             }
 
             // The verdict on a word: it fades by itself, and every new verdict starts the fade anew.
@@ -218,22 +218,22 @@ Item {
                 objectName: "WordTooltip"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -height * 0.6 }
                 z: 2
-                visible: view.game.tooltipVisible && opacity > 0
+                visible: view.game.wordTooltip.visible && opacity > 0
                 width: tooltipText.implicitWidth + 28 * view.u
                 height: tooltipText.implicitHeight + 14 * view.u
                 radius: height / 2
-                color: view.game.tooltipColor
+                color: view.game.wordTooltip.color
                 Text {
                     id: tooltipText
                     anchors.centerIn: parent
-                    text: view.game.tooltipText
+                    text: view.game.wordTooltip.text
                     color: Skins.role.PrimaryColorI
                     font.pixelSize: 17 * view.u
                     font.bold: true
                 }
                 Connections {
-                    target: view.game
-                    function onTooltipChanged() { if (view.game.tooltipVisible) fade.restart() }
+                    target: view.game.wordTooltip
+                    function onVisibleChanged() { if (view.game.wordTooltip.visible) fade.restart() }
                 }
                 SequentialAnimation {
                     id: fade
@@ -294,22 +294,28 @@ Item {
                 onClicked: view.game.ButtonMix_Clicked()
             }
             GameButton {
+                id: hintButton
                 objectName: "ButtonHint"
                 u: view.u
-                text: view.t.ButtonHint.text + "  " + view.game.hintCount
-                onClicked: view.game.ButtonHint_Clicked()
+                text: view.t.ButtonHint.text + "  " + view.game.textHintCount.text
+                onClicked: view.game.buttonHint.Click()
                 // The glow draws the eye to new hints for a few pulses, then rests: a glow
                 // that never stops would redraw the screen all round long.
                 Glow {
                     id: hintGlow
-                    visible: view.game.hintCount > 0
+                    visible: view.game.hintGlow.visible
                     running: glowTime.running
                     color: Skins.role.ButtonLetterTextHintFirst
                 }
                 Timer { id: glowTime; interval: 3600 }
+                function pulse() { if (view.game.hintGlow.visible) glowTime.restart() }
                 Connections {
-                    target: view.game
-                    function onHintChanged() { if (view.game.hintGlow && view.game.hintCount > 0) glowTime.restart() }
+                    target: view.game.textHintCount
+                    function onTextChanged() { hintButton.pulse() }
+                }
+                Connections {
+                    target: view.game.hintGlow
+                    function onVisibleChanged() { hintButton.pulse() }
                 }
             }
             GameButton {

@@ -85,7 +85,7 @@ protected:
 TEST_F(HintsTest, ThreeHintsPerPracticeRoundEachLightingAnotherWord)
 {
     EXPECT_EQ(screen.Hints.ButtonHint.HintCount(), OfflineGame::HINT_COUNT_FOR_OFFLINE);
-    EXPECT_TRUE(screen.Hints.ButtonHint.GlowOn);
+    EXPECT_TRUE(screen.Hints.ButtonHint.GlowOn());
     screen.Type(u"sta"_s);
 
     QStringList hinted;
@@ -96,16 +96,16 @@ TEST_F(HintsTest, ThreeHintsPerPracticeRoundEachLightingAnotherWord)
         hinted.append(screen.Entry.HighlightedWord());
         EXPECT_EQ(Highlighted(screen.Entry).size(), hinted.last().size());
         EXPECT_EQ(screen.Hints.ButtonHint.HintCount(), 2 - i);
-        EXPECT_EQ(screen.Hints.ButtonHint.TextHintCount.Text, QString::number(2 - i));
+        EXPECT_EQ(screen.Hints.ButtonHint.TextHintCount.Text(), QString::number(2 - i));
     }
     EXPECT_EQ(screen.Hints.MyHintedWords(), hinted);
-    EXPECT_EQ(screen.Entry.CurrentWordText.Text, QString()) << "a hint discards the typed word";
+    EXPECT_EQ(screen.Entry.CurrentWordText.Text(), QString()) << "a hint discards the typed word";
     for (const auto& button : screen.Entry.LetterFolder)
         EXPECT_TRUE(button->Visible);
 
     screen.Hints.ButtonHint_Clicked();
-    EXPECT_EQ(screen.Entry.WordTooltip.Text, Trans::Get(Trans::Game::HintRunOut));
-    EXPECT_EQ(screen.Entry.WordTooltip.BackgroundColor, WordEntry::ToolTipColors::Yellow);
+    EXPECT_EQ(screen.Entry.WordTooltip.Text(), Trans::Get(Trans::Game::HintRunOut));
+    EXPECT_EQ(QColor(screen.Entry.WordTooltip.Color()), WordEntry::ToolTipColors::Yellow);
     EXPECT_EQ(screen.Audio.Count(GameplayAudio::HintFailedAudio), 1);
     EXPECT_EQ(screen.Entry.HighlightedWord(), hinted.last());
 
@@ -133,7 +133,7 @@ TEST_F(HintsTest, NoHintWhenEveryHintableWordIsFoundOrHinted)
         if (word.size() >= Hints::MIN_HINT_LENGTH && word.size() <= Hints::MAX_HINT_LENGTH)
             screen.FoundWords.append(word);
     screen.Hints.ButtonHint_Clicked();
-    EXPECT_EQ(screen.Entry.WordTooltip.Text, Trans::Get(Trans::Game::HintNotFound));
+    EXPECT_EQ(screen.Entry.WordTooltip.Text(), Trans::Get(Trans::Game::HintNotFound));
     EXPECT_EQ(screen.HintCount, 3) << "no hint is spent";
     EXPECT_EQ(screen.Audio.Count(GameplayAudio::HintFailedAudio), 1);
 }

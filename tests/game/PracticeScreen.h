@@ -76,8 +76,8 @@ public:
     {
         if (!Game.GetParty())
             return;
-        Game.AddFoundWord(Entry.CurrentWordText.Text);
-        FoundWords.append(Entry.CurrentWordText.Text);
+        Game.AddFoundWord(Entry.CurrentWordText.Text());
+        FoundWords.append(Entry.CurrentWordText.Text());
         ++ScoreRefreshes;
     }
     void AddUnknownWord(const QString& word) override { UnknownWords.append(word); }

@@ -86,14 +86,14 @@ TEST_F(RoundEndedWindowTest, WarmUpEndedWithTwoPlayersStartsTheParty)
     window.Show(party, party.GetUser(u"Me"_s), Now);
     EXPECT_TRUE(window.Active);
     EXPECT_EQ(window.WindowMode(), Modes::StartParty);
-    EXPECT_EQ(window.HeaderText.Text, u"Game is starting"_s);
-    EXPECT_EQ(window.ButtonContinue.Text, u"START"_s);
-    EXPECT_TRUE(window.WinnerText.Text.contains(u"The game has "_s + light + u"5</color> rounds."_s))
-        << window.WinnerText.Text.toStdString();
-    EXPECT_EQ(window.WinnerText.Color, window.Colors.TextNormal);
-    EXPECT_FALSE(window.WinnerSymbol.Visible);
-    EXPECT_FALSE(window.RoundEndedImage.Visible);
-    EXPECT_FALSE(window.ButtonHelp.Visible);
+    EXPECT_EQ(window.HeaderText.Text(), u"Game is starting"_s);
+    EXPECT_EQ(window.ButtonContinue.Label()->Text(), u"START"_s);
+    EXPECT_TRUE(window.WinnerText.Text().contains(u"The game has "_s + light + u"5</color> rounds."_s))
+        << window.WinnerText.Text().toStdString();
+    EXPECT_EQ(QColor(window.WinnerText.Color()), window.Colors.TextNormal);
+    EXPECT_FALSE(window.WinnerSymbol.Visible());
+    EXPECT_FALSE(window.RoundEndedImage.Visible());
+    EXPECT_FALSE(window.ButtonHelp.Visible());
     EXPECT_EQ(audio.Played, std::vector{GameAudio::RoundEndedAudio}) << "the warm-up's winner is not announced";
 }
 
@@ -102,8 +102,8 @@ TEST_F(RoundEndedWindowTest, WarmUpEndedAloneIsRepeatedAndContinueHidesAtOnce)
     const Party party = Online(States::RoundEnded, 0, 5, {{.Name = u"Me"_s}, {.Name = u"Bo"_s, .Alive = false}});
     window.Show(party, party.GetUser(u"Me"_s), Now);
     EXPECT_EQ(window.WindowMode(), Modes::Round0Again);
-    EXPECT_EQ(window.HeaderText.Text, u"Warming-up"_s);
-    EXPECT_EQ(window.ButtonContinue.Text, u"CONTINUE"_s);
+    EXPECT_EQ(window.HeaderText.Text(), u"Warming-up"_s);
+    EXPECT_EQ(window.ButtonContinue.Label()->Text(), u"CONTINUE"_s);
     RunUntil(0, 2.5);
     window.ButtonContinue_Clicked(2.0f);
     EXPECT_FALSE(window.Active);
@@ -118,18 +118,18 @@ TEST_F(RoundEndedWindowTest, ARoundWithAWinnerNamesItWithItsColouredSymbol)
     party.GetUser(u"Ann"_s)->SymbolInfo = Quibblix::Common::UserSymbolInfo(QChar(0x00C5), 1.0f, 0.0f, 0.0f);
     window.Show(party, party.GetUser(u"Me"_s), Now);
     EXPECT_EQ(window.WindowMode(), Modes::RoundEnded);
-    EXPECT_EQ(window.HeaderText.Text, u"Round won by"_s);
-    EXPECT_EQ(window.WinnerText.Text, u"<size=130%>Ann</size>"_s);
-    EXPECT_EQ(window.WinnerText.Color, window.Colors.TextLight);
-    EXPECT_EQ(window.WinnerSymbol.Text, u"<#FF0000>\u00C5"_s);
-    EXPECT_TRUE(window.WinnerSymbol.Visible);
-    EXPECT_TRUE(window.RoundEndedImage.Visible);
-    EXPECT_FALSE(window.PartyEndedImage.Visible);
+    EXPECT_EQ(window.HeaderText.Text(), u"Round won by"_s);
+    EXPECT_EQ(window.WinnerText.Text(), u"<size=130%>Ann</size>"_s);
+    EXPECT_EQ(QColor(window.WinnerText.Color()), window.Colors.TextLight);
+    EXPECT_EQ(window.WinnerSymbol.Text(), u"<#FF0000>\u00C5"_s);
+    EXPECT_TRUE(window.WinnerSymbol.Visible());
+    EXPECT_TRUE(window.RoundEndedImage.Visible());
+    EXPECT_FALSE(window.PartyEndedImage.Visible());
     EXPECT_EQ(audio.Played, (std::vector{GameAudio::RoundEndedAudio, GameAudio::RoundHasAWinnerAudio}));
 
     font.HasAll = false;
     window.Show(party, party.GetUser(u"Me"_s), Now);
-    EXPECT_EQ(window.WinnerSymbol.Text, u"<#FF0000>"_s + NO_WINNER) << "a symbol the font lacks, in the winner's colour";
+    EXPECT_EQ(window.WinnerSymbol.Text(), u"<#FF0000>"_s + NO_WINNER) << "a symbol the font lacks, in the winner's colour";
 }
 
 // Level 11 of 63 is 44.52 of 255: a symbol's colour tag truncates its digits, as every colour tag does.
@@ -139,7 +139,7 @@ TEST_F(RoundEndedWindowTest, SymbolColourTagTruncatesItsDigits)
                          {{.Name = u"Me"_s, .RoundScore = 9}, {.Name = u"Ann"_s, .RoundScore = 25}});
     party.GetUser(u"Ann"_s)->SymbolInfo = Quibblix::Common::UserSymbolInfo(QChar(0x00C5), 11.5f / 63, 0.0f, 1.0f);
     window.Show(party, party.GetUser(u"Me"_s), Now);
-    EXPECT_EQ(window.WinnerSymbol.Text, u"<#2C00FF>\u00C5"_s);
+    EXPECT_EQ(window.WinnerSymbol.Text(), u"<#2C00FF>\u00C5"_s);
 }
 
 TEST_F(RoundEndedWindowTest, TiedWinnersAndARoundWithoutAny)
@@ -147,22 +147,22 @@ TEST_F(RoundEndedWindowTest, TiedWinnersAndARoundWithoutAny)
     Party tie = Online(States::RoundEnded, 1, 5, {{.Name = u"Me"_s, .RoundScore = 9}, {.Name = u"Ann"_s, .RoundScore = 9}});
     tie.GetUser(u"Ann"_s)->SymbolInfo = Quibblix::Common::UserSymbolInfo();
     window.Show(tie, tie.GetUser(u"Me"_s), Now);
-    EXPECT_EQ(window.WinnerText.Text, u"<size=130%>Me, Ann</size>"_s);
+    EXPECT_EQ(window.WinnerText.Text(), u"<size=130%>Me, Ann</size>"_s);
     const auto fallback = Quibblix::Common::UserSymbolInfo::CreateDefault();
     const QString fallbackSymbol =
         Quibblix::Ui::ColorX(QColor::fromRgbF(fallback.R(), fallback.G(), fallback.B())).ToTextColorTag() + fallback.Symbol();
-    EXPECT_EQ(window.WinnerSymbol.Text, fallbackSymbol + fallbackSymbol) << "a user without symbol data gets the default";
+    EXPECT_EQ(window.WinnerSymbol.Text(), fallbackSymbol + fallbackSymbol) << "a user without symbol data gets the default";
     tie.GetUser(u"Ann"_s)->SymbolInfo = Quibblix::Common::UserSymbolInfo(u"\u00C5ZZ!"_s);
     window.Show(tie, tie.GetUser(u"Me"_s), Now);
-    EXPECT_EQ(window.WinnerSymbol.Text, fallbackSymbol + fallbackSymbol) << "so does a damaged colour";
+    EXPECT_EQ(window.WinnerSymbol.Text(), fallbackSymbol + fallbackSymbol) << "so does a damaged colour";
 
     audio.Played.clear();
-    window.HeaderText.Color = QColor(0x12, 0x34, 0x56);
+    window.HeaderText.SetColor(QColor(QColor(0x12, 0x34, 0x56)).name(QColor::HexArgb));
     const Party nobody = Online(States::RoundEnded, 1, 5, {{.Name = u"Me"_s}, {.Name = u"Ann"_s}});
     window.Show(nobody, nobody.GetUser(u"Me"_s), Now);
-    EXPECT_EQ(window.WinnerText.Text, u""_s);
-    EXPECT_EQ(window.WinnerSymbol.Text, u"<#123456>"_s + NO_WINNER);
-    EXPECT_FALSE(window.RoundEndedImage.Visible);
+    EXPECT_EQ(window.WinnerText.Text(), u""_s);
+    EXPECT_EQ(window.WinnerSymbol.Text(), u"<#123456>"_s + NO_WINNER);
+    EXPECT_FALSE(window.RoundEndedImage.Visible());
     EXPECT_EQ(audio.Played, std::vector{GameAudio::RoundEndedAudio});
 }
 
@@ -174,11 +174,11 @@ TEST_F(RoundEndedWindowTest, AfterThePartyWinnersWithStarsAndTheOutcomeSound)
                                 {.Name = u"Bo"_s, .PartyScore = 80, .RoundsWon = 2}});
     window.Show(party, party.GetUser(u"Me"_s), Now);
     EXPECT_EQ(window.WindowMode(), Modes::PartyEnded);
-    EXPECT_EQ(window.HeaderText.Text, u"Game won by"_s);
-    EXPECT_EQ(window.WinnerText.Text, u"<size=130%>Ann (+6★), Bo (+6★)</size>"_s);
-    EXPECT_EQ(window.ButtonContinue.Text, u"EXIT"_s);
-    EXPECT_TRUE(window.ButtonHelp.Visible);
-    EXPECT_TRUE(window.PartyEndedImage.Visible);
+    EXPECT_EQ(window.HeaderText.Text(), u"Game won by"_s);
+    EXPECT_EQ(window.WinnerText.Text(), u"<size=130%>Ann (+6★), Bo (+6★)</size>"_s);
+    EXPECT_EQ(window.ButtonContinue.Label()->Text(), u"EXIT"_s);
+    EXPECT_TRUE(window.ButtonHelp.Visible());
+    EXPECT_TRUE(window.PartyEndedImage.Visible());
     EXPECT_EQ(audio.Played, std::vector{GameAudio::PartyLostAudio});
 
     audio.Played.clear();
@@ -192,16 +192,16 @@ TEST_F(RoundEndedWindowTest, ContinueAndHelpWaitTwoSecondsAfterShowing)
 {
     const Party party = Online(States::RoundEnded, 1, 3, {{.Name = u"Me"_s}, {.Name = u"Bo"_s}}, 20);
     window.Show(party, party.GetUser(u"Me"_s), Now);
-    EXPECT_FALSE(window.ButtonContinue.Interactable);
+    EXPECT_FALSE(window.ButtonContinue.Interactable());
     window.ButtonContinue_Clicked(2.0f);
     RunUntil(0, 1.9);
-    EXPECT_FALSE(window.ButtonContinue.Interactable);
-    EXPECT_FALSE(window.ButtonHelp.Interactable);
+    EXPECT_FALSE(window.ButtonContinue.Interactable());
+    EXPECT_FALSE(window.ButtonHelp.Interactable());
     window.ButtonContinue_Clicked(2.0f);
     EXPECT_EQ(screen.ContinueReports, 0) << "pressed too early, also by keyboard";
     EXPECT_EQ(window.WindowMode(), Modes::RoundEnded);
     RunUntil(1.9, 2.1);
-    EXPECT_TRUE(window.ButtonContinue.Interactable);
+    EXPECT_TRUE(window.ButtonContinue.Interactable());
     window.ButtonContinue_Clicked(2.0f);
     EXPECT_EQ(screen.ContinueReports, 1);
 }
@@ -217,22 +217,22 @@ TEST_F(RoundEndedWindowTest, RepeatedPressesWhileWaitingHurryTheOthers)
     window.ButtonContinue_Clicked(2.0f);
     EXPECT_EQ(screen.ContinueReports, 1) << "the first press reports at once";
     EXPECT_EQ(window.WindowMode(), Modes::Waiting);
-    EXPECT_EQ(window.HeaderText.Text, u"Round is starting"_s);
-    EXPECT_EQ(window.WinnerText.Text, u"\n\nWaiting for\nother players"_s);
-    EXPECT_EQ(window.WinnerText.Color, window.Colors.TextNormal);
-    EXPECT_EQ(window.ButtonContinue.Text, u"WAIT"_s);
-    EXPECT_FALSE(window.WinnerSymbol.Visible);
+    EXPECT_EQ(window.HeaderText.Text(), u"Round is starting"_s);
+    EXPECT_EQ(window.WinnerText.Text(), u"\n\nWaiting for\nother players"_s);
+    EXPECT_EQ(QColor(window.WinnerText.Color()), window.Colors.TextNormal);
+    EXPECT_EQ(window.ButtonContinue.Label()->Text(), u"WAIT"_s);
+    EXPECT_FALSE(window.WinnerSymbol.Visible());
     EXPECT_EQ(window.SnailEndTimeUTC(), expected.addSecs(-2));
 
     for (int press = 2; press <= 4; ++press)
         window.ButtonContinue_Clicked(2.0f);
     EXPECT_EQ(screen.ContinueReports, 1) << "N = 2 / 0.5 = 4 presses make one report";
-    EXPECT_EQ(window.ButtonContinue.Text, u"WAIT"_s);
-    EXPECT_TRUE(window.WinnerText.Text.contains(u"?"_s) || window.WinnerText.Text.startsWith(u"Tip for you"_s))
-        << "from the second press on a tip shows: " << window.WinnerText.Text.toStdString();
+    EXPECT_EQ(window.ButtonContinue.Label()->Text(), u"WAIT"_s);
+    EXPECT_TRUE(window.WinnerText.Text().contains(u"?"_s) || window.WinnerText.Text().startsWith(u"Tip for you"_s))
+        << "from the second press on a tip shows: " << window.WinnerText.Text().toStdString();
     window.ButtonContinue_Clicked(2.0f);
     EXPECT_EQ(screen.ContinueReports, 2);
-    EXPECT_EQ(window.ButtonContinue.Text, u"COME ON"_s);
+    EXPECT_EQ(window.ButtonContinue.Label()->Text(), u"COME ON"_s);
     EXPECT_EQ(window.SnailEndTimeUTC(), expected.addSecs(-4));
     EXPECT_EQ(audio.Played, std::vector<GameAudio>(5, GameAudio::ButtonAudio));
 }
@@ -252,15 +252,15 @@ TEST_F(RoundEndedWindowTest, TheSnailAppearsAfterItsDelayAndFadesIn)
     const Party party = Online(States::RoundEnded, 2, 5, {{.Name = u"Me"_s}, {.Name = u"Bo"_s}}, 30);
     window.Show(party, party.GetUser(u"Me"_s), Now);
     RunUntil(0, 2.5);
-    EXPECT_FALSE(window.SnailMover.Visible);
+    EXPECT_FALSE(window.SnailMover.Visible());
     window.ButtonContinue_Clicked(0.0f);
     RunUntil(2.5, 6.2);
-    EXPECT_FALSE(window.SnailMover.Visible) << "3.75 s after the press";
+    EXPECT_FALSE(window.SnailMover.Visible()) << "3.75 s after the press";
     RunUntil(6.2, 6.4);
-    EXPECT_TRUE(window.SnailMover.Visible);
-    EXPECT_LT(window.SnailMover.Opacity, 0.3f);
+    EXPECT_TRUE(window.SnailMover.Visible());
+    EXPECT_LT(window.SnailMover.Opacity(), 0.3f);
     RunUntil(6.4, 7.6);
-    EXPECT_FLOAT_EQ(window.SnailMover.Opacity, 1.0f);
+    EXPECT_FLOAT_EQ(window.SnailMover.Opacity(), 1.0f);
     EXPECT_NEAR(window.SnailPathFraction, 7.6 / (30 + 1.3), 1e-3);
 }
 
@@ -269,10 +269,10 @@ TEST_F(RoundEndedWindowTest, AfterThePartyTheBarFillsAndTheWindowClosesItself)
     const Party party = Online(States::PartyEnded, 3, 3, {{.Name = u"Me"_s, .PartyScore = 5}}, 12);
     window.Show(party, party.GetUser(u"Me"_s), Now);
     RunUntil(0, 2.0);
-    EXPECT_FALSE(window.ButtonContinueProgressBar.Visible);
+    EXPECT_FALSE(window.ButtonContinueProgressBar.Visible());
     RunUntil(2.0, 7.0);
-    EXPECT_TRUE(window.ButtonContinueProgressBar.Visible);
-    EXPECT_NEAR(window.ButtonContinueProgressBar.Opacity, 0.5f, 0.01f) << "half of the span from 2 s to 12 s";
+    EXPECT_TRUE(window.ButtonContinueProgressBar.Visible());
+    EXPECT_NEAR(window.ButtonContinueProgressBar.Opacity(), 0.5f, 0.01f) << "half of the span from 2 s to 12 s";
     RunUntil(7.0, 11.7);
     EXPECT_TRUE(window.Active);
     EXPECT_EQ(screen.Closes, 0);
@@ -295,8 +295,8 @@ TEST_F(RoundEndedWindowTest, AfterThePartyTheWindowClosesItselfWhenTheNextStateI
         for (double t = 0.1; t <= 1.9; t += 0.1)
             shown.Update(0.1f, After(t));
         EXPECT_TRUE(shown.Active) << "the winners are shown while Continue waits";
-        EXPECT_TRUE(shown.ButtonContinueProgressBar.Visible);
-        EXPECT_FLOAT_EQ(shown.ButtonContinueProgressBar.Opacity, 1.0f);
+        EXPECT_TRUE(shown.ButtonContinueProgressBar.Visible());
+        EXPECT_FLOAT_EQ(shown.ButtonContinueProgressBar.Opacity(), 1.0f);
         for (double t = 2.0; t <= 2.3; t += 0.1)
             shown.Update(0.1f, After(t));
         EXPECT_FALSE(shown.Active);
@@ -322,8 +322,8 @@ TEST_F(RoundEndedWindowTest, ANewSkinRecoloursTheHeaderAndTheMessageByTheMode)
         shown.Show(c.party, c.party.UserList.front().get(), Now);
         ASSERT_EQ(shown.WindowMode(), c.mode);
         shown.SetColors(skin);
-        EXPECT_EQ(shown.WinnerText.Color, c.message) << int(c.mode);
-        EXPECT_EQ(shown.HeaderText.Color, skin.TextLight);
+        EXPECT_EQ(QColor(shown.WinnerText.Color()), c.message) << int(c.mode);
+        EXPECT_EQ(QColor(shown.HeaderText.Color()), skin.TextLight);
     }
 }
 
@@ -333,7 +333,7 @@ TEST_F(RoundEndedWindowTest, WaitingShowsNoBar)
     window.Show(party, party.GetUser(u"Me"_s), Now);
     RunUntil(0, 8);
     EXPECT_EQ(window.WindowMode(), Modes::Waiting);
-    EXPECT_FALSE(window.ButtonContinueProgressBar.Visible);
+    EXPECT_FALSE(window.ButtonContinueProgressBar.Visible());
 }
 
 TEST_F(RoundEndedWindowTest, PracticeRoundShowsItsEfficiency)
@@ -343,9 +343,9 @@ TEST_F(RoundEndedWindowTest, PracticeRoundShowsItsEfficiency)
     const Party party = Offline(States::RoundEnded, 25);
     window.Show(party, party.UserList.front().get(), Now);
     EXPECT_EQ(window.WindowMode(), Modes::OfflinePractice);
-    EXPECT_EQ(window.HeaderText.Text, u"Practice"_s);
-    EXPECT_TRUE(window.WinnerText.Text.contains(u"Your efficiency: "_s + light + u"42%</color>"_s))
-        << window.WinnerText.Text.toStdString();
+    EXPECT_EQ(window.HeaderText.Text(), u"Practice"_s);
+    EXPECT_TRUE(window.WinnerText.Text().contains(u"Your efficiency: "_s + light + u"42%</color>"_s))
+        << window.WinnerText.Text().toStdString();
     EXPECT_EQ(audio.Played, std::vector{GameAudio::RoundEndedAudio});
     RunUntil(0, 2.5);
     window.ButtonContinue_Clicked(2.0f);
@@ -411,7 +411,7 @@ TEST_F(RoundEndedWindowTest, EachShowingOffersTheNextOfAllNineteenTips)
         RunUntil(0, 2.5);
         window.ButtonContinue_Clicked(2.0f);
         window.ButtonContinue_Clicked(2.0f);
-        tips.insert(window.WinnerText.Text);
+        tips.insert(window.WinnerText.Text());
     }
     EXPECT_EQ(tips.size(), 19);
 }

@@ -89,7 +89,7 @@ TEST_F(ScoreBoardTest, RoundScoresOfAnOnlineRoundWithColoursAndCheckmarks)
     ASSERT_EQ(sorted.size(), 3u);
     EXPECT_EQ(sorted[0], me);
 
-    const auto lines = Cells(board.Text);
+    const auto lines = Cells(board.ScoreBoardText.Text());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(Texts(lines[0]), (QStringList{u""_s, u"2nd Round"_s, u"Score"_s}));
     EXPECT_EQ(Texts(lines[1]), (QStringList{light + u"1</color>"_s, light + Name(u"Me"_s, 40) + u"</color>"_s,
@@ -115,7 +115,7 @@ TEST_F(ScoreBoardTest, PartyStandingsSortStayersByRoundsWonThenScore)
                                 {.Name = u"Ben"_s, .PartyScore = 50, .RoundsWon = 1}});
     party.UserList[0]->SetLeftPartyEarly(true);
     board.Refresh(party, party.GetUser(u"Ann"_s), Modes::PartyScore);
-    const auto lines = Cells(board.Text);
+    const auto lines = Cells(board.ScoreBoardText.Text());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(Texts(lines[0]), (QStringList{u""_s, u"Game"_s, u"Score"_s, u"Ǔ"_s}));
     EXPECT_EQ(lines[1][1].Text, normal + Name(u"Ben"_s, 5) + u"</color>"_s);
@@ -132,7 +132,7 @@ TEST_F(ScoreBoardTest, StarChangesAfterTheParty)
                                {{.Name = u"Ann"_s, .PartyScore = 40, .RoundsWon = 1},
                                 {.Name = u"Ben"_s, .PartyScore = 80, .RoundsWon = 2}});
     board.Refresh(party, party.GetUser(u"Ann"_s), Modes::DeltaStarCount);
-    const auto lines = Cells(board.Text);
+    const auto lines = Cells(board.ScoreBoardText.Text());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(Texts(lines[0]), (QStringList{u""_s, u"End results"_s, u"★"_s}));
     EXPECT_EQ(lines[1][2].Text, normal + u"+3</color>"_s) << "the winner of two gets 3 × 2 − 3";
@@ -150,7 +150,7 @@ TEST_F(ScoreBoardTest, OfflinePracticeTitlesTheRoundAsPractice)
 {
     const Party party = Offline(States::RoundPlaying, 16);
     board.Refresh(party, party.UserList.front().get(), Modes::RoundScore);
-    EXPECT_EQ(Cells(board.Text)[0][1].Text, u"Practice"_s);
+    EXPECT_EQ(Cells(board.ScoreBoardText.Text())[0][1].Text, u"Practice"_s);
 }
 
 TEST_F(ScoreBoardTest, ModeButtonsOfferOnlyModesThatMakeSense)
@@ -214,7 +214,7 @@ TEST_F(ScoreBoardTest, LongNamesInANarrowBoxAreCutToTheLongestPrefixThatFits)
                                 {.Name = u"Al"_s, .RankPosition = 123456},
                                 {.Name = u"Bartholomew"_s, .RankPosition = 99999}});
     board.Refresh(party, nullptr);
-    const auto lines = Cells(board.Text);
+    const auto lines = Cells(board.ScoreBoardText.Text());
     ASSERT_EQ(lines.size(), 4u);
     const auto nameCell = [&](const QString& name) {
         for (size_t i = 1; i < lines.size(); ++i)
@@ -234,12 +234,12 @@ TEST_F(ScoreBoardTest, TheSameModeAgainKeepsTheNameCellsAnyOtherRefreshRebuildsT
     board.Refresh(party, nullptr, Modes::RoundScore);
     party.UserList[0]->SetRankPosition(6);
     board.Refresh(party, nullptr, Modes::RoundScore);
-    EXPECT_EQ(Cells(board.Text)[1][1].Text, normal + Name(u"Ann"_s, 5) + u"</color>"_s);
+    EXPECT_EQ(Cells(board.ScoreBoardText.Text())[1][1].Text, normal + Name(u"Ann"_s, 5) + u"</color>"_s);
     board.Refresh(party, nullptr);
-    EXPECT_EQ(Cells(board.Text)[1][1].Text, normal + Name(u"Ann"_s, 6) + u"</color>"_s);
+    EXPECT_EQ(Cells(board.ScoreBoardText.Text())[1][1].Text, normal + Name(u"Ann"_s, 6) + u"</color>"_s);
     party.UserList[0]->SetRankPosition(7);
     board.Refresh(party, nullptr, Modes::PartyScore);
-    EXPECT_EQ(Cells(board.Text)[1][1].Text, normal + Name(u"Ann"_s, 7) + u"</color>"_s);
+    EXPECT_EQ(Cells(board.ScoreBoardText.Text())[1][1].Text, normal + Name(u"Ann"_s, 7) + u"</color>"_s);
 }
 
 TEST_F(ScoreBoardTest, MeasuredWidthsAreCachedUntilReInit)

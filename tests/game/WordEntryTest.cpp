@@ -92,17 +92,17 @@ TEST_F(WordEntryTest, RejectedWordsShowTheirTooltipAndScoreNothing)
         fresh.Game.Open(QString(), PracticeScreen::Start);
         fresh.Type(c.typed);
         SCOPED_TRACE(c.typed.toStdString());
-        EXPECT_EQ(fresh.Entry.WordTooltip.Text, Trans::Get(c.text));
-        EXPECT_FALSE(fresh.Entry.WordTooltip.Text.isEmpty());
-        EXPECT_EQ(fresh.Entry.WordTooltip.BackgroundColor, c.color);
-        EXPECT_TRUE(fresh.Entry.WordTooltip.Visible);
+        EXPECT_EQ(fresh.Entry.WordTooltip.Text(), Trans::Get(c.text));
+        EXPECT_FALSE(fresh.Entry.WordTooltip.Text().isEmpty());
+        EXPECT_EQ(QColor(fresh.Entry.WordTooltip.Color()), c.color);
+        EXPECT_TRUE(fresh.Entry.WordTooltip.Visible());
         EXPECT_EQ(fresh.Audio.Count(Audio::WordInvalidAudio), 1);
         EXPECT_EQ(fresh.UnknownWords, c.offeredAsUnknown);
         EXPECT_EQ(fresh.Me().RoundScore(), c.score);
         // The word stands dimmed and every letter is available again.
         EXPECT_TRUE(fresh.Entry.IsPreviousWordVisible());
-        EXPECT_FALSE(fresh.Entry.ButtonEnter.Visible);
-        EXPECT_NEAR(fresh.Entry.CurrentWordText.Color.alphaF(), WordEntry::PREVIOUS_WORD_ALPHA, 0.01);
+        EXPECT_FALSE(fresh.Entry.ButtonEnter.Visible());
+        EXPECT_NEAR(QColor(fresh.Entry.CurrentWordText.Color()).alphaF(), WordEntry::PREVIOUS_WORD_ALPHA, 0.01);
         for (const auto& button : fresh.Entry.LetterFolder)
             EXPECT_TRUE(button->Visible);
     }
@@ -114,10 +114,10 @@ TEST_F(WordEntryTest, TwoLettersAreEnoughAndTheNextLetterStartsANewWord)
     screen.Type(u"at\n"_s);
     EXPECT_EQ(screen.Me().RoundScore(), 4);
     screen.Type(u"s"_s);
-    EXPECT_EQ(entry.CurrentWordText.Text, u"S"_s);
+    EXPECT_EQ(entry.CurrentWordText.Text(), u"S"_s);
     EXPECT_FALSE(entry.IsPreviousWordVisible());
-    EXPECT_TRUE(entry.ButtonEnter.Visible);
-    EXPECT_EQ(entry.CurrentWordText.Color.alphaF(), 1.0f);
+    EXPECT_TRUE(entry.ButtonEnter.Visible());
+    EXPECT_EQ(QColor(entry.CurrentWordText.Color()).alphaF(), 1.0f);
 }
 
 TEST_F(WordEntryTest, AWordFoundWithAMultiplierIsAlreadyFoundInItsBareForm)
@@ -125,7 +125,7 @@ TEST_F(WordEntryTest, AWordFoundWithAMultiplierIsAlreadyFoundInItsBareForm)
     Deal(u"HOUSE"_s);
     screen.FoundWords = {u"HOUSE3"_s};
     screen.Type(u"house\n"_s);
-    EXPECT_EQ(entry.WordTooltip.Text, Trans::Get(Trans::Game::WordAlreadyFound));
+    EXPECT_EQ(entry.WordTooltip.Text(), Trans::Get(Trans::Game::WordAlreadyFound));
 }
 
 TEST_F(WordEntryTest, BackspaceRightAfterEnterRestoresTheWordWithoutItsMultiplier)
@@ -135,20 +135,20 @@ TEST_F(WordEntryTest, BackspaceRightAfterEnterRestoresTheWordWithoutItsMultiplie
     ButtonLetter& multiplier = Button(5);
     ASSERT_EQ(multiplier.Type, ButtonLetter::Types::Multiplier);
     entry.ButtonLetter_Clicked(&multiplier);
-    EXPECT_EQ(entry.MultiplierText.Text, u"×3"_s);
-    EXPECT_FALSE(entry.ButtonEnterText.Visible);
+    EXPECT_EQ(entry.MultiplierText.Text(), u"×3"_s);
+    EXPECT_FALSE(entry.ButtonEnterText.Visible());
     entry.ButtonEnter_Clicked(100.0);
-    ASSERT_EQ(entry.WordTooltip.Text, Trans::Get(Trans::Game::UnknownWord));
+    ASSERT_EQ(entry.WordTooltip.Text(), Trans::Get(Trans::Game::UnknownWord));
     EXPECT_TRUE(multiplier.Visible) << "a rejected word gives its multiplier back";
 
     screen.Type(QString(WordEntry::BACKSPACE));
-    EXPECT_EQ(entry.CurrentWordText.Text, u"HOS"_s);
-    EXPECT_EQ(entry.MultiplierText.Text, QString());
+    EXPECT_EQ(entry.CurrentWordText.Text(), u"HOS"_s);
+    EXPECT_EQ(entry.MultiplierText.Text(), QString());
     EXPECT_EQ(HiddenLetters(), u"HOS"_s);
     EXPECT_FALSE(entry.IsPreviousWordVisible());
-    EXPECT_TRUE(entry.ButtonEnter.Visible);
+    EXPECT_TRUE(entry.ButtonEnter.Visible());
     EXPECT_EQ(entry.ButtonBackspaceMode(), WordEntry::BackSpaceButtonMode::Backspace);
-    EXPECT_FALSE(entry.WordTooltip.Visible) << "the Enter button takes the tooltip's place";
+    EXPECT_FALSE(entry.WordTooltip.Visible()) << "the Enter button takes the tooltip's place";
 }
 
 TEST_F(WordEntryTest, BackspaceRemovesTheLastItemAndGivesItsButtonBack)
@@ -157,13 +157,13 @@ TEST_F(WordEntryTest, BackspaceRemovesTheLastItemAndGivesItsButtonBack)
     screen.Type(u"ho"_s);
     entry.ButtonLetter_Clicked(&Button(5));
     screen.Type(QString(WordEntry::BACKSPACE));
-    EXPECT_EQ(entry.MultiplierText.Text, QString());
+    EXPECT_EQ(entry.MultiplierText.Text(), QString());
     EXPECT_TRUE(Button(5).Visible);
-    EXPECT_EQ(entry.CurrentWordText.Text, u"HO"_s);
+    EXPECT_EQ(entry.CurrentWordText.Text(), u"HO"_s);
     screen.Type(QString(2, WordEntry::BACKSPACE));
-    EXPECT_EQ(entry.CurrentWordText.Text, QString());
-    EXPECT_FALSE(entry.ButtonBackspace.Visible);
-    EXPECT_FALSE(entry.ButtonEnter.Visible);
+    EXPECT_EQ(entry.CurrentWordText.Text(), QString());
+    EXPECT_FALSE(entry.ButtonBackspace.Visible());
+    EXPECT_FALSE(entry.ButtonEnter.Visible());
     EXPECT_EQ(HiddenLetters(), QString());
     screen.Type(QString(WordEntry::BACKSPACE));
     EXPECT_EQ(screen.Audio.Count(Audio::LetterAudio), 3 + 3) << "an empty word has nothing to remove";
@@ -174,13 +174,13 @@ TEST_F(WordEntryTest, LongPressClearsTheWordButNotThePreviousOne)
     Deal(u"HOUSE"_s);
     screen.Type(u"hos"_s);
     entry.ButtonBackspace_LongClicked();
-    EXPECT_EQ(entry.CurrentWordText.Text, QString());
+    EXPECT_EQ(entry.CurrentWordText.Text(), QString());
     EXPECT_EQ(HiddenLetters(), QString());
-    EXPECT_FALSE(entry.ButtonBackspace.Visible);
+    EXPECT_FALSE(entry.ButtonBackspace.Visible());
 
     screen.Type(u"hose\n"_s);
     entry.ButtonBackspace_LongClicked();
-    EXPECT_EQ(entry.CurrentWordText.Text, u"HOSE"_s);
+    EXPECT_EQ(entry.CurrentWordText.Text(), u"HOSE"_s);
     EXPECT_TRUE(entry.IsPreviousWordVisible());
 }
 
@@ -188,7 +188,7 @@ TEST_F(WordEntryTest, TypedCharactersPressTheFirstShownMatchingButton)
 {
     Deal(u"ÁRESE"_s);
     screen.Type(u"á"_s);
-    EXPECT_EQ(entry.CurrentWordText.Text, u"Á"_s);
+    EXPECT_EQ(entry.CurrentWordText.Text(), u"Á"_s);
     screen.Type(u"e"_s);
     EXPECT_FALSE(Button(2).Visible);
     EXPECT_TRUE(Button(4).Visible);
@@ -197,7 +197,7 @@ TEST_F(WordEntryTest, TypedCharactersPressTheFirstShownMatchingButton)
 
     const size_t soundsBefore = screen.Audio.Played.size();
     screen.Type(u"ex1☺ a"_s);
-    EXPECT_EQ(entry.CurrentWordText.Text, u"ÁEE"_s) << "no E is left, and nothing else matches";
+    EXPECT_EQ(entry.CurrentWordText.Text(), u"ÁEE"_s) << "no E is left, and nothing else matches";
     EXPECT_EQ(screen.Audio.Played.size(), soundsBefore);
 }
 
@@ -215,8 +215,8 @@ TEST_F(WordEntryTest, NothingIsTypedOutsideAPlayingRound)
     screen.PlayingWithoutParty = false;
     screen.Type(u"he"_s);
     entry.ButtonEnter_Clicked(100.0);
-    EXPECT_EQ(entry.CurrentWordText.Text, QString());
-    EXPECT_FALSE(entry.WordTooltip.Visible);
+    EXPECT_EQ(entry.CurrentWordText.Text(), QString());
+    EXPECT_FALSE(entry.WordTooltip.Visible());
 }
 
 TEST_F(WordEntryTest, DecoratedWordMarksTheExtraLetterAndTheMultiplier)
@@ -258,7 +258,7 @@ TEST_F(WordEntryTest, AMultiplierSpentOnAnAcceptedWordStaysHiddenUntilTheNextRou
     online.Type(u"shoe\n"_s);
     EXPECT_FALSE(multiplier.Visible) << "not even after the next word";
     online.Entry.ButtonBackspace_Clicked();
-    EXPECT_EQ(online.Entry.CurrentWordText.Text, u"SHOE"_s);
+    EXPECT_EQ(online.Entry.CurrentWordText.Text(), u"SHOE"_s);
 
     online.Entry.SetUpForRoundPlaying(u"HOUSE"_s, u"3"_s);
     EXPECT_TRUE(online.Entry.LetterFolder.At(5).Visible);
@@ -331,7 +331,7 @@ TEST_F(WordEntryTest, ButtonsAreReusedFromRoundToRound)
         EXPECT_TRUE(first.contains(button.get()));
         EXPECT_TRUE(button->Visible) << "a new round shows every button";
     }
-    EXPECT_EQ(entry.CurrentWordText.Text, QString());
+    EXPECT_EQ(entry.CurrentWordText.Text(), QString());
 
     Deal(u"STRANGERS"_s);
     EXPECT_EQ(entry.LetterFolder.CreatedCount(), 9);

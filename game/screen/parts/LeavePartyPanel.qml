@@ -9,14 +9,14 @@ Item {
     property QtObject game: null
     property real u: 1
     readonly property var t: game.texts
-    visible: game.leavePopupVisible
+    visible: game.leavePopupWindow.visible
     objectName: "LeavePartyPopupWindow"
 
     Rectangle {
         anchors.fill: parent
         color: Skins.role.BackgroundColor
         opacity: 0.7
-        MouseArea { anchors.fill: parent; onClicked: popup.game.ButtonLeavePartyPopupClose_Clicked() }
+        MouseArea { anchors.fill: parent; onClicked: popup.game.buttonStay.Click() }
     }
     Panel {
         anchors.centerIn: parent
@@ -39,7 +39,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: popup.t.LeavePartyDescription.text.replace("{0}", popup.game.leaveDescriptionParameter)
+                text: popup.t.LeavePartyDescription.text.replace("{0}", popup.game.leaveStarChangeText.text)
                 color: Skins.role.PanelTextNormalColor
                 font.pixelSize: 18 * popup.u
             }
@@ -51,13 +51,13 @@ Item {
                     u: popup.u
                     primary: true
                     text: popup.t.ButtonStay.text
-                    onClicked: popup.game.ButtonLeavePartyPopupClose_Clicked()
+                    onClicked: popup.game.buttonStay.Click()
                 }
                 GameButton {
                     objectName: "ButtonLeaveParty"
                     u: popup.u
-                    text: popup.t.ButtonLeaveParty.text.replace("{0}", popup.game.leaveButtonParameter)
-                    onClicked: popup.game.ButtonLeaveParty_Clicked()
+                    text: popup.t.ButtonLeaveParty.text.replace("{0}", popup.game.leaveCountdownText.text)
+                    onClicked: popup.game.buttonLeaveParty.Click()
                 }
             }
         }

@@ -22,27 +22,27 @@ Panel {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: panel.game.roundEndedHeader
+            text: panel.game.roundEndedHeader.text
             color: Skins.role.PanelTextLightColor
             font.pixelSize: 26 * panel.u
             font.bold: true
         }
         // The picture of a round's or a party's winner.
         Text {
-            objectName: panel.game.partyEndedImageVisible ? "PartyEndedImage" : "RoundEndedImage"
+            objectName: panel.game.partyEndedImage.visible ? "PartyEndedImage" : "RoundEndedImage"
             width: parent.width
-            visible: panel.game.roundEndedImageVisible || panel.game.partyEndedImageVisible
+            visible: panel.game.roundEndedImage.visible || panel.game.partyEndedImage.visible
             horizontalAlignment: Text.AlignHCenter
-            text: panel.game.partyEndedImageVisible ? "\u265B" : "\u2605"
+            text: panel.game.partyEndedImage.visible ? "\u265B" : "\u2605"
             color: Skins.role.PrimaryColor
             font.pixelSize: 46 * panel.u
         }
         RichText {
             width: parent.width
-            visible: panel.game.winnerSymbolVisible && text !== ""
+            visible: panel.game.winnerSymbol.visible && text !== ""
             height: visible ? implicitHeight : 0
             horizontalAlignment: Qt.AlignHCenter
-            text: panel.game.winnerSymbol
+            text: panel.game.winnerSymbol.text
             color: Skins.role.PanelTextLightColor
             font.family: Fonts.symbolFamily
             font.pixelSize: 40 * panel.u
@@ -53,7 +53,7 @@ Panel {
             wrap: true
             horizontalAlignment: Qt.AlignHCenter
             text: panel.game.winnerText
-            color: panel.game.winnerColor
+            color: panel.game.winnerTextElement.color
             font.family: Fonts.interfaceFamily
             font.pixelSize: 19 * panel.u
         }
@@ -68,9 +68,9 @@ Panel {
                 width: Math.min(parent.width - (helpButton.visible ? 2 * (helpButton.width + 10 * panel.u) : 0), 260 * panel.u)
                 u: panel.u
                 primary: true
-                text: panel.game.continueText
-                enabled: panel.game.continueInteractable
-                onClicked: panel.game.ButtonRoundEndedWindow_Continue()
+                text: panel.game.buttonContinue.label.text
+                enabled: panel.game.buttonContinue.interactable
+                onClicked: panel.game.buttonContinue.Click()
                 Rectangle {
                     objectName: "ButtonContinueProgressBar"
                     anchors.left: parent.left
@@ -78,31 +78,31 @@ Panel {
                     anchors.margins: parent.radius / 2
                     height: 4 * panel.u
                     radius: height / 2
-                    width: (parent.width - parent.radius) * panel.game.continueProgress
+                    width: (parent.width - parent.radius) * panel.game.continueProgress.opacity
                     color: Skins.role.PrimaryColorI
-                    visible: panel.game.continueProgressVisible
+                    visible: panel.game.continueProgress.visible
                 }
             }
             GameButton {
                 id: helpButton
                 objectName: "ButtonHelp"
                 anchors { left: continueButton.right; leftMargin: 10 * panel.u; verticalCenter: parent.verticalCenter }
-                visible: panel.game.helpVisible
-                enabled: panel.game.helpInteractable
+                visible: panel.game.buttonHelp.visible
+                enabled: panel.game.buttonHelp.interactable
                 u: panel.u
                 text: "?"
-                onClicked: panel.game.ButtonRoundEndedWindow_Help()
+                onClicked: panel.game.buttonHelp.Click()
             }
         }
         Item {
             width: parent.width
             height: 30 * panel.u
-            visible: panel.game.snailVisible
+            visible: panel.game.snail.visible
             RichText {
                 objectName: "SnailMover"
                 x: (parent.width - width) * panel.game.snailFraction
                 width: 30 * panel.u
-                opacity: panel.game.snailOpacity
+                opacity: panel.game.snail.opacity
                 text: panel.game.snailSymbol
                 color: Skins.role.PanelTextNormalColor
                 font.family: Fonts.symbolFamily

@@ -86,11 +86,11 @@ TEST_F(GameControllerPartyStateTest, ARecordOfTheSameRoundKeepsTheButtonsAndTheT
     Open(Record(States::RoundPlaying, 1));
     Game::ButtonLetter* first = &screen.WordEntry().LetterFolder.At(0);
     screen.WordEntry().ButtonLetter_Clicked(first);
-    const QString typed = screen.CurrentWord();
+    const QString typed = screen.WordEntry().CurrentWordText.Text();
     ASSERT_EQ(typed.size(), 1);
 
     Apply(Record(States::RoundPlaying, 1, 37));
-    EXPECT_EQ(screen.CurrentWord(), typed);
+    EXPECT_EQ(screen.WordEntry().CurrentWordText.Text(), typed);
     EXPECT_EQ(&screen.WordEntry().LetterFolder.At(0), first);
     EXPECT_FALSE(first->Visible) << "the pressed letter stays pressed";
     EXPECT_TRUE(screen.ScoreBoardText().contains(u"37"_s));
@@ -107,7 +107,7 @@ TEST_F(GameControllerPartyStateTest, NewLettersSetTheRoundUpAgainAndOnlyRealRoun
 
     Apply(Record(States::RoundPlaying, 1, 0, u"STAIRS"_s));
     EXPECT_TRUE(Played(u"RoundStartedAudio"_s));
-    EXPECT_EQ(screen.CurrentWord(), QString());
+    EXPECT_EQ(screen.WordEntry().CurrentWordText.Text(), QString());
     EXPECT_EQ(screen.WordEntry().LetterFolder.Count(), 6);
     EXPECT_TRUE(screen.RoundText().startsWith(I18n::Trans::GetOrdinal(1)));
     EXPECT_TRUE(screen.ClockVisible());
@@ -179,10 +179,10 @@ TEST_F(GameControllerPartyStateTest, EscapeAsksDuringARealRoundAndLeavesTheWarmU
     loop.Step(1.0 / 60);
     PressKey(Qt::Key_Escape);
     EXPECT_TRUE(screen.Visible());
-    EXPECT_TRUE(screen.LeavePopupVisible());
+    EXPECT_TRUE(screen.LeavePartyPopup().Shown());
     EXPECT_EQ(server.Leaves, 0);
     PressKey(Qt::Key_Escape);
-    EXPECT_FALSE(screen.LeavePopupVisible()) << "a second Escape closes the popup";
+    EXPECT_FALSE(screen.LeavePartyPopup().Shown()) << "a second Escape closes the popup";
     EXPECT_TRUE(screen.Visible());
 
     screen.Close();
@@ -252,7 +252,7 @@ TEST_F(GameControllerPartyStateTest, AFoundWordCountsOnlyOnceTheServerHasTakenIt
     screen.AddFoundWord();
     server.AnswerFoundWord(nullptr);
     EXPECT_EQ(screen.MyFoundWords().size(), 1);
-    EXPECT_EQ(screen.TooltipText(), I18n::Trans::Get(I18n::Trans::Game::WordLostInNetwork));
+    EXPECT_EQ(screen.WordEntry().WordTooltip.Text(), I18n::Trans::Get(I18n::Trans::Game::WordLostInNetwork));
 }
 
 TEST_F(GameControllerPartyStateTest, ContinueAsksTheServerAndAppliesItsAnswer)
@@ -285,12 +285,12 @@ TEST_F(GameControllerPartyStateTest, TheRoundEndedWindowAndTheModeButtonsAsTheir
     // The waiting message opens with blank lines for a picture above it; the view has none.
     Open(Record(States::RoundEnded, 1, 20));
     Run(2.1);
-    ASSERT_TRUE(screen.ContinueInteractable());
+    ASSERT_TRUE(screen.RoundEndedWindow().ButtonContinue.Interactable());
     screen.ButtonRoundEndedWindow_Continue();
     ASSERT_EQ(screen.RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::Waiting));
-    ASSERT_TRUE(screen.RoundEndedWindow().WinnerText.Text.startsWith(u'\n'));
+    ASSERT_TRUE(screen.RoundEndedWindow().WinnerText.Text().startsWith(u'\n'));
     EXPECT_FALSE(screen.WinnerText().startsWith(u'\n'));
-    EXPECT_TRUE(screen.RoundEndedWindow().WinnerText.Text.endsWith(screen.WinnerText()));
+    EXPECT_TRUE(screen.RoundEndedWindow().WinnerText.Text().endsWith(screen.WinnerText()));
 }
 
 TEST_F(GameControllerPartyStateTest, TheContinueBarShowsWhileItHasAnyFillAndStaysWhenFull)
@@ -299,12 +299,12 @@ TEST_F(GameControllerPartyStateTest, TheContinueBarShowsWhileItHasAnyFillAndStay
     ending.SetTimeToEnterNextStateUTC(GameRecords::Now.addSecs(4));
     Open(ending);
     Run(1.0);
-    EXPECT_FALSE(screen.ContinueProgressVisible());
+    EXPECT_FALSE(screen.RoundEndedWindow().ButtonContinueProgressBar.Visible());
     Run(2.0);
-    EXPECT_TRUE(screen.ContinueProgressVisible());
+    EXPECT_TRUE(screen.RoundEndedWindow().ButtonContinueProgressBar.Visible());
     Run(2.0);
-    EXPECT_EQ(screen.ContinueProgress(), 1.0);
-    EXPECT_TRUE(screen.ContinueProgressVisible()) << "a full bar is still shown";
+    EXPECT_EQ(screen.RoundEndedWindow().ButtonContinueProgressBar.Opacity(), 1.0);
+    EXPECT_TRUE(screen.RoundEndedWindow().ButtonContinueProgressBar.Visible()) << "a full bar is still shown";
 }
 
 // Continue and the leave button click as every button does: through the application's click,
@@ -383,7 +383,7 @@ TEST_F(GameControllerPartyStateTest, TheBackButton)
         const int leaves = server.Leaves;
         screen.ButtonBack_Clicked();
         EXPECT_EQ(clips.count(u"PartyLeaveAudio"_s), 1);
-        EXPECT_EQ(screen.LeavePopupVisible(), c.asks);
+        EXPECT_EQ(screen.LeavePartyPopup().Shown(), c.asks);
         EXPECT_EQ(screen.Visible(), c.asks);
         EXPECT_EQ(server.Leaves, leaves + (c.asks ? 0 : 1));
         if (c.asks)

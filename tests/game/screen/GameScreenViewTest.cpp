@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -85,7 +86,7 @@ TEST_F(GameScreenViewTest, APracticeRoundPlayedByKeyboard)
     OpenPractice();
 
     Type(u"star"_s);
-    EXPECT_EQ(game->CurrentWord(), u"STAR"_s);
+    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), u"STAR"_s);
     EXPECT_EQ(VisibleTiles().size(), 4) << "pressed letters are hidden";
     Enter();
     EXPECT_EQ(RoundScore(), 16) << "a word scores its length squared";
@@ -103,12 +104,13 @@ TEST_F(GameScreenViewTest, APracticeRoundPlayedByKeyboard)
     for (const Verdict& verdict : {Verdict{u"star"_s, Trans::Game::WordAlreadyFound},
                                    Verdict{u"a"_s, Trans::Game::WordTooShort},
                                    Verdict{u"tsar"_s, Trans::Game::UnknownWord}}) {
-        const int shows = game->TooltipShowCount();
+        const Ui::TextElement& tooltip = game->WordEntry().WordTooltip;
+        QSignalSpy shows(&tooltip, &Ui::TextElement::visibleChanged);
         Type(verdict.typed);
         Enter();
-        EXPECT_TRUE(game->TooltipVisible()) << verdict.typed.toStdString();
-        EXPECT_EQ(game->TooltipShowCount(), shows + 1);
-        EXPECT_EQ(game->TooltipText(), Trans::Get(verdict.tooltip)) << verdict.typed.toStdString();
+        EXPECT_TRUE(tooltip.Visible()) << verdict.typed.toStdString();
+        EXPECT_FALSE(shows.isEmpty()) << "every verdict shows the bubble anew, so that its fade restarts";
+        EXPECT_EQ(tooltip.Text(), Trans::Get(verdict.tooltip)) << verdict.typed.toStdString();
     }
     EXPECT_EQ(RoundScore(), 16);
 
@@ -119,20 +121,20 @@ TEST_F(GameScreenViewTest, APracticeRoundPlayedByKeyboard)
 
     // Typing something that matches no letter does nothing.
     Type(u"xq\u00e9"_s);
-    EXPECT_EQ(game->CurrentWord(), u"TRAINERS"_s);
-    EXPECT_TRUE(game->CurrentWordDimmed());
+    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), u"TRAINERS"_s);
+    EXPECT_TRUE(game->WordEntry().IsPreviousWordVisible());
 
     Type(u"rat"_s);
     Enter();
-    EXPECT_TRUE(game->CurrentWordDimmed());
+    EXPECT_TRUE(game->WordEntry().IsPreviousWordVisible());
     Press(Qt::Key_Backspace);
-    EXPECT_EQ(game->CurrentWord(), u"RAT"_s) << "backspace right after Enter brings the word back";
-    EXPECT_FALSE(game->CurrentWordDimmed());
+    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), u"RAT"_s) << "backspace right after Enter brings the word back";
+    EXPECT_FALSE(game->WordEntry().IsPreviousWordVisible());
     Press(Qt::Key_Backspace);
-    EXPECT_EQ(game->CurrentWord(), u"RA"_s);
+    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), u"RA"_s);
 
     LongPress(Item(u"ButtonBackspace"_s));
-    EXPECT_EQ(game->CurrentWord(), QString()) << "a long press clears the word";
+    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), QString()) << "a long press clears the word";
     EXPECT_EQ(VisibleTiles().size(), 8);
     EXPECT_EQ(RoundScore(), 16 + 64 + 9);
 }
@@ -162,8 +164,8 @@ TEST_F(GameScreenViewTest, TheWordRowAndTheTilesDrawTheControllersChoices)
     const QColor titleColor = Item(u"RoundText"_s)->property("color").value<QColor>();
     EXPECT_EQ(word->property("color").value<QColor>(), titleColor);
     Click(u"ButtonLetter_\u00D73"_s);
-    EXPECT_EQ(enter->property("text").toString(), game->MultiplierText()) << "the multiplier is Enter's caption";
-    EXPECT_FALSE(game->MultiplierText().isEmpty());
+    EXPECT_EQ(enter->property("text").toString(), game->WordEntry().MultiplierText.Text()) << "the multiplier is Enter's caption";
+    EXPECT_FALSE(game->WordEntry().MultiplierText.Text().isEmpty());
 
     Enter();
     ASSERT_TRUE(game->FlyingVisible());
@@ -185,7 +187,7 @@ TEST_F(GameScreenViewTest, TypedAccentedLettersPressTheirUpperCaseTiles)
     game->RefreshUIBecauseNewPartyState(party, *game->GetUser(), QString());
     Frame();
     Type(u"\u00e9r\u00e1"_s);
-    EXPECT_EQ(game->CurrentWord(), u"\u00C9R\u00C1"_s);
+    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), u"\u00C9R\u00C1"_s);
     EXPECT_EQ(VisibleTiles().size(), 1);
 }
 
@@ -195,7 +197,7 @@ TEST_F(GameScreenViewTest, TappedTilesBuildTheWordAndTheEnterButtonSendsIt)
     for (const QString& letter : {u"E"_s, u"A"_s, u"T"_s}) {
         Click(u"ButtonLetter_"_s + letter);
     }
-    EXPECT_EQ(game->CurrentWord(), u"EAT"_s);
+    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), u"EAT"_s);
     Click(u"ButtonEnter"_s);
     EXPECT_EQ(RoundScore(), 9);
 }
@@ -219,7 +221,7 @@ TEST_F(GameScreenViewTest, HintsLightUpAWordThreeTimesARound)
     }
     Screenshot(u"round-hint"_s);
     Click(u"ButtonHint"_s);
-    EXPECT_EQ(game->TooltipText(), Trans::Get(Trans::Game::HintRunOut));
+    EXPECT_EQ(game->WordEntry().WordTooltip.Text(), Trans::Get(Trans::Game::HintRunOut));
 
     // Finding the hinted word puts the letters back to normal.
     Type(game->WordEntry().HighlightedWord().toLower());
@@ -338,7 +340,7 @@ TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDeal
     EXPECT_TRUE(game->WinnerText().contains(QString::number(efficiency))) << game->WinnerText().toStdString();
     EXPECT_TRUE(game->FoundWordsText().contains(u"TRAINERS"_s)) << "a lone player sees the words missed";
     Frames(2.5);
-    EXPECT_TRUE(game->ContinueInteractable());
+    EXPECT_TRUE(game->RoundEndedWindow().ButtonContinue.Interactable());
     Screenshot(u"round-ended"_s);
 
     Click(u"ButtonContinue"_s);
@@ -419,15 +421,15 @@ TEST_F(GameScreenViewTest, TheLeavePopupCountsDownAndEscapeClosesOnlyThePopup)
     OpenPractice();
     game->LeavePartyPopup().ShowPopup(-3);
     Frame();
-    EXPECT_TRUE(game->LeavePopupVisible());
-    EXPECT_EQ(game->LeaveDescriptionParameter(), u"-3"_s);
+    EXPECT_TRUE(game->LeavePartyPopup().Shown());
+    EXPECT_EQ(game->LeavePartyPopup().DescriptionParameter(), u"-3"_s);
     Screenshot(u"leave-popup"_s);
     Click(u"ButtonLeaveParty"_s);
     Frames(1.0);
-    EXPECT_TRUE(game->LeaveButtonParameter().startsWith(u" ("_s)) << game->LeaveButtonParameter().toStdString();
+    EXPECT_TRUE(game->LeavePartyPopup().ButtonLeavePartyParameter().startsWith(u" ("_s)) << game->LeavePartyPopup().ButtonLeavePartyParameter().toStdString();
     Screenshot(u"leave-popup-countdown"_s);
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(game->LeavePopupVisible());
+    EXPECT_FALSE(game->LeavePartyPopup().Shown());
     EXPECT_TRUE(game->Visible());
 }
 
