@@ -29,12 +29,12 @@ const std::vector<PlacedText>& GameWindowTexts()
         {u"ButtonBack"_s, {u"Vissza"_s, u"Back"_s, u"Zurück"_s, u"Volver"_s}},
         {u"HelpPopupHeader"_s, {u"Csillagok"_s, u"Stars"_s, u"Sterne"_s, u"Estrellas"_s}},
         {u"HelpPopupText"_s,
-         {u"A parti végén a helyezésed szerint kapsz vagy veszítesz csillagokat: az elsők nyernek, az utolsók "
-          u"veszítenek. Aki a parti közben kilép, csillagokat veszít."_s,
-          u"At the end of the party you win or lose stars by your place: the first win, the last lose. "
-          u"Leaving a party under way costs stars."_s,
-          u"Am Ende der Partie gewinnst oder verlierst du Sterne nach deinem Platz: die Ersten gewinnen, die "
-          u"Letzten verlieren. Wer eine laufende Partie verlässt, verliert Sterne."_s,
+         {u"A játék végén a helyezésed szerint kapsz vagy veszítesz csillagokat: az elsők nyernek, az utolsók "
+          u"veszítenek. Aki a játék közben kilép, csillagokat veszít."_s,
+          u"At the end of the game you win or lose stars by your place: the first win, the last lose. "
+          u"Leaving a game under way costs stars."_s,
+          u"Am Ende des Spiels gewinnst oder verlierst du Sterne nach deinem Platz: die Ersten gewinnen, die "
+          u"Letzten verlieren. Wer ein laufendes Spiel verlässt, verliert Sterne."_s,
           u"Al final de la partida ganas o pierdes estrellas según tu puesto: los primeros ganan, los últimos "
           u"pierden. Abandonar una partida en curso cuesta estrellas."_s}},
         {u"ButtonHelpPopupClose"_s, {u"Értem"_s, u"Got it"_s, u"Verstanden"_s, u"Entendido"_s}},

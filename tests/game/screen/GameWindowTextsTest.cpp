@@ -51,7 +51,7 @@ TEST(GameWindowTexts, EachIdeaHasOneTermInEachLanguage)
          {PlacedText(u"ButtonHint"_s), KeyedText(Trans::Game::HintRunOut)}},
         {"party",
          {u"játék"_s, u"game"_s, u"Spiel"_s, u"partida"_s},
-         {PlacedText(u"LeavePartyHeader"_s), KeyedText(Trans::Game::Party), KeyedText(Trans::Game::HeaderPartyEnded),
+         {PlacedText(u"LeavePartyHeader"_s), PlacedText(u"HelpPopupText"_s), KeyedText(Trans::Game::Party), KeyedText(Trans::Game::HeaderPartyEnded),
           KeyedText(Trans::Game::HeaderStartParty), KeyedText(Trans::Tips::Tip10)}},
         {"round",
          {u"kör"_s, u"round"_s, u"Runde"_s, u"ronda"_s},
