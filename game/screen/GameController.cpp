@@ -20,7 +20,7 @@ namespace Quibblix::GameScreen {
 using Common::Log;
 
 struct GameController::Published {
-    QVariantList word, flying, scoreBoard, roundEnded;
+    QVariantList word, scoreBoard, roundEnded;
 };
 
 GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
@@ -48,6 +48,7 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
       published(std::make_unique<Published>())
 {
     BuildTexts();
+    flyingWord.Follow(wordEntry.FlyinWordTooltip, wordEntry.FlyinWordTooltipText);
     hints.ButtonHint.onClick = [this](int) { hints.ButtonHint_Clicked(); };
     wordEntry.FlyinWordTooltip.OnFinished = [this] { foundWordsList.ShowMyFoundWords(myFoundWords); };
     scoreBoard.ReInit(static_cast<float>(scoreBoardWidth));
@@ -232,6 +233,7 @@ void GameController::SyncTiles()
 void GameController::PublishChanges()
 {
     SyncTiles();
+    flyingWord.Follow(wordEntry.FlyinWordTooltip, wordEntry.FlyinWordTooltipText);
     const auto publish = [](QVariantList& last, QVariantList now, auto signal) {
         if (now != last) {
             last = std::move(now);
@@ -242,8 +244,6 @@ void GameController::PublishChanges()
     publish(p.word,
             {BackspaceMode(), CenterControlsVisible(), LetterFolderVisible(), Mixing(), LetterLayoutValue(), TileSize()},
             [this] { Q_EMIT wordChanged(); });
-    publish(p.flying, {FlyingText(), FlyingVisible(), FlyingRise(), FlyingOpacity()},
-            [this] { Q_EMIT flyingChanged(); });
     publish(p.scoreBoard, {ScoreBoardMode(), ScoreBoardModeButtons()},
             [this] { Q_EMIT scoreBoardChanged(); });
     publish(p.roundEnded,

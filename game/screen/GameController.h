@@ -17,6 +17,7 @@
 #include "game/ScoreBoard.h"
 #include "game/WordEntry.h"
 #include "game/screen/GameServer.h"
+#include "game/screen/FlyingText.h"
 #include "game/screen/GameServices.h"
 #include "game/screen/LetterTile.h"
 #include "net/wire/AllFoundWordsResponse.h"
@@ -79,11 +80,7 @@ class GameController : public Ui::EscHandlerWindow,
     // Its colour is the bubble's.
     Q_PROPERTY(Quibblix::Ui::TextElement* wordTooltip READ WordTooltipElement CONSTANT)
 
-    Q_PROPERTY(QString flyingText READ FlyingText NOTIFY flyingChanged)
-    Q_PROPERTY(bool flyingVisible READ FlyingVisible NOTIFY flyingChanged)
-    // 0 where the word starts, 1 at the top of its flight.
-    Q_PROPERTY(qreal flyingRise READ FlyingRise NOTIFY flyingChanged)
-    Q_PROPERTY(qreal flyingOpacity READ FlyingOpacity NOTIFY flyingChanged)
+    Q_PROPERTY(Quibblix::GameScreen::FlyingText* flyingWord READ FlyingWordElement CONSTANT)
 
     Q_PROPERTY(Quibblix::Ui::TextElement* roundText READ RoundElement CONSTANT)
     // The round clock's element: its text, colour and visibility, set by the clock's rules.
@@ -222,10 +219,7 @@ public:
     bool LetterFolderVisible() const { return wordEntry.LetterFolderVisible; }
     bool Mixing() const { return letterMixingAnimator.IsAnimating(); }
     Ui::TextElement* WordTooltipElement() { return &wordEntry.WordTooltip; }
-    QString FlyingText() const { return wordEntry.FlyinWordTooltipText; }
-    bool FlyingVisible() const { return wordEntry.FlyinWordTooltip.Visible(); }
-    qreal FlyingRise() const;
-    qreal FlyingOpacity() const { return wordEntry.FlyinWordTooltip.Opacity(); }
+    GameScreen::FlyingText* FlyingWordElement() { return &flyingWord; }
     Ui::TextElement* RoundElement() { return &roundText; }
     QString RoundText() const { return roundText.Text(); }
     Ui::TextElement* ClockElement() { return &clock.ClockText; }
@@ -266,7 +260,6 @@ public:
 Q_SIGNALS:
     void letterTilesChanged();
     void wordChanged();
-    void flyingChanged();
     void scoreBoardChanged();
     void roundEndedChanged();
     // A word that the dictionary lacks, for the unknown-words list.
@@ -348,6 +341,7 @@ private:
     void SyncTiles();
 
     QQmlPropertyMap texts;
+    GameScreen::FlyingText flyingWord{QStringLiteral("FlyingWord")};
     std::vector<std::unique_ptr<LetterTile>> tiles;
     qreal letterAreaWidth = 320;
     qreal letterAreaHeight = 200;

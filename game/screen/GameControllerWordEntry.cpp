@@ -33,10 +33,4 @@ void GameController::AddUnknownWord(const QString& word)
     Q_EMIT UnknownWordEntered(word);
 }
 
-qreal GameController::FlyingRise() const
-{
-    const float top = wordEntry.FlyinWordTooltip.FlyDelta.y();
-    return top > 0.0f ? wordEntry.FlyinWordTooltip.Position().y() / top : 0.0;
-}
-
 } // namespace Quibblix::GameScreen

@@ -249,15 +249,15 @@ Item {
         // At the size of the word it copies: the same font, fitted to the same width.
         Text {
             objectName: "FlyingWord"
-            visible: view.game.flyingVisible
+            visible: view.game.flyingWord.visible
             x: wordRow.x + currentWord.x
             width: currentWord.width
             horizontalAlignment: Text.AlignHCenter
             fontSizeMode: currentWord.fontSizeMode
             minimumPixelSize: currentWord.minimumPixelSize
-            y: wordRow.y + (wordRow.height - height) / 2 - view.game.flyingRise * (view.landscape ? 120 : 180) * view.u
-            opacity: view.game.flyingOpacity
-            text: view.game.flyingText
+            y: wordRow.y + (wordRow.height - height) / 2 - view.game.flyingWord.rise * (view.landscape ? 120 : 180) * view.u
+            opacity: view.game.flyingWord.opacity
+            text: view.game.flyingWord.text
             color: Skins.role.PrimaryColor
             font: currentWord.font
             z: 3

@@ -90,10 +90,10 @@ TEST_F(GameScreenViewTest, APracticeRoundPlayedByKeyboard)
     EXPECT_EQ(VisibleTiles().size(), 4) << "pressed letters are hidden";
     Enter();
     EXPECT_EQ(RoundScore(), 16) << "a word scores its length squared";
-    EXPECT_TRUE(game->FlyingVisible());
+    EXPECT_TRUE(game->FlyingWordElement()->Visible());
     EXPECT_EQ(VisibleTiles().size(), 8);
     Frames(2.1);
-    EXPECT_FALSE(game->FlyingVisible());
+    EXPECT_FALSE(game->FlyingWordElement()->Visible());
     EXPECT_TRUE(game->FoundWordsText().contains(u"STAR"_s)) << "the word joins the list once it has flown";
     EXPECT_EQ(Item(u"FoundWordsText"_s)->property("text").toString(), game->FoundWordsText()) << "the view draws the list's element";
 
@@ -168,7 +168,7 @@ TEST_F(GameScreenViewTest, TheWordRowAndTheTilesDrawTheControllersChoices)
     EXPECT_FALSE(game->WordEntry().MultiplierText.Text().isEmpty());
 
     Enter();
-    ASSERT_TRUE(game->FlyingVisible());
+    ASSERT_TRUE(game->FlyingWordElement()->Visible());
     EXPECT_EQ(Item(u"FlyingWord"_s)->property("font").value<QFont>().pixelSize(),
               word->property("font").value<QFont>().pixelSize())
         << "the word flies at its own size";
