@@ -20,7 +20,7 @@ namespace Quibblix::GameScreen {
 using Common::Log;
 
 struct GameController::Published {
-    QVariantList word, scoreBoard, roundEnded;
+    QVariantList scoreBoard, roundEnded;
 };
 
 GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
@@ -48,7 +48,6 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
       published(std::make_unique<Published>())
 {
     BuildTexts();
-    flyingWord.Follow(wordEntry.FlyinWordTooltip, wordEntry.FlyinWordTooltipText);
     hints.ButtonHint.onClick = [this](int) { hints.ButtonHint_Clicked(); };
     wordEntry.FlyinWordTooltip.OnFinished = [this] { foundWordsList.ShowMyFoundWords(myFoundWords); };
     scoreBoard.ReInit(static_cast<float>(scoreBoardWidth));
@@ -62,12 +61,15 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
     connect(&roundEndedWindow.ButtonContinue, &Ui::ButtonElement::clicked, this,
             &GameController::ButtonRoundEndedWindow_Continue);
     connect(&roundEndedWindow.ButtonHelp, &Ui::ButtonElement::clicked, this, &GameController::ButtonRoundEndedWindow_Help);
+    connect(&buttonMix, &Ui::ButtonElement::clicked, this, &GameController::ButtonMix_Clicked);
+    connect(&buttonLayout, &Ui::ButtonElement::clicked, this, &GameController::ButtonLayout_Clicked);
     connect(&hints.ButtonHint.Button, &Ui::ButtonElement::clicked, this, &GameController::ButtonHint_Clicked);
     connect(&root, &Root::ProgramGlobal::CurrentDictionaryStateChanged, this,
             [this] { currentDictionary.SetDictionary(this->root.CurrentAnagramDictionary()); });
     connect(&Ui::Skins::Skin::Events(), &Ui::Skins::SkinEvents::OnSkinCurrentChanged, this,
             [this] { Handle("Skin_OnSkinCurrentChanged", [this] { Skin_OnSkinCurrentChanged(); }); });
     ApplySkinColors();
+    PublishChanges();
 }
 
 GameController::~GameController()
@@ -234,6 +236,8 @@ void GameController::PublishChanges()
 {
     SyncTiles();
     flyingWord.Follow(wordEntry.FlyinWordTooltip, wordEntry.FlyinWordTooltipText);
+    wordGroup.Follow(wordEntry, letterMixingAnimator.IsAnimating(), static_cast<int>(App::Settings::The().LetterLayout),
+                     tileSize);
     const auto publish = [](QVariantList& last, QVariantList now, auto signal) {
         if (now != last) {
             last = std::move(now);
@@ -241,9 +245,6 @@ void GameController::PublishChanges()
         }
     };
     Published& p = *published;
-    publish(p.word,
-            {BackspaceMode(), CenterControlsVisible(), LetterFolderVisible(), Mixing(), LetterLayoutValue(), TileSize()},
-            [this] { Q_EMIT wordChanged(); });
     publish(p.scoreBoard, {ScoreBoardMode(), ScoreBoardModeButtons()},
             [this] { Q_EMIT scoreBoardChanged(); });
     publish(p.roundEnded,

@@ -19,6 +19,7 @@
 #include "game/screen/GameServer.h"
 #include "game/screen/FlyingText.h"
 #include "game/screen/GameServices.h"
+#include "game/screen/WordGroup.h"
 #include "game/screen/LetterTile.h"
 #include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/Responses.h"
@@ -61,9 +62,10 @@ class GameController : public Ui::EscHandlerWindow,
     Q_OBJECT
     Q_PROPERTY(QObject* texts READ Texts CONSTANT)
     Q_PROPERTY(QList<QObject*> letterTiles READ LetterTiles NOTIFY letterTilesChanged)
-    Q_PROPERTY(int letterLayout READ LetterLayoutValue NOTIFY wordChanged)
-    // The side of a tile in pixels: as large as the view allows while every letter fits the area.
-    Q_PROPERTY(qreal tileSize READ TileSize NOTIFY wordChanged)
+    // Which letters and controls show, the letter layout and the side of a tile.
+    Q_PROPERTY(Quibblix::GameScreen::WordGroup* wordGroup READ WordGroupElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonMix READ ButtonMixElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonLayout READ ButtonLayoutElement CONSTANT)
 
     // The skin's text colour, opaque while typing and dimmed while the entered word stays on show.
     Q_PROPERTY(Quibblix::Ui::TextElement* currentWordText READ CurrentWordElement CONSTANT)
@@ -72,10 +74,6 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonEnter READ ButtonEnterElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* buttonEnterText READ ButtonEnterTextElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonBackspace READ ButtonBackspaceElement CONSTANT)
-    Q_PROPERTY(int backspaceMode READ BackspaceMode NOTIFY wordChanged)
-    Q_PROPERTY(bool centerControlsVisible READ CenterControlsVisible NOTIFY wordChanged)
-    Q_PROPERTY(bool letterFolderVisible READ LetterFolderVisible NOTIFY wordChanged)
-    Q_PROPERTY(bool mixing READ Mixing NOTIFY wordChanged)
 
     // Its colour is the bubble's.
     Q_PROPERTY(Quibblix::Ui::TextElement* wordTooltip READ WordTooltipElement CONSTANT)
@@ -166,9 +164,9 @@ public:
     void ButtonRoundEndedWindow_Continue();
     void ButtonRoundEndedWindow_Help();
     void ButtonLeavePartyPopupClose_Clicked();
+    void ButtonMix_Clicked();
+    void ButtonLayout_Clicked();
     // Handlers of the view.
-    Q_INVOKABLE void ButtonMix_Clicked();
-    Q_INVOKABLE void ButtonLayout_Clicked();
     Q_INVOKABLE void ButtonScoreBoardMode_Clicked(int mode);
     Q_INVOKABLE void ButtonHelpPopupClose_Clicked();
     // In a round under way the leave popup asks first; in the warm-up or after the party the screen leaves.
@@ -207,17 +205,14 @@ public:
     // Views' property readers.
     QObject* Texts() { return &texts; }
     QList<QObject*> LetterTiles() const;
-    int LetterLayoutValue() const;
-    qreal TileSize() const { return tileSize; }
+    GameScreen::WordGroup* WordGroupElement() { return &wordGroup; }
+    Ui::ButtonElement* ButtonMixElement() { return &buttonMix; }
+    Ui::ButtonElement* ButtonLayoutElement() { return &buttonLayout; }
     Ui::TextElement* CurrentWordElement() { return &wordEntry.CurrentWordText; }
     Ui::TextElement* MultiplierElement() { return &wordEntry.MultiplierText; }
     Ui::ButtonElement* ButtonEnterElement() { return &wordEntry.ButtonEnter; }
     Ui::TextElement* ButtonEnterTextElement() { return &wordEntry.ButtonEnterText; }
     Ui::ButtonElement* ButtonBackspaceElement() { return &wordEntry.ButtonBackspace; }
-    int BackspaceMode() const { return static_cast<int>(wordEntry.ButtonBackspaceMode()); }
-    bool CenterControlsVisible() const { return wordEntry.CenterControlsVisible; }
-    bool LetterFolderVisible() const { return wordEntry.LetterFolderVisible; }
-    bool Mixing() const { return letterMixingAnimator.IsAnimating(); }
     Ui::TextElement* WordTooltipElement() { return &wordEntry.WordTooltip; }
     GameScreen::FlyingText* FlyingWordElement() { return &flyingWord; }
     Ui::TextElement* RoundElement() { return &roundText; }
@@ -259,7 +254,6 @@ public:
 
 Q_SIGNALS:
     void letterTilesChanged();
-    void wordChanged();
     void scoreBoardChanged();
     void roundEndedChanged();
     // A word that the dictionary lacks, for the unknown-words list.
@@ -342,6 +336,9 @@ private:
 
     QQmlPropertyMap texts;
     GameScreen::FlyingText flyingWord{QStringLiteral("FlyingWord")};
+    GameScreen::WordGroup wordGroup;
+    Ui::ButtonElement buttonMix{QStringLiteral("ButtonMix")};
+    Ui::ButtonElement buttonLayout{QStringLiteral("ButtonLayout")};
     std::vector<std::unique_ptr<LetterTile>> tiles;
     qreal letterAreaWidth = 320;
     qreal letterAreaHeight = 200;

@@ -82,9 +82,4 @@ void GameController::ButtonLayout_Clicked()
     PublishChanges();
 }
 
-int GameController::LetterLayoutValue() const
-{
-    return static_cast<int>(App::Settings::The().LetterLayout);
-}
-
 } // namespace Quibblix::GameScreen

@@ -149,7 +149,7 @@ Item {
                     font.pixelSize: 17 * view.u
                 }
                 Text {
-                    visible: view.game.foundWordsText.text === "" && view.game.centerControlsVisible
+                    visible: view.game.foundWordsText.text === "" && view.game.wordGroup.centerControlsVisible
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: view.t.NoWordsYet.text
@@ -176,7 +176,7 @@ Item {
             id: wordRow
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 60 * view.u
-            visible: view.game.centerControlsVisible
+            visible: view.game.wordGroup.centerControlsVisible
 
             GameButton {
                 id: backspace
@@ -184,7 +184,7 @@ Item {
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 u: view.u
                 visible: view.game.buttonBackspace.visible
-                text: view.game.backspaceMode === 0 ? "\u232B" : "\u270E"
+                text: view.game.wordGroup.backspaceMode === 0 ? "\u232B" : "\u270E"
                 onClicked: view.game.buttonBackspace.Click()
                 onLongClicked: view.game.buttonBackspace.LongClick()
             }
@@ -267,7 +267,7 @@ Item {
             id: letterArea
             objectName: "LetterFolder"
             anchors { left: parent.left; right: parent.right; top: wordRow.bottom; bottom: controls.top; topMargin: 10 * view.u; bottomMargin: 10 * view.u }
-            visible: view.game.letterFolderVisible
+            visible: view.game.wordGroup.letterFolderVisible
             onWidthChanged: report()
             onHeightChanged: report()
             Component.onCompleted: report()
@@ -276,8 +276,8 @@ Item {
                 model: view.game.letterTiles
                 LetterTileView {
                     model: modelData
-                    size: view.game.tileSize
-                    sliding: !view.game.mixing
+                    size: view.game.wordGroup.tileSize
+                    sliding: !view.game.wordGroup.mixing
                 }
             }
         }
@@ -286,12 +286,12 @@ Item {
             id: controls
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             spacing: 12 * view.u
-            visible: view.game.centerControlsVisible
+            visible: view.game.wordGroup.centerControlsVisible
             GameButton {
                 objectName: "ButtonMix"
                 u: view.u
                 text: view.t.ButtonMix.text
-                onClicked: view.game.ButtonMix_Clicked()
+                onClicked: view.game.buttonMix.Click()
             }
             GameButton {
                 id: hintButton
@@ -321,8 +321,8 @@ Item {
             GameButton {
                 objectName: "ButtonLayout"
                 u: view.u
-                text: [view.t.LayoutRandom.text, view.t.LayoutGrid.text, view.t.LayoutLine.text][view.game.letterLayout]
-                onClicked: view.game.ButtonLayout_Clicked()
+                text: [view.t.LayoutRandom.text, view.t.LayoutGrid.text, view.t.LayoutLine.text][view.game.wordGroup.letterLayout]
+                onClicked: view.game.buttonLayout.Click()
             }
         }
 

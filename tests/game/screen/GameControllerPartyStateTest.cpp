@@ -119,7 +119,7 @@ TEST_F(GameControllerPartyStateTest, TheEndOfARoundAndOfThePartyShowTheRoundEnde
     Apply(Record(States::RoundEnded, 1, 20));
     EXPECT_TRUE(screen.RoundEndedVisible());
     EXPECT_EQ(screen.RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::RoundEnded));
-    EXPECT_FALSE(screen.LetterFolderVisible());
+    EXPECT_FALSE(screen.WordEntry().LetterFolderVisible);
     EXPECT_FALSE(screen.Clock().IsOn());
     EXPECT_EQ(screen.ScoreBoardMode(), int(ScoreBoard::Modes::RoundScore));
 
@@ -264,7 +264,7 @@ TEST_F(GameControllerPartyStateTest, ContinueAsksTheServerAndAppliesItsAnswer)
     ScriptedGameServer::PartyAnswer next{{}, std::make_shared<Party>(Record(States::RoundPlaying, 2))};
     server.AnswerContinue(&next);
     EXPECT_EQ(screen.GetParty()->RoundIndex(), 2);
-    EXPECT_TRUE(screen.LetterFolderVisible());
+    EXPECT_TRUE(screen.WordEntry().LetterFolderVisible);
 }
 
 TEST_F(GameControllerPartyStateTest, TheRoundEndedWindowAndTheModeButtonsAsTheirRulesSet)

@@ -241,11 +241,11 @@ TEST_F(GameScreenViewTest, MixSlidesTheLettersToEachOthersPlacesAndAsksForFrames
     };
     const std::vector<std::pair<int, int>> before = places();
     Click(u"ButtonMix"_s);
-    EXPECT_TRUE(game->Mixing());
+    EXPECT_TRUE(game->WordGroupElement()->Mixing());
     EXPECT_TRUE(scene->FPSController().HasVoteForMaxFPS(&game->LetterMixingAnimator()) ||
                 scene->FPSController().CurrentFPS() > 0);
     Frames(2.5);
-    EXPECT_FALSE(game->Mixing());
+    EXPECT_FALSE(game->WordGroupElement()->Mixing());
     const std::vector<std::pair<int, int>> after = places();
     EXPECT_EQ(std::multiset(before.begin(), before.end()), std::multiset(after.begin(), after.end()));
     EXPECT_NE(before, after);
@@ -334,7 +334,7 @@ TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDeal
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundEnded) << "the round ends within four frames";
     EXPECT_TRUE(game->RoundEndedVisible());
     EXPECT_EQ(game->RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::OfflinePractice));
-    EXPECT_FALSE(game->LetterFolderVisible());
+    EXPECT_FALSE(game->WordGroupElement()->LetterFolderVisible());
     const int efficiency = int(game->RoundEndedWindow().GetUserScoreEfficiency(game->GetParty()));
     EXPECT_GT(efficiency, 0);
     EXPECT_TRUE(game->WinnerText().contains(QString::number(efficiency))) << game->WinnerText().toStdString();
