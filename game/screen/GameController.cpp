@@ -20,7 +20,7 @@ namespace Quibblix::GameScreen {
 using Common::Log;
 
 struct GameController::Published {
-    QVariantList scoreBoard, roundEnded;
+    QVariantList roundEnded;
 };
 
 GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
@@ -63,6 +63,11 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
     connect(&roundEndedWindow.ButtonHelp, &Ui::ButtonElement::clicked, this, &GameController::ButtonRoundEndedWindow_Help);
     connect(&buttonMix, &Ui::ButtonElement::clicked, this, &GameController::ButtonMix_Clicked);
     connect(&buttonLayout, &Ui::ButtonElement::clicked, this, &GameController::ButtonLayout_Clicked);
+    for (int mode = 0; mode < Game::ScoreBoard::MODE_COUNT; ++mode) {
+        modeButtons[mode] = std::make_unique<ScoreBoardModeButton>(u"ButtonScoreBoardMode%1"_s.arg(mode));
+        connect(modeButtons[mode].get(), &Ui::ButtonElement::clicked, this,
+                [this, mode] { ButtonScoreBoardMode_Clicked(mode); });
+    }
     connect(&hints.ButtonHint.Button, &Ui::ButtonElement::clicked, this, &GameController::ButtonHint_Clicked);
     connect(&root, &Root::ProgramGlobal::CurrentDictionaryStateChanged, this,
             [this] { currentDictionary.SetDictionary(this->root.CurrentAnagramDictionary()); });
@@ -238,6 +243,8 @@ void GameController::PublishChanges()
     flyingWord.Follow(wordEntry.FlyinWordTooltip, wordEntry.FlyinWordTooltipText);
     wordGroup.Follow(wordEntry, letterMixingAnimator.IsAnimating(), static_cast<int>(App::Settings::The().LetterLayout),
                      tileSize);
+    for (int mode = 0; mode < Game::ScoreBoard::MODE_COUNT; ++mode)
+        modeButtons[mode]->Follow(scoreBoard.Buttons[mode], mode == static_cast<int>(scoreBoard.Mode));
     const auto publish = [](QVariantList& last, QVariantList now, auto signal) {
         if (now != last) {
             last = std::move(now);
@@ -245,8 +252,6 @@ void GameController::PublishChanges()
         }
     };
     Published& p = *published;
-    publish(p.scoreBoard, {ScoreBoardMode(), ScoreBoardModeButtons()},
-            [this] { Q_EMIT scoreBoardChanged(); });
     publish(p.roundEnded,
             {RoundEndedVisible(), RoundEndedMode(), WinnerText(), HelpPopupVisible(), SnailFraction()},
             [this] { Q_EMIT roundEndedChanged(); });

@@ -21,6 +21,7 @@
 #include "game/screen/GameServices.h"
 #include "game/screen/WordGroup.h"
 #include "game/screen/LetterTile.h"
+#include "game/screen/ScoreBoardModeButton.h"
 #include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/Responses.h"
 #include "ui/EscHandlerWindow.h"
@@ -33,6 +34,7 @@
 #include <QQmlPropertyMap>
 #include <QStringList>
 #include <QVariantList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -85,9 +87,8 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(Quibblix::Ui::TextElement* clockText READ ClockElement CONSTANT)
 
     Q_PROPERTY(Quibblix::Ui::TextElement* scoreBoardText READ ScoreBoardElement CONSTANT)
-    Q_PROPERTY(int scoreBoardMode READ ScoreBoardMode NOTIFY scoreBoardChanged)
-    // One map per mode button: visible, opacity.
-    Q_PROPERTY(QVariantList scoreBoardModeButtons READ ScoreBoardModeButtons NOTIFY scoreBoardChanged)
+    // Button i switches the board to mode i.
+    Q_PROPERTY(QList<QObject*> scoreBoardModeButtons READ ScoreBoardModeButtons CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* foundWordsText READ FoundWordsElement CONSTANT)
 
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHint READ ButtonHintElement CONSTANT)
@@ -167,7 +168,7 @@ public:
     void ButtonMix_Clicked();
     void ButtonLayout_Clicked();
     // Handlers of the view.
-    Q_INVOKABLE void ButtonScoreBoardMode_Clicked(int mode);
+    void ButtonScoreBoardMode_Clicked(int mode);
     Q_INVOKABLE void ButtonHelpPopupClose_Clicked();
     // In a round under way the leave popup asks first; in the warm-up or after the party the screen leaves.
     Q_INVOKABLE void ButtonBack_Clicked();
@@ -223,8 +224,7 @@ public:
     bool ClockVisible() const { return clock.ClockText.Visible(); }
     Ui::TextElement* ScoreBoardElement() { return &scoreBoard.ScoreBoardText; }
     QString ScoreBoardText() const { return scoreBoard.ScoreBoardText.Text(); }
-    int ScoreBoardMode() const { return static_cast<int>(scoreBoard.Mode); }
-    QVariantList ScoreBoardModeButtons() const;
+    QList<QObject*> ScoreBoardModeButtons() const;
     Ui::TextElement* FoundWordsElement() { return &foundWordsList.FoundWordsText; }
     QString FoundWordsText() const { return foundWordsList.FoundWordsText.Text(); }
     int HintCount() const { return hints.ButtonHint.HintCount(); }
@@ -254,7 +254,6 @@ public:
 
 Q_SIGNALS:
     void letterTilesChanged();
-    void scoreBoardChanged();
     void roundEndedChanged();
     // A word that the dictionary lacks, for the unknown-words list.
     void UnknownWordEntered(const QString& word);
@@ -339,6 +338,7 @@ private:
     GameScreen::WordGroup wordGroup;
     Ui::ButtonElement buttonMix{QStringLiteral("ButtonMix")};
     Ui::ButtonElement buttonLayout{QStringLiteral("ButtonLayout")};
+    std::array<std::unique_ptr<ScoreBoardModeButton>, Game::ScoreBoard::MODE_COUNT> modeButtons;
     std::vector<std::unique_ptr<LetterTile>> tiles;
     qreal letterAreaWidth = 320;
     qreal letterAreaHeight = 200;

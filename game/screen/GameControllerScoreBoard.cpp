@@ -28,11 +28,11 @@ void GameController::ButtonScoreBoardMode_Clicked(int mode)
     PublishChanges();
 }
 
-QVariantList GameController::ScoreBoardModeButtons() const
+QList<QObject*> GameController::ScoreBoardModeButtons() const
 {
-    QVariantList buttons;
-    for (const Game::ScoreBoard::ModeButton& button : scoreBoard.Buttons)
-        buttons.append(QVariantMap{{u"visible"_s, button.Visible}, {u"opacity"_s, button.Alpha}});
+    QList<QObject*> buttons;
+    for (const auto& button : modeButtons)
+        buttons.append(button.get());
     return buttons;
 }
 

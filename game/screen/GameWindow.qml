@@ -96,7 +96,7 @@ Item {
                         width: 30 * view.u
                         height: 22 * view.u
                         radius: height / 2
-                        color: index === view.game.scoreBoardMode ? Skins.role.PanelTextLightColor : Skins.role.PanelTextDarkColor
+                        color: modelData.selected ? Skins.role.PanelTextLightColor : Skins.role.PanelTextDarkColor
                         opacity: modelData.opacity
                         Text {
                             anchors.centerIn: parent
@@ -105,7 +105,7 @@ Item {
                             font.pixelSize: 14 * view.u
                             font.bold: true
                         }
-                        MouseArea { anchors.fill: parent; anchors.margins: -6 * view.u; onClicked: view.game.ButtonScoreBoardMode_Clicked(index) }
+                        MouseArea { anchors.fill: parent; anchors.margins: -6 * view.u; onClicked: modelData.Click() }
                     }
                 }
             }
