@@ -19,10 +19,6 @@ namespace Quibblix::GameScreen {
 
 using Common::Log;
 
-struct GameController::Published {
-    QVariantList roundEnded;
-};
-
 GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
                                GameSounds::ClipPlayer clips, GameServer& server, QObject* parent)
     : EscHandlerWindow(loop, parent),
@@ -44,8 +40,7 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
       clock(sounds, soundSettings.Clock),
       foundWordsList(nastyWordFilter, currentDictionary),
       leavePopup(sounds, sounds, [this] { LeavePartyNowAndClose(); }),
-      letterMixingAnimator(&frameRateVotes),
-      published(std::make_unique<Published>())
+      letterMixingAnimator(&frameRateVotes)
 {
     BuildTexts();
     hints.ButtonHint.onClick = [this](int) { hints.ButtonHint_Clicked(); };
@@ -68,13 +63,14 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
         connect(modeButtons[mode].get(), &Ui::ButtonElement::clicked, this,
                 [this, mode] { ButtonScoreBoardMode_Clicked(mode); });
     }
+    connect(&buttonHelpPopupClose, &Ui::ButtonElement::clicked, this, &GameController::ButtonHelpPopupClose_Clicked);
     connect(&hints.ButtonHint.Button, &Ui::ButtonElement::clicked, this, &GameController::ButtonHint_Clicked);
     connect(&root, &Root::ProgramGlobal::CurrentDictionaryStateChanged, this,
             [this] { currentDictionary.SetDictionary(this->root.CurrentAnagramDictionary()); });
     connect(&Ui::Skins::Skin::Events(), &Ui::Skins::SkinEvents::OnSkinCurrentChanged, this,
             [this] { Handle("Skin_OnSkinCurrentChanged", [this] { Skin_OnSkinCurrentChanged(); }); });
     ApplySkinColors();
-    PublishChanges();
+    SyncParts();
 }
 
 GameController::~GameController()
@@ -105,7 +101,7 @@ void GameController::Show(EscHandlerWindow* caller, const Common::Responses::Pol
         Platform::ScreenAwake::KeepAwake(true);
         RefreshPartyUIFrom(response.Party ? std::make_shared<Party>(*response.Party) : nullptr);
     });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::ResetForNewParty()
@@ -134,13 +130,13 @@ void GameController::ReShow(EscHandlerWindow* closedChild)
     EscHandlerWindow::ReShow(closedChild);
     soundSettings = App::Settings::The().Sounds;
     ArrangeLetters(Game::LetterLayout::Order::Kept);
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::Update(const Ui::Frame& frame)
 {
     Handle("Update", [&] { UpdateScreen(frame); });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::UpdateScreen(const Ui::Frame& frame)
@@ -190,7 +186,7 @@ void GameController::CloseScreen()
     Platform::ScreenAwake::KeepAwake(false);
     root.PlayButtonAudio();
     CloseSilently();
-    PublishChanges();
+    SyncParts();
 }
 
 QDateTime GameController::UtcNow()
@@ -224,7 +220,7 @@ void GameController::SyncTiles()
         tiles.push_back(std::make_unique<LetterTile>(
             [this](Game::ButtonLetter* letter) {
                 Handle("ButtonLetter_Clicked", [&] { wordEntry.ButtonLetter_Clicked(letter); });
-                PublishChanges();
+                SyncParts();
             },
             this));
     }
@@ -237,7 +233,7 @@ void GameController::SyncTiles()
         Q_EMIT letterTilesChanged();
 }
 
-void GameController::PublishChanges()
+void GameController::SyncParts()
 {
     SyncTiles();
     flyingWord.Follow(wordEntry.FlyinWordTooltip, wordEntry.FlyinWordTooltipText);
@@ -245,16 +241,8 @@ void GameController::PublishChanges()
                      tileSize);
     for (int mode = 0; mode < Game::ScoreBoard::MODE_COUNT; ++mode)
         modeButtons[mode]->Follow(scoreBoard.Buttons[mode], mode == static_cast<int>(scoreBoard.Mode));
-    const auto publish = [](QVariantList& last, QVariantList now, auto signal) {
-        if (now != last) {
-            last = std::move(now);
-            signal();
-        }
-    };
-    Published& p = *published;
-    publish(p.roundEnded,
-            {RoundEndedVisible(), RoundEndedMode(), WinnerText(), HelpPopupVisible(), SnailFraction()},
-            [this] { Q_EMIT roundEndedChanged(); });
+    roundEndedState.Follow(roundEndedWindow);
+    buttonHelpPopupClose.SetVisible(roundEndedWindow.HelpPopupShown);
 }
 
 } // namespace Quibblix::GameScreen

@@ -21,6 +21,7 @@
 #include "game/screen/GameServices.h"
 #include "game/screen/WordGroup.h"
 #include "game/screen/LetterTile.h"
+#include "game/screen/RoundEndedState.h"
 #include "game/screen/ScoreBoardModeButton.h"
 #include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/Responses.h"
@@ -33,7 +34,6 @@
 #include <QDateTime>
 #include <QQmlPropertyMap>
 #include <QStringList>
-#include <QVariantList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -95,12 +95,9 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(Quibblix::Ui::TextElement* textHintCount READ TextHintCountElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::Element* hintGlow READ HintGlowElement CONSTANT)
 
-    Q_PROPERTY(bool roundEndedVisible READ RoundEndedVisible NOTIFY roundEndedChanged)
-    Q_PROPERTY(int roundEndedMode READ RoundEndedMode NOTIFY roundEndedChanged)
+    Q_PROPERTY(Quibblix::GameScreen::RoundEndedState* roundEnded READ RoundEndedStateElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* roundEndedHeader READ RoundEndedHeaderElement CONSTANT)
-    // The message below the winner's picture, from its first line.
-    Q_PROPERTY(QString winnerText READ WinnerText NOTIFY roundEndedChanged)
-    // Its colour and visibility; its text is the view's through winnerText.
+    // Its colour and visibility; its text is the view's through roundEnded.winnerText.
     Q_PROPERTY(Quibblix::Ui::TextElement* winnerTextElement READ WinnerTextElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* winnerSymbol READ WinnerSymbolElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonContinue READ ButtonContinueElement CONSTANT)
@@ -110,9 +107,8 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(Quibblix::Ui::ImageElement* roundEndedImage READ RoundEndedImageElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ImageElement* partyEndedImage READ PartyEndedImageElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHelp READ ButtonHelpElement CONSTANT)
-    Q_PROPERTY(bool helpPopupVisible READ HelpPopupVisible NOTIFY roundEndedChanged)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHelpPopupClose READ ButtonHelpPopupCloseElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ImageElement* snail READ SnailElement CONSTANT)
-    Q_PROPERTY(qreal snailFraction READ SnailFraction NOTIFY roundEndedChanged)
 
     Q_PROPERTY(Quibblix::Ui::Element* leavePopupWindow READ LeavePopupWindowElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* leaveStarChangeText READ LeaveStarChangeElement CONSTANT)
@@ -165,11 +161,11 @@ public:
     void ButtonRoundEndedWindow_Continue();
     void ButtonRoundEndedWindow_Help();
     void ButtonLeavePartyPopupClose_Clicked();
+    void ButtonHelpPopupClose_Clicked();
     void ButtonMix_Clicked();
     void ButtonLayout_Clicked();
     // Handlers of the view.
     void ButtonScoreBoardMode_Clicked(int mode);
-    Q_INVOKABLE void ButtonHelpPopupClose_Clicked();
     // In a round under way the leave popup asks first; in the warm-up or after the party the screen leaves.
     Q_INVOKABLE void ButtonBack_Clicked();
     // The view's letter area in pixels, and the largest side a tile may have.
@@ -231,10 +227,8 @@ public:
     Ui::ButtonElement* ButtonHintElement() { return &hints.ButtonHint.Button; }
     Ui::TextElement* TextHintCountElement() { return &hints.ButtonHint.TextHintCount; }
     Ui::Element* HintGlowElement() { return &hints.ButtonHint.Glow; }
-    bool RoundEndedVisible() const { return roundEndedWindow.Active; }
-    int RoundEndedMode() const { return static_cast<int>(roundEndedWindow.WindowMode()); }
+    GameScreen::RoundEndedState* RoundEndedStateElement() { return &roundEndedState; }
     Ui::TextElement* RoundEndedHeaderElement() { return &roundEndedWindow.HeaderText; }
-    QString WinnerText() const;
     Ui::TextElement* WinnerTextElement() { return &roundEndedWindow.WinnerText; }
     Ui::TextElement* WinnerSymbolElement() { return &roundEndedWindow.WinnerSymbol; }
     Ui::ButtonElement* ButtonContinueElement() { return &roundEndedWindow.ButtonContinue; }
@@ -243,9 +237,8 @@ public:
     Ui::ImageElement* RoundEndedImageElement() { return &roundEndedWindow.RoundEndedImage; }
     Ui::ImageElement* PartyEndedImageElement() { return &roundEndedWindow.PartyEndedImage; }
     Ui::ButtonElement* ButtonHelpElement() { return &roundEndedWindow.ButtonHelp; }
-    bool HelpPopupVisible() const { return roundEndedWindow.HelpPopupShown; }
+    Ui::ButtonElement* ButtonHelpPopupCloseElement() { return &buttonHelpPopupClose; }
     Ui::ImageElement* SnailElement() { return &roundEndedWindow.SnailMover; }
-    qreal SnailFraction() const { return roundEndedWindow.SnailPathFraction; }
     Ui::Element* LeavePopupWindowElement() { return &leavePopup.Window; }
     Ui::TextElement* LeaveStarChangeElement() { return &leavePopup.StarChangeText; }
     Ui::ButtonElement* ButtonLeavePartyElement() { return &leavePopup.ButtonLeaveParty; }
@@ -254,7 +247,6 @@ public:
 
 Q_SIGNALS:
     void letterTilesChanged();
-    void roundEndedChanged();
     // A word that the dictionary lacks, for the unknown-words list.
     void UnknownWordEntered(const QString& word);
 
@@ -289,8 +281,9 @@ protected:
     void CloseScreen();
     // Runs a handler of the view or the frame; an error is logged and the screen goes on.
     void Handle(const char* handler, const std::function<void()>& action);
-    // Tells the view what changed since the last time.
-    void PublishChanges();
+    // Takes the rules' state into the tiles and parts the view binds to, after every handler and
+    // frame; each of their properties signals only when it changed.
+    void SyncParts();
 
     Root::ProgramGlobal& root;
     Ui::FPSController* governor;
@@ -338,6 +331,8 @@ private:
     GameScreen::WordGroup wordGroup;
     Ui::ButtonElement buttonMix{QStringLiteral("ButtonMix")};
     Ui::ButtonElement buttonLayout{QStringLiteral("ButtonLayout")};
+    GameScreen::RoundEndedState roundEndedState{QStringLiteral("RoundEndedWindow")};
+    Ui::ButtonElement buttonHelpPopupClose{QStringLiteral("ButtonHelpPopupClose")};
     std::array<std::unique_ptr<ScoreBoardModeButton>, Game::ScoreBoard::MODE_COUNT> modeButtons;
     std::vector<std::unique_ptr<LetterTile>> tiles;
     qreal letterAreaWidth = 320;
@@ -345,9 +340,6 @@ private:
     qreal maxTileSize = 64;
     qreal tileSize = 64;
     qreal scoreBoardWidth = 320;
-    // What the view last saw of each group of properties.
-    struct Published;
-    std::unique_ptr<Published> published;
 };
 
 } // namespace Quibblix::GameScreen

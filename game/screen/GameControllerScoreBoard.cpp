@@ -25,7 +25,7 @@ void GameController::ButtonScoreBoardMode_Clicked(int mode)
         root.PlayButtonAudio();
         RefreshScoreBoard(static_cast<Game::ScoreBoard::Modes>(mode));
     });
-    PublishChanges();
+    SyncParts();
 }
 
 QList<QObject*> GameController::ScoreBoardModeButtons() const
@@ -48,7 +48,7 @@ void GameController::SetScoreBoardBox(qreal width, const QFont& font)
         scoreBoard.ReInit(static_cast<float>(width));
         RefreshScoreBoard();
     });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::ApplySkinColors()

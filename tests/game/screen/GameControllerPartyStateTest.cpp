@@ -117,14 +117,14 @@ TEST_F(GameControllerPartyStateTest, TheEndOfARoundAndOfThePartyShowTheRoundEnde
 {
     Open(Record(States::RoundPlaying, 1));
     Apply(Record(States::RoundEnded, 1, 20));
-    EXPECT_TRUE(screen.RoundEndedVisible());
-    EXPECT_EQ(screen.RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::RoundEnded));
+    EXPECT_TRUE(screen.RoundEndedWindow().Active);
+    EXPECT_EQ(screen.RoundEndedWindow().WindowMode(), Game::RoundEndedWindow::WindowModes::RoundEnded);
     EXPECT_FALSE(screen.WordEntry().LetterFolderVisible);
     EXPECT_FALSE(screen.Clock().IsOn());
     EXPECT_EQ(screen.ScoreBoard().Mode, ScoreBoard::Modes::RoundScore);
 
     Apply(Record(States::PartyEnded, 3, 20));
-    EXPECT_EQ(screen.RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::PartyEnded));
+    EXPECT_EQ(screen.RoundEndedWindow().WindowMode(), Game::RoundEndedWindow::WindowModes::PartyEnded);
     EXPECT_EQ(screen.ScoreBoard().Mode, ScoreBoard::Modes::DeltaStarCount);
     EXPECT_EQ(screen.RoundText(), I18n::Trans::Get(I18n::Trans::Game::HeaderPartyEnded));
 }
@@ -288,10 +288,10 @@ TEST_F(GameControllerPartyStateTest, TheRoundEndedWindowAndTheModeButtonsAsTheir
     Run(2.1);
     ASSERT_TRUE(screen.RoundEndedWindow().ButtonContinue.Interactable());
     screen.ButtonRoundEndedWindow_Continue();
-    ASSERT_EQ(screen.RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::Waiting));
+    ASSERT_EQ(screen.RoundEndedWindow().WindowMode(), Game::RoundEndedWindow::WindowModes::Waiting);
     ASSERT_TRUE(screen.RoundEndedWindow().WinnerText.Text().startsWith(u'\n'));
-    EXPECT_FALSE(screen.WinnerText().startsWith(u'\n'));
-    EXPECT_TRUE(screen.RoundEndedWindow().WinnerText.Text().endsWith(screen.WinnerText()));
+    EXPECT_FALSE(screen.RoundEndedStateElement()->WinnerText().startsWith(u'\n'));
+    EXPECT_TRUE(screen.RoundEndedWindow().WinnerText.Text().endsWith(screen.RoundEndedStateElement()->WinnerText()));
 }
 
 TEST_F(GameControllerPartyStateTest, TheContinueBarShowsWhileItHasAnyFillAndStaysWhenFull)

@@ -332,12 +332,12 @@ TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDeal
     EXPECT_TRUE(flashed) << "the last seconds are marked";
     Frames(9.1);
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundEnded) << "the round ends within four frames";
-    EXPECT_TRUE(game->RoundEndedVisible());
-    EXPECT_EQ(game->RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::OfflinePractice));
+    EXPECT_TRUE(game->RoundEndedStateElement()->Visible());
+    EXPECT_EQ(game->RoundEndedStateElement()->Mode(), int(Game::RoundEndedWindow::WindowModes::OfflinePractice));
     EXPECT_FALSE(game->WordGroupElement()->LetterFolderVisible());
     const int efficiency = int(game->RoundEndedWindow().GetUserScoreEfficiency(game->GetParty()));
     EXPECT_GT(efficiency, 0);
-    EXPECT_TRUE(game->WinnerText().contains(QString::number(efficiency))) << game->WinnerText().toStdString();
+    EXPECT_TRUE(game->RoundEndedStateElement()->WinnerText().contains(QString::number(efficiency))) << game->RoundEndedStateElement()->WinnerText().toStdString();
     EXPECT_TRUE(game->FoundWordsText().contains(u"TRAINERS"_s)) << "a lone player sees the words missed";
     Frames(2.5);
     EXPECT_TRUE(game->RoundEndedWindow().ButtonContinue.Interactable());
@@ -345,7 +345,7 @@ TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDeal
 
     Click(u"ButtonContinue"_s);
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundPlaying);
-    EXPECT_FALSE(game->RoundEndedVisible());
+    EXPECT_FALSE(game->RoundEndedStateElement()->Visible());
     EXPECT_EQ(RoundScore(), 0);
     EXPECT_EQ(game->HintCount(), 3);
     EXPECT_EQ(game->ClockText(), u"1:30"_s);
@@ -364,17 +364,17 @@ TEST_F(GameScreenViewTest, AfterThePartyTheWinnersPictureAndTheHelpOnStarsAreSho
     party.SetState(Party::States::PartyEnded);
     game->RefreshUIBecauseNewPartyState(party, *game->GetUser(), QString());
     Frame();
-    ASSERT_EQ(game->RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::PartyEnded));
+    ASSERT_EQ(game->RoundEndedStateElement()->Mode(), int(Game::RoundEndedWindow::WindowModes::PartyEnded));
     EXPECT_NE(Item(u"PartyEndedImage"_s), nullptr);
     Frames(2.1);
     Click(u"ButtonHelp"_s);
-    EXPECT_TRUE(game->HelpPopupVisible());
+    EXPECT_TRUE(game->RoundEndedStateElement()->HelpPopupVisible());
     EXPECT_NE(Item(u"HelpPopupWindow"_s), nullptr);
     Screenshot(u"party-ended-help"_s);
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(game->HelpPopupVisible()) << "Escape closes only the popup";
+    EXPECT_FALSE(game->RoundEndedStateElement()->HelpPopupVisible()) << "Escape closes only the popup";
     EXPECT_TRUE(game->Visible());
-    EXPECT_TRUE(game->RoundEndedVisible());
+    EXPECT_TRUE(game->RoundEndedStateElement()->Visible());
     Screenshot(u"party-ended"_s);
 }
 
@@ -390,11 +390,11 @@ TEST_F(GameScreenViewTest, EnterHeldAcrossTheRoundsEndLeavesTheRoundEndedWindowO
     QTest::keyPress(window, Qt::Key_Return);
     for (int frame = 0; frame < 5 * 60; ++frame)
         repeatEnter();
-    EXPECT_TRUE(game->RoundEndedVisible()) << "the repeats of the held key press nothing";
+    EXPECT_TRUE(game->RoundEndedStateElement()->Visible()) << "the repeats of the held key press nothing";
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundEnded);
     QTest::keyRelease(window, Qt::Key_Return);
     Enter();
-    EXPECT_FALSE(game->RoundEndedVisible()) << "a fresh press continues";
+    EXPECT_FALSE(game->RoundEndedStateElement()->Visible()) << "a fresh press continues";
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundPlaying);
 }
 
