@@ -92,6 +92,7 @@ Item {
                 Repeater {
                     model: view.game.scoreBoardModeButtons
                     Rectangle {
+                        objectName: "ButtonScoreBoardMode" + index
                         visible: modelData.visible
                         width: 30 * view.u
                         height: 22 * view.u

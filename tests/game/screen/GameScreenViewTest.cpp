@@ -376,6 +376,20 @@ TEST_F(GameScreenViewTest, AfterThePartyTheWinnersPictureAndTheHelpOnStarsAreSho
     EXPECT_TRUE(game->Visible());
     EXPECT_TRUE(game->RoundEndedStateElement()->Visible());
     Screenshot(u"party-ended"_s);
+
+    Click(u"ButtonHelp"_s);
+    ASSERT_TRUE(game->RoundEndedStateElement()->HelpPopupVisible());
+    Click(u"ButtonHelpPopupClose"_s);
+    EXPECT_FALSE(game->RoundEndedStateElement()->HelpPopupVisible()) << "its button closes it too";
+
+    const auto modeButton = [this](Game::ScoreBoard::Modes mode) {
+        return qobject_cast<GameScreen::ScoreBoardModeButton*>(game->ScoreBoardModeButtons().at(int(mode)));
+    };
+    ASSERT_TRUE(modeButton(Game::ScoreBoard::Modes::DeltaStarCount)->Selected());
+    Click(u"ButtonScoreBoardMode0"_s);
+    EXPECT_EQ(game->ScoreBoard().Mode, Game::ScoreBoard::Modes::RoundScore) << "the view's mode button switches the board";
+    EXPECT_TRUE(modeButton(Game::ScoreBoard::Modes::RoundScore)->Selected());
+    EXPECT_FALSE(modeButton(Game::ScoreBoard::Modes::DeltaStarCount)->Selected());
 }
 
 TEST_F(GameScreenViewTest, EnterHeldAcrossTheRoundsEndLeavesTheRoundEndedWindowOnShow)
