@@ -19,10 +19,6 @@ namespace Quibblix::GameScreen {
 
 using Common::Log;
 
-struct GameController::Published {
-    QVariantList word, flying, scoreBoard, roundEnded;
-};
-
 GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui::FPSController* governor,
                                GameSounds::ClipPlayer clips, GameServer& server, QObject* parent)
     : EscHandlerWindow(loop, parent),
@@ -44,8 +40,7 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
       clock(sounds, soundSettings.Clock),
       foundWordsList(nastyWordFilter, currentDictionary),
       leavePopup(sounds, sounds, [this] { LeavePartyNowAndClose(); }),
-      letterMixingAnimator(&frameRateVotes),
-      published(std::make_unique<Published>())
+      letterMixingAnimator(&frameRateVotes)
 {
     BuildTexts();
     hints.ButtonHint.onClick = [this](int) { hints.ButtonHint_Clicked(); };
@@ -61,12 +56,21 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
     connect(&roundEndedWindow.ButtonContinue, &Ui::ButtonElement::clicked, this,
             &GameController::ButtonRoundEndedWindow_Continue);
     connect(&roundEndedWindow.ButtonHelp, &Ui::ButtonElement::clicked, this, &GameController::ButtonRoundEndedWindow_Help);
+    connect(&buttonMix, &Ui::ButtonElement::clicked, this, &GameController::ButtonMix_Clicked);
+    connect(&buttonLayout, &Ui::ButtonElement::clicked, this, &GameController::ButtonLayout_Clicked);
+    for (int mode = 0; mode < Game::ScoreBoard::MODE_COUNT; ++mode) {
+        modeButtons[mode] = std::make_unique<ScoreBoardModeButton>(u"ButtonScoreBoardMode%1"_s.arg(mode));
+        connect(modeButtons[mode].get(), &Ui::ButtonElement::clicked, this,
+                [this, mode] { ButtonScoreBoardMode_Clicked(mode); });
+    }
+    connect(&buttonHelpPopupClose, &Ui::ButtonElement::clicked, this, &GameController::ButtonHelpPopupClose_Clicked);
     connect(&hints.ButtonHint.Button, &Ui::ButtonElement::clicked, this, &GameController::ButtonHint_Clicked);
     connect(&root, &Root::ProgramGlobal::CurrentDictionaryStateChanged, this,
             [this] { currentDictionary.SetDictionary(this->root.CurrentAnagramDictionary()); });
     connect(&Ui::Skins::Skin::Events(), &Ui::Skins::SkinEvents::OnSkinCurrentChanged, this,
             [this] { Handle("Skin_OnSkinCurrentChanged", [this] { Skin_OnSkinCurrentChanged(); }); });
     ApplySkinColors();
+    SyncParts();
 }
 
 GameController::~GameController()
@@ -97,7 +101,7 @@ void GameController::Show(EscHandlerWindow* caller, const Common::Responses::Pol
         Platform::ScreenAwake::KeepAwake(true);
         RefreshPartyUIFrom(response.Party ? std::make_shared<Party>(*response.Party) : nullptr);
     });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::ResetForNewParty()
@@ -126,13 +130,13 @@ void GameController::ReShow(EscHandlerWindow* closedChild)
     EscHandlerWindow::ReShow(closedChild);
     soundSettings = App::Settings::The().Sounds;
     ArrangeLetters(Game::LetterLayout::Order::Kept);
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::Update(const Ui::Frame& frame)
 {
     Handle("Update", [&] { UpdateScreen(frame); });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::UpdateScreen(const Ui::Frame& frame)
@@ -182,7 +186,7 @@ void GameController::CloseScreen()
     Platform::ScreenAwake::KeepAwake(false);
     root.PlayButtonAudio();
     CloseSilently();
-    PublishChanges();
+    SyncParts();
 }
 
 QDateTime GameController::UtcNow()
@@ -216,7 +220,7 @@ void GameController::SyncTiles()
         tiles.push_back(std::make_unique<LetterTile>(
             [this](Game::ButtonLetter* letter) {
                 Handle("ButtonLetter_Clicked", [&] { wordEntry.ButtonLetter_Clicked(letter); });
-                PublishChanges();
+                SyncParts();
             },
             this));
     }
@@ -229,26 +233,16 @@ void GameController::SyncTiles()
         Q_EMIT letterTilesChanged();
 }
 
-void GameController::PublishChanges()
+void GameController::SyncParts()
 {
     SyncTiles();
-    const auto publish = [](QVariantList& last, QVariantList now, auto signal) {
-        if (now != last) {
-            last = std::move(now);
-            signal();
-        }
-    };
-    Published& p = *published;
-    publish(p.word,
-            {BackspaceMode(), CenterControlsVisible(), LetterFolderVisible(), Mixing(), LetterLayoutValue(), TileSize()},
-            [this] { Q_EMIT wordChanged(); });
-    publish(p.flying, {FlyingText(), FlyingVisible(), FlyingRise(), FlyingOpacity()},
-            [this] { Q_EMIT flyingChanged(); });
-    publish(p.scoreBoard, {ScoreBoardMode(), ScoreBoardModeButtons()},
-            [this] { Q_EMIT scoreBoardChanged(); });
-    publish(p.roundEnded,
-            {RoundEndedVisible(), RoundEndedMode(), WinnerText(), HelpPopupVisible(), SnailFraction()},
-            [this] { Q_EMIT roundEndedChanged(); });
+    flyingWord.Follow(wordEntry.FlyinWordTooltip, wordEntry.FlyinWordTooltipText);
+    wordGroup.Follow(wordEntry, letterMixingAnimator.IsAnimating(), static_cast<int>(App::Settings::The().LetterLayout),
+                     tileSize);
+    for (int mode = 0; mode < Game::ScoreBoard::MODE_COUNT; ++mode)
+        modeButtons[mode]->Follow(scoreBoard.Buttons[mode], mode == static_cast<int>(scoreBoard.Mode));
+    roundEndedState.Follow(roundEndedWindow);
+    buttonHelpPopupClose.SetVisible(roundEndedWindow.HelpPopupShown);
 }
 
 } // namespace Quibblix::GameScreen

@@ -17,8 +17,12 @@
 #include "game/ScoreBoard.h"
 #include "game/WordEntry.h"
 #include "game/screen/GameServer.h"
+#include "game/screen/FlyingText.h"
 #include "game/screen/GameServices.h"
+#include "game/screen/WordGroup.h"
 #include "game/screen/LetterTile.h"
+#include "game/screen/RoundEndedState.h"
+#include "game/screen/ScoreBoardModeButton.h"
 #include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/Responses.h"
 #include "ui/EscHandlerWindow.h"
@@ -30,7 +34,7 @@
 #include <QDateTime>
 #include <QQmlPropertyMap>
 #include <QStringList>
-#include <QVariantList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -60,9 +64,10 @@ class GameController : public Ui::EscHandlerWindow,
     Q_OBJECT
     Q_PROPERTY(QObject* texts READ Texts CONSTANT)
     Q_PROPERTY(QList<QObject*> letterTiles READ LetterTiles NOTIFY letterTilesChanged)
-    Q_PROPERTY(int letterLayout READ LetterLayoutValue NOTIFY wordChanged)
-    // The side of a tile in pixels: as large as the view allows while every letter fits the area.
-    Q_PROPERTY(qreal tileSize READ TileSize NOTIFY wordChanged)
+    // Which letters and controls show, the letter layout and the side of a tile.
+    Q_PROPERTY(Quibblix::GameScreen::WordGroup* wordGroup READ WordGroupElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonMix READ ButtonMixElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonLayout READ ButtonLayoutElement CONSTANT)
 
     // The skin's text colour, opaque while typing and dimmed while the entered word stays on show.
     Q_PROPERTY(Quibblix::Ui::TextElement* currentWordText READ CurrentWordElement CONSTANT)
@@ -71,40 +76,28 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonEnter READ ButtonEnterElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* buttonEnterText READ ButtonEnterTextElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonBackspace READ ButtonBackspaceElement CONSTANT)
-    Q_PROPERTY(int backspaceMode READ BackspaceMode NOTIFY wordChanged)
-    Q_PROPERTY(bool centerControlsVisible READ CenterControlsVisible NOTIFY wordChanged)
-    Q_PROPERTY(bool letterFolderVisible READ LetterFolderVisible NOTIFY wordChanged)
-    Q_PROPERTY(bool mixing READ Mixing NOTIFY wordChanged)
 
     // Its colour is the bubble's.
     Q_PROPERTY(Quibblix::Ui::TextElement* wordTooltip READ WordTooltipElement CONSTANT)
 
-    Q_PROPERTY(QString flyingText READ FlyingText NOTIFY flyingChanged)
-    Q_PROPERTY(bool flyingVisible READ FlyingVisible NOTIFY flyingChanged)
-    // 0 where the word starts, 1 at the top of its flight.
-    Q_PROPERTY(qreal flyingRise READ FlyingRise NOTIFY flyingChanged)
-    Q_PROPERTY(qreal flyingOpacity READ FlyingOpacity NOTIFY flyingChanged)
+    Q_PROPERTY(Quibblix::GameScreen::FlyingText* flyingWord READ FlyingWordElement CONSTANT)
 
     Q_PROPERTY(Quibblix::Ui::TextElement* roundText READ RoundElement CONSTANT)
     // The round clock's element: its text, colour and visibility, set by the clock's rules.
     Q_PROPERTY(Quibblix::Ui::TextElement* clockText READ ClockElement CONSTANT)
 
     Q_PROPERTY(Quibblix::Ui::TextElement* scoreBoardText READ ScoreBoardElement CONSTANT)
-    Q_PROPERTY(int scoreBoardMode READ ScoreBoardMode NOTIFY scoreBoardChanged)
-    // One map per mode button: visible, opacity.
-    Q_PROPERTY(QVariantList scoreBoardModeButtons READ ScoreBoardModeButtons NOTIFY scoreBoardChanged)
+    // Button i switches the board to mode i.
+    Q_PROPERTY(QList<QObject*> scoreBoardModeButtons READ ScoreBoardModeButtons CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* foundWordsText READ FoundWordsElement CONSTANT)
 
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHint READ ButtonHintElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* textHintCount READ TextHintCountElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::Element* hintGlow READ HintGlowElement CONSTANT)
 
-    Q_PROPERTY(bool roundEndedVisible READ RoundEndedVisible NOTIFY roundEndedChanged)
-    Q_PROPERTY(int roundEndedMode READ RoundEndedMode NOTIFY roundEndedChanged)
+    Q_PROPERTY(Quibblix::GameScreen::RoundEndedState* roundEnded READ RoundEndedStateElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* roundEndedHeader READ RoundEndedHeaderElement CONSTANT)
-    // The message below the winner's picture, from its first line.
-    Q_PROPERTY(QString winnerText READ WinnerText NOTIFY roundEndedChanged)
-    // Its colour and visibility; its text is the view's through winnerText.
+    // Its colour and visibility; its text is the view's through roundEnded.winnerText.
     Q_PROPERTY(Quibblix::Ui::TextElement* winnerTextElement READ WinnerTextElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* winnerSymbol READ WinnerSymbolElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonContinue READ ButtonContinueElement CONSTANT)
@@ -114,9 +107,8 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(Quibblix::Ui::ImageElement* roundEndedImage READ RoundEndedImageElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ImageElement* partyEndedImage READ PartyEndedImageElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHelp READ ButtonHelpElement CONSTANT)
-    Q_PROPERTY(bool helpPopupVisible READ HelpPopupVisible NOTIFY roundEndedChanged)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHelpPopupClose READ ButtonHelpPopupCloseElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ImageElement* snail READ SnailElement CONSTANT)
-    Q_PROPERTY(qreal snailFraction READ SnailFraction NOTIFY roundEndedChanged)
 
     Q_PROPERTY(Quibblix::Ui::Element* leavePopupWindow READ LeavePopupWindowElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* leaveStarChangeText READ LeaveStarChangeElement CONSTANT)
@@ -169,11 +161,11 @@ public:
     void ButtonRoundEndedWindow_Continue();
     void ButtonRoundEndedWindow_Help();
     void ButtonLeavePartyPopupClose_Clicked();
+    void ButtonHelpPopupClose_Clicked();
+    void ButtonMix_Clicked();
+    void ButtonLayout_Clicked();
     // Handlers of the view.
-    Q_INVOKABLE void ButtonMix_Clicked();
-    Q_INVOKABLE void ButtonLayout_Clicked();
-    Q_INVOKABLE void ButtonScoreBoardMode_Clicked(int mode);
-    Q_INVOKABLE void ButtonHelpPopupClose_Clicked();
+    void ButtonScoreBoardMode_Clicked(int mode);
     // In a round under way the leave popup asks first; in the warm-up or after the party the screen leaves.
     Q_INVOKABLE void ButtonBack_Clicked();
     // The view's letter area in pixels, and the largest side a tile may have.
@@ -210,22 +202,16 @@ public:
     // Views' property readers.
     QObject* Texts() { return &texts; }
     QList<QObject*> LetterTiles() const;
-    int LetterLayoutValue() const;
-    qreal TileSize() const { return tileSize; }
+    GameScreen::WordGroup* WordGroupElement() { return &wordGroup; }
+    Ui::ButtonElement* ButtonMixElement() { return &buttonMix; }
+    Ui::ButtonElement* ButtonLayoutElement() { return &buttonLayout; }
     Ui::TextElement* CurrentWordElement() { return &wordEntry.CurrentWordText; }
     Ui::TextElement* MultiplierElement() { return &wordEntry.MultiplierText; }
     Ui::ButtonElement* ButtonEnterElement() { return &wordEntry.ButtonEnter; }
     Ui::TextElement* ButtonEnterTextElement() { return &wordEntry.ButtonEnterText; }
     Ui::ButtonElement* ButtonBackspaceElement() { return &wordEntry.ButtonBackspace; }
-    int BackspaceMode() const { return static_cast<int>(wordEntry.ButtonBackspaceMode()); }
-    bool CenterControlsVisible() const { return wordEntry.CenterControlsVisible; }
-    bool LetterFolderVisible() const { return wordEntry.LetterFolderVisible; }
-    bool Mixing() const { return letterMixingAnimator.IsAnimating(); }
     Ui::TextElement* WordTooltipElement() { return &wordEntry.WordTooltip; }
-    QString FlyingText() const { return wordEntry.FlyinWordTooltipText; }
-    bool FlyingVisible() const { return wordEntry.FlyinWordTooltip.Visible(); }
-    qreal FlyingRise() const;
-    qreal FlyingOpacity() const { return wordEntry.FlyinWordTooltip.Opacity(); }
+    GameScreen::FlyingText* FlyingWordElement() { return &flyingWord; }
     Ui::TextElement* RoundElement() { return &roundText; }
     QString RoundText() const { return roundText.Text(); }
     Ui::TextElement* ClockElement() { return &clock.ClockText; }
@@ -234,18 +220,15 @@ public:
     bool ClockVisible() const { return clock.ClockText.Visible(); }
     Ui::TextElement* ScoreBoardElement() { return &scoreBoard.ScoreBoardText; }
     QString ScoreBoardText() const { return scoreBoard.ScoreBoardText.Text(); }
-    int ScoreBoardMode() const { return static_cast<int>(scoreBoard.Mode); }
-    QVariantList ScoreBoardModeButtons() const;
+    QList<QObject*> ScoreBoardModeButtons() const;
     Ui::TextElement* FoundWordsElement() { return &foundWordsList.FoundWordsText; }
     QString FoundWordsText() const { return foundWordsList.FoundWordsText.Text(); }
     int HintCount() const { return hints.ButtonHint.HintCount(); }
     Ui::ButtonElement* ButtonHintElement() { return &hints.ButtonHint.Button; }
     Ui::TextElement* TextHintCountElement() { return &hints.ButtonHint.TextHintCount; }
     Ui::Element* HintGlowElement() { return &hints.ButtonHint.Glow; }
-    bool RoundEndedVisible() const { return roundEndedWindow.Active; }
-    int RoundEndedMode() const { return static_cast<int>(roundEndedWindow.WindowMode()); }
+    GameScreen::RoundEndedState* RoundEndedStateElement() { return &roundEndedState; }
     Ui::TextElement* RoundEndedHeaderElement() { return &roundEndedWindow.HeaderText; }
-    QString WinnerText() const;
     Ui::TextElement* WinnerTextElement() { return &roundEndedWindow.WinnerText; }
     Ui::TextElement* WinnerSymbolElement() { return &roundEndedWindow.WinnerSymbol; }
     Ui::ButtonElement* ButtonContinueElement() { return &roundEndedWindow.ButtonContinue; }
@@ -254,9 +237,8 @@ public:
     Ui::ImageElement* RoundEndedImageElement() { return &roundEndedWindow.RoundEndedImage; }
     Ui::ImageElement* PartyEndedImageElement() { return &roundEndedWindow.PartyEndedImage; }
     Ui::ButtonElement* ButtonHelpElement() { return &roundEndedWindow.ButtonHelp; }
-    bool HelpPopupVisible() const { return roundEndedWindow.HelpPopupShown; }
+    Ui::ButtonElement* ButtonHelpPopupCloseElement() { return &buttonHelpPopupClose; }
     Ui::ImageElement* SnailElement() { return &roundEndedWindow.SnailMover; }
-    qreal SnailFraction() const { return roundEndedWindow.SnailPathFraction; }
     Ui::Element* LeavePopupWindowElement() { return &leavePopup.Window; }
     Ui::TextElement* LeaveStarChangeElement() { return &leavePopup.StarChangeText; }
     Ui::ButtonElement* ButtonLeavePartyElement() { return &leavePopup.ButtonLeaveParty; }
@@ -265,10 +247,6 @@ public:
 
 Q_SIGNALS:
     void letterTilesChanged();
-    void wordChanged();
-    void flyingChanged();
-    void scoreBoardChanged();
-    void roundEndedChanged();
     // A word that the dictionary lacks, for the unknown-words list.
     void UnknownWordEntered(const QString& word);
 
@@ -303,8 +281,9 @@ protected:
     void CloseScreen();
     // Runs a handler of the view or the frame; an error is logged and the screen goes on.
     void Handle(const char* handler, const std::function<void()>& action);
-    // Tells the view what changed since the last time.
-    void PublishChanges();
+    // Takes the rules' state into the tiles and parts the view binds to, after every handler and
+    // frame; each of their properties signals only when it changed.
+    void SyncParts();
 
     Root::ProgramGlobal& root;
     Ui::FPSController* governor;
@@ -348,15 +327,19 @@ private:
     void SyncTiles();
 
     QQmlPropertyMap texts;
+    GameScreen::FlyingText flyingWord{QStringLiteral("FlyingWord")};
+    GameScreen::WordGroup wordGroup;
+    Ui::ButtonElement buttonMix{QStringLiteral("ButtonMix")};
+    Ui::ButtonElement buttonLayout{QStringLiteral("ButtonLayout")};
+    GameScreen::RoundEndedState roundEndedState{QStringLiteral("RoundEndedWindow")};
+    Ui::ButtonElement buttonHelpPopupClose{QStringLiteral("ButtonHelpPopupClose")};
+    std::array<std::unique_ptr<ScoreBoardModeButton>, Game::ScoreBoard::MODE_COUNT> modeButtons;
     std::vector<std::unique_ptr<LetterTile>> tiles;
     qreal letterAreaWidth = 320;
     qreal letterAreaHeight = 200;
     qreal maxTileSize = 64;
     qreal tileSize = 64;
     qreal scoreBoardWidth = 320;
-    // What the view last saw of each group of properties.
-    struct Published;
-    std::unique_ptr<Published> published;
 };
 
 } // namespace Quibblix::GameScreen

@@ -6,7 +6,7 @@ namespace Quibblix::GameScreen {
 void GameController::ButtonHint_Clicked()
 {
     Handle("ButtonHint_Clicked", [this] { hints.ButtonHint.Press(); });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::SetSessionHintCount(int count)

@@ -12,19 +12,19 @@ void GameController::ButtonBack_Clicked()
         else
             LeavePartyNowAndClose();
     });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::ButtonLeaveParty_Clicked()
 {
     Handle("ButtonLeaveParty_Clicked", [this] { leavePopup.ButtonLeaveParty_Clicked(); });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::ButtonLeavePartyPopupClose_Clicked()
 {
     Handle("ButtonLeavePartyPopupClose_Clicked", [this] { leavePopup.Close(); });
-    PublishChanges();
+    SyncParts();
 }
 
 } // namespace Quibblix::GameScreen

@@ -53,7 +53,7 @@ void GameController::SetLetterArea(qreal width, qreal height, qreal maxTile)
     letterAreaHeight = height;
     maxTileSize = maxTile;
     Handle("SetLetterArea", [this] { ArrangeLetters(Game::LetterLayout::Order::Kept); });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::ButtonMix_Clicked()
@@ -64,7 +64,7 @@ void GameController::ButtonMix_Clicked()
         sounds.Play(Game::GameplayAudio::LetterMixAudio);
         letterMixingAnimator.StartAnimation(wordEntry.LetterFolder);
     });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::ButtonLayout_Clicked()
@@ -79,12 +79,7 @@ void GameController::ButtonLayout_Clicked()
         root.PlayButtonAudio();
         ArrangeLetters(Game::LetterLayout::Order::Kept);
     });
-    PublishChanges();
-}
-
-int GameController::LetterLayoutValue() const
-{
-    return static_cast<int>(App::Settings::The().LetterLayout);
+    SyncParts();
 }
 
 } // namespace Quibblix::GameScreen

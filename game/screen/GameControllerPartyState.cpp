@@ -146,7 +146,7 @@ void GameController::Skin_OnSkinCurrentChanged()
         RefreshScoreBoard();
         RefreshFoundWordsText();
     }
-    PublishChanges();
+    SyncParts();
 }
 
 } // namespace Quibblix::GameScreen

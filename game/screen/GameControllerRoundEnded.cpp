@@ -10,13 +10,13 @@ void GameController::ButtonRoundEndedWindow_Continue()
 {
     Handle("ButtonRoundEndedWindow_Continue",
            [this] { roundEndedWindow.ButtonContinue_Clicked(continueButtonDecreaseWaitTimeSec); });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::ButtonRoundEndedWindow_Help()
 {
     Handle("ButtonRoundEndedWindow_Help", [this] { roundEndedWindow.ButtonHelp_Clicked(); });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::ButtonHelpPopupClose_Clicked()
@@ -25,18 +25,7 @@ void GameController::ButtonHelpPopupClose_Clicked()
         roundEndedWindow.CloseHelpPopup();
         root.PlayButtonAudio();
     });
-    PublishChanges();
-}
-
-QString GameController::WinnerText() const
-{
-    // The texts open with blank lines for a layout that has the winner's picture above them; the
-    // view places its parts itself.
-    QString text = roundEndedWindow.WinnerText.Text();
-    qsizetype blank = 0;
-    while (blank < text.size() && text.at(blank) == u'\n')
-        ++blank;
-    return text.mid(blank);
+    SyncParts();
 }
 
 QString GameController::SnailSymbol()

@@ -25,14 +25,14 @@ void GameController::ButtonScoreBoardMode_Clicked(int mode)
         root.PlayButtonAudio();
         RefreshScoreBoard(static_cast<Game::ScoreBoard::Modes>(mode));
     });
-    PublishChanges();
+    SyncParts();
 }
 
-QVariantList GameController::ScoreBoardModeButtons() const
+QList<QObject*> GameController::ScoreBoardModeButtons() const
 {
-    QVariantList buttons;
-    for (const Game::ScoreBoard::ModeButton& button : scoreBoard.Buttons)
-        buttons.append(QVariantMap{{u"visible"_s, button.Visible}, {u"opacity"_s, button.Alpha}});
+    QList<QObject*> buttons;
+    for (const auto& button : modeButtons)
+        buttons.append(button.get());
     return buttons;
 }
 
@@ -48,7 +48,7 @@ void GameController::SetScoreBoardBox(qreal width, const QFont& font)
         scoreBoard.ReInit(static_cast<float>(width));
         RefreshScoreBoard();
     });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::ApplySkinColors()

@@ -17,7 +17,7 @@ void GameController::PollParty()
     SchedulePoll();
     server.PollParty(party.get(), [this](const PartyAnswer* answer) {
         Handle("PollParty", [&] { ApplyPartyAnswer(answer, true); });
-        PublishChanges();
+        SyncParts();
     });
 }
 
@@ -54,7 +54,7 @@ void GameController::AddFoundWord()
             myFoundWords.append(answer->WordWasFoundInFoundWordGroupAchievement ? word.toLower() : word);
             RefreshPartyUIFrom(answer->Party);
         });
-        PublishChanges();
+        SyncParts();
     });
 }
 
@@ -70,7 +70,7 @@ void GameController::ButtonRoundEndedWindow_ButtonContinue_Clicked()
             party->RoundIndex() != 0 ? Game::ScoreBoard::Modes::PartyScore : Game::ScoreBoard::Modes::RoundScore;
     server.PressedContinue([this](const PartyAnswer* answer) {
         Handle("PressedContinue", [&] { ApplyPartyAnswer(answer, false); });
-        PublishChanges();
+        SyncParts();
     });
 }
 

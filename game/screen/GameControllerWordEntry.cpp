@@ -7,19 +7,19 @@ namespace Quibblix::GameScreen {
 void GameController::ButtonEnter_Clicked()
 {
     Handle("ButtonEnter_Clicked", [this] { wordEntry.ButtonEnter_Clicked(Loop().Current().UnscaledTime); });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::ButtonBackspace_Clicked()
 {
     Handle("ButtonBackspace_Clicked", [this] { wordEntry.ButtonBackspace_Clicked(); });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::ButtonBackspace_LongClicked()
 {
     Handle("ButtonBackspace_LongClicked", [this] { wordEntry.ButtonBackspace_LongClicked(); });
-    PublishChanges();
+    SyncParts();
 }
 
 void GameController::EnterWithoutWord()
@@ -31,12 +31,6 @@ void GameController::EnterWithoutWord()
 void GameController::AddUnknownWord(const QString& word)
 {
     Q_EMIT UnknownWordEntered(word);
-}
-
-qreal GameController::FlyingRise() const
-{
-    const float top = wordEntry.FlyinWordTooltip.FlyDelta.y();
-    return top > 0.0f ? wordEntry.FlyinWordTooltip.Position().y() / top : 0.0;
 }
 
 } // namespace Quibblix::GameScreen

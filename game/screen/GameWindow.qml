@@ -92,11 +92,12 @@ Item {
                 Repeater {
                     model: view.game.scoreBoardModeButtons
                     Rectangle {
+                        objectName: "ButtonScoreBoardMode" + index
                         visible: modelData.visible
                         width: 30 * view.u
                         height: 22 * view.u
                         radius: height / 2
-                        color: index === view.game.scoreBoardMode ? Skins.role.PanelTextLightColor : Skins.role.PanelTextDarkColor
+                        color: modelData.selected ? Skins.role.PanelTextLightColor : Skins.role.PanelTextDarkColor
                         opacity: modelData.opacity
                         Text {
                             anchors.centerIn: parent
@@ -105,7 +106,7 @@ Item {
                             font.pixelSize: 14 * view.u
                             font.bold: true
                         }
-                        MouseArea { anchors.fill: parent; anchors.margins: -6 * view.u; onClicked: view.game.ButtonScoreBoardMode_Clicked(index) }
+                        MouseArea { anchors.fill: parent; anchors.margins: -6 * view.u; onClicked: modelData.Click() }
                     }
                 }
             }
@@ -149,7 +150,7 @@ Item {
                     font.pixelSize: 17 * view.u
                 }
                 Text {
-                    visible: view.game.foundWordsText.text === "" && view.game.centerControlsVisible
+                    visible: view.game.foundWordsText.text === "" && view.game.wordGroup.centerControlsVisible
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: view.t.NoWordsYet.text
@@ -176,7 +177,7 @@ Item {
             id: wordRow
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 60 * view.u
-            visible: view.game.centerControlsVisible
+            visible: view.game.wordGroup.centerControlsVisible
 
             GameButton {
                 id: backspace
@@ -184,7 +185,7 @@ Item {
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 u: view.u
                 visible: view.game.buttonBackspace.visible
-                text: view.game.backspaceMode === 0 ? "\u232B" : "\u270E"
+                text: view.game.wordGroup.backspaceMode === 0 ? "\u232B" : "\u270E"
                 onClicked: view.game.buttonBackspace.Click()
                 onLongClicked: view.game.buttonBackspace.LongClick()
             }
@@ -249,15 +250,15 @@ Item {
         // At the size of the word it copies: the same font, fitted to the same width.
         Text {
             objectName: "FlyingWord"
-            visible: view.game.flyingVisible
+            visible: view.game.flyingWord.visible
             x: wordRow.x + currentWord.x
             width: currentWord.width
             horizontalAlignment: Text.AlignHCenter
             fontSizeMode: currentWord.fontSizeMode
             minimumPixelSize: currentWord.minimumPixelSize
-            y: wordRow.y + (wordRow.height - height) / 2 - view.game.flyingRise * (view.landscape ? 120 : 180) * view.u
-            opacity: view.game.flyingOpacity
-            text: view.game.flyingText
+            y: wordRow.y + (wordRow.height - height) / 2 - view.game.flyingWord.rise * (view.landscape ? 120 : 180) * view.u
+            opacity: view.game.flyingWord.opacity
+            text: view.game.flyingWord.text
             color: Skins.role.PrimaryColor
             font: currentWord.font
             z: 3
@@ -267,7 +268,7 @@ Item {
             id: letterArea
             objectName: "LetterFolder"
             anchors { left: parent.left; right: parent.right; top: wordRow.bottom; bottom: controls.top; topMargin: 10 * view.u; bottomMargin: 10 * view.u }
-            visible: view.game.letterFolderVisible
+            visible: view.game.wordGroup.letterFolderVisible
             onWidthChanged: report()
             onHeightChanged: report()
             Component.onCompleted: report()
@@ -276,8 +277,8 @@ Item {
                 model: view.game.letterTiles
                 LetterTileView {
                     model: modelData
-                    size: view.game.tileSize
-                    sliding: !view.game.mixing
+                    size: view.game.wordGroup.tileSize
+                    sliding: !view.game.wordGroup.mixing
                 }
             }
         }
@@ -286,12 +287,12 @@ Item {
             id: controls
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             spacing: 12 * view.u
-            visible: view.game.centerControlsVisible
+            visible: view.game.wordGroup.centerControlsVisible
             GameButton {
                 objectName: "ButtonMix"
                 u: view.u
                 text: view.t.ButtonMix.text
-                onClicked: view.game.ButtonMix_Clicked()
+                onClicked: view.game.buttonMix.Click()
             }
             GameButton {
                 id: hintButton
@@ -321,8 +322,8 @@ Item {
             GameButton {
                 objectName: "ButtonLayout"
                 u: view.u
-                text: [view.t.LayoutRandom.text, view.t.LayoutGrid.text, view.t.LayoutLine.text][view.game.letterLayout]
-                onClicked: view.game.ButtonLayout_Clicked()
+                text: [view.t.LayoutRandom.text, view.t.LayoutGrid.text, view.t.LayoutLine.text][view.game.wordGroup.letterLayout]
+                onClicked: view.game.buttonLayout.Click()
             }
         }
 

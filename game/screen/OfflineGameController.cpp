@@ -22,7 +22,7 @@ void OfflineGameController::Show(EscHandlerWindow* caller)
         offlineServer.Open(Root::Session::UserName(), UtcNow());
         SchedulePoll();
     });
-    PublishChanges();
+    SyncParts();
 }
 
 void OfflineGameController::UpdateScreen(const Ui::Frame& frame)

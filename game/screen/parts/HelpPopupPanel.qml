@@ -9,14 +9,14 @@ Item {
     property QtObject game: null
     property real u: 1
     readonly property var t: game.texts
-    visible: game.helpPopupVisible
+    visible: game.roundEnded.helpPopupVisible
     objectName: "HelpPopupWindow"
 
     Rectangle {
         anchors.fill: parent
         color: Skins.role.BackgroundColor
         opacity: 0.7
-        MouseArea { anchors.fill: parent; onClicked: popup.game.ButtonHelpPopupClose_Clicked() }
+        MouseArea { anchors.fill: parent; onClicked: popup.game.buttonHelpPopupClose.Click() }
     }
     Panel {
         anchors.centerIn: parent
@@ -47,7 +47,7 @@ Item {
                 u: popup.u
                 primary: true
                 text: popup.t.ButtonHelpPopupClose.text
-                onClicked: popup.game.ButtonHelpPopupClose_Clicked()
+                onClicked: popup.game.buttonHelpPopupClose.Click()
             }
         }
     }

@@ -10,7 +10,7 @@ Panel {
     id: panel
     property QtObject game: null
     property real u: 1
-    visible: game.roundEndedVisible
+    visible: game.roundEnded.visible
     objectName: "RoundEndedWindow"
     implicitHeight: column.implicitHeight + 2 * padding
 
@@ -52,7 +52,7 @@ Panel {
             width: parent.width
             wrap: true
             horizontalAlignment: Qt.AlignHCenter
-            text: panel.game.winnerText
+            text: panel.game.roundEnded.winnerText
             color: panel.game.winnerTextElement.color
             font.family: Fonts.interfaceFamily
             font.pixelSize: 19 * panel.u
@@ -100,7 +100,7 @@ Panel {
             visible: panel.game.snail.visible
             RichText {
                 objectName: "SnailMover"
-                x: (parent.width - width) * panel.game.snailFraction
+                x: (parent.width - width) * panel.game.roundEnded.snailFraction
                 width: 30 * panel.u
                 opacity: panel.game.snail.opacity
                 text: panel.game.snailSymbol

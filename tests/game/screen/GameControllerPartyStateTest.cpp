@@ -117,15 +117,15 @@ TEST_F(GameControllerPartyStateTest, TheEndOfARoundAndOfThePartyShowTheRoundEnde
 {
     Open(Record(States::RoundPlaying, 1));
     Apply(Record(States::RoundEnded, 1, 20));
-    EXPECT_TRUE(screen.RoundEndedVisible());
-    EXPECT_EQ(screen.RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::RoundEnded));
-    EXPECT_FALSE(screen.LetterFolderVisible());
+    EXPECT_TRUE(screen.RoundEndedWindow().Active);
+    EXPECT_EQ(screen.RoundEndedWindow().WindowMode(), Game::RoundEndedWindow::WindowModes::RoundEnded);
+    EXPECT_FALSE(screen.WordEntry().LetterFolderVisible);
     EXPECT_FALSE(screen.Clock().IsOn());
-    EXPECT_EQ(screen.ScoreBoardMode(), int(ScoreBoard::Modes::RoundScore));
+    EXPECT_EQ(screen.ScoreBoard().Mode, ScoreBoard::Modes::RoundScore);
 
     Apply(Record(States::PartyEnded, 3, 20));
-    EXPECT_EQ(screen.RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::PartyEnded));
-    EXPECT_EQ(screen.ScoreBoardMode(), int(ScoreBoard::Modes::DeltaStarCount));
+    EXPECT_EQ(screen.RoundEndedWindow().WindowMode(), Game::RoundEndedWindow::WindowModes::PartyEnded);
+    EXPECT_EQ(screen.ScoreBoard().Mode, ScoreBoard::Modes::DeltaStarCount);
     EXPECT_EQ(screen.RoundText(), I18n::Trans::Get(I18n::Trans::Game::HeaderPartyEnded));
 }
 
@@ -264,20 +264,21 @@ TEST_F(GameControllerPartyStateTest, ContinueAsksTheServerAndAppliesItsAnswer)
     ScriptedGameServer::PartyAnswer next{{}, std::make_shared<Party>(Record(States::RoundPlaying, 2))};
     server.AnswerContinue(&next);
     EXPECT_EQ(screen.GetParty()->RoundIndex(), 2);
-    EXPECT_TRUE(screen.LetterFolderVisible());
+    EXPECT_TRUE(screen.WordEntry().LetterFolderVisible);
 }
 
 TEST_F(GameControllerPartyStateTest, TheRoundEndedWindowAndTheModeButtonsAsTheirRulesSet)
 {
     Open(Record(States::PartyEnded, 3, 20));
-    const QVariantList buttons = screen.ScoreBoardModeButtons();
+    const QList<QObject*> buttons = screen.ScoreBoardModeButtons();
     ASSERT_EQ(buttons.size(), ScoreBoard::MODE_COUNT);
     const double alpha = screen.ScoreBoard().Colors.Background.alphaF();
     for (int mode = 0; mode < ScoreBoard::MODE_COUNT; ++mode) {
-        const QVariantMap button = buttons.at(mode).toMap();
-        EXPECT_TRUE(button.value(u"visible"_s).toBool()) << mode;
-        EXPECT_NEAR(button.value(u"opacity"_s).toDouble(), mode == int(ScoreBoard::Modes::DeltaStarCount) ? alpha : alpha / 2,
-                    1e-6)
+        const auto* button = qobject_cast<GameScreen::ScoreBoardModeButton*>(buttons.at(mode));
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(button->Visible()) << mode;
+        EXPECT_EQ(button->Selected(), mode == int(ScoreBoard::Modes::DeltaStarCount)) << mode;
+        EXPECT_NEAR(button->Opacity(), mode == int(ScoreBoard::Modes::DeltaStarCount) ? alpha : alpha / 2, 1e-6)
             << "the chosen mode's button is opaque, the others half " << mode;
     }
     EXPECT_EQ(screen.SnailSymbol(), QString(QChar(Common::UserSymbolInfo::SNAIL_CHAR)));
@@ -287,10 +288,10 @@ TEST_F(GameControllerPartyStateTest, TheRoundEndedWindowAndTheModeButtonsAsTheir
     Run(2.1);
     ASSERT_TRUE(screen.RoundEndedWindow().ButtonContinue.Interactable());
     screen.ButtonRoundEndedWindow_Continue();
-    ASSERT_EQ(screen.RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::Waiting));
+    ASSERT_EQ(screen.RoundEndedWindow().WindowMode(), Game::RoundEndedWindow::WindowModes::Waiting);
     ASSERT_TRUE(screen.RoundEndedWindow().WinnerText.Text().startsWith(u'\n'));
-    EXPECT_FALSE(screen.WinnerText().startsWith(u'\n'));
-    EXPECT_TRUE(screen.RoundEndedWindow().WinnerText.Text().endsWith(screen.WinnerText()));
+    EXPECT_FALSE(screen.RoundEndedStateElement()->WinnerText().startsWith(u'\n'));
+    EXPECT_TRUE(screen.RoundEndedWindow().WinnerText.Text().endsWith(screen.RoundEndedStateElement()->WinnerText()));
 }
 
 TEST_F(GameControllerPartyStateTest, TheContinueBarShowsWhileItHasAnyFillAndStaysWhenFull)

@@ -90,10 +90,10 @@ TEST_F(GameScreenViewTest, APracticeRoundPlayedByKeyboard)
     EXPECT_EQ(VisibleTiles().size(), 4) << "pressed letters are hidden";
     Enter();
     EXPECT_EQ(RoundScore(), 16) << "a word scores its length squared";
-    EXPECT_TRUE(game->FlyingVisible());
+    EXPECT_TRUE(game->FlyingWordElement()->Visible());
     EXPECT_EQ(VisibleTiles().size(), 8);
     Frames(2.1);
-    EXPECT_FALSE(game->FlyingVisible());
+    EXPECT_FALSE(game->FlyingWordElement()->Visible());
     EXPECT_TRUE(game->FoundWordsText().contains(u"STAR"_s)) << "the word joins the list once it has flown";
     EXPECT_EQ(Item(u"FoundWordsText"_s)->property("text").toString(), game->FoundWordsText()) << "the view draws the list's element";
 
@@ -168,7 +168,7 @@ TEST_F(GameScreenViewTest, TheWordRowAndTheTilesDrawTheControllersChoices)
     EXPECT_FALSE(game->WordEntry().MultiplierText.Text().isEmpty());
 
     Enter();
-    ASSERT_TRUE(game->FlyingVisible());
+    ASSERT_TRUE(game->FlyingWordElement()->Visible());
     EXPECT_EQ(Item(u"FlyingWord"_s)->property("font").value<QFont>().pixelSize(),
               word->property("font").value<QFont>().pixelSize())
         << "the word flies at its own size";
@@ -241,11 +241,11 @@ TEST_F(GameScreenViewTest, MixSlidesTheLettersToEachOthersPlacesAndAsksForFrames
     };
     const std::vector<std::pair<int, int>> before = places();
     Click(u"ButtonMix"_s);
-    EXPECT_TRUE(game->Mixing());
+    EXPECT_TRUE(game->WordGroupElement()->Mixing());
     EXPECT_TRUE(scene->FPSController().HasVoteForMaxFPS(&game->LetterMixingAnimator()) ||
                 scene->FPSController().CurrentFPS() > 0);
     Frames(2.5);
-    EXPECT_FALSE(game->Mixing());
+    EXPECT_FALSE(game->WordGroupElement()->Mixing());
     const std::vector<std::pair<int, int>> after = places();
     EXPECT_EQ(std::multiset(before.begin(), before.end()), std::multiset(after.begin(), after.end()));
     EXPECT_NE(before, after);
@@ -332,12 +332,12 @@ TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDeal
     EXPECT_TRUE(flashed) << "the last seconds are marked";
     Frames(9.1);
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundEnded) << "the round ends within four frames";
-    EXPECT_TRUE(game->RoundEndedVisible());
-    EXPECT_EQ(game->RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::OfflinePractice));
-    EXPECT_FALSE(game->LetterFolderVisible());
+    EXPECT_TRUE(game->RoundEndedStateElement()->Visible());
+    EXPECT_EQ(game->RoundEndedStateElement()->Mode(), int(Game::RoundEndedWindow::WindowModes::OfflinePractice));
+    EXPECT_FALSE(game->WordGroupElement()->LetterFolderVisible());
     const int efficiency = int(game->RoundEndedWindow().GetUserScoreEfficiency(game->GetParty()));
     EXPECT_GT(efficiency, 0);
-    EXPECT_TRUE(game->WinnerText().contains(QString::number(efficiency))) << game->WinnerText().toStdString();
+    EXPECT_TRUE(game->RoundEndedStateElement()->WinnerText().contains(QString::number(efficiency))) << game->RoundEndedStateElement()->WinnerText().toStdString();
     EXPECT_TRUE(game->FoundWordsText().contains(u"TRAINERS"_s)) << "a lone player sees the words missed";
     Frames(2.5);
     EXPECT_TRUE(game->RoundEndedWindow().ButtonContinue.Interactable());
@@ -345,7 +345,7 @@ TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDeal
 
     Click(u"ButtonContinue"_s);
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundPlaying);
-    EXPECT_FALSE(game->RoundEndedVisible());
+    EXPECT_FALSE(game->RoundEndedStateElement()->Visible());
     EXPECT_EQ(RoundScore(), 0);
     EXPECT_EQ(game->HintCount(), 3);
     EXPECT_EQ(game->ClockText(), u"1:30"_s);
@@ -364,18 +364,32 @@ TEST_F(GameScreenViewTest, AfterThePartyTheWinnersPictureAndTheHelpOnStarsAreSho
     party.SetState(Party::States::PartyEnded);
     game->RefreshUIBecauseNewPartyState(party, *game->GetUser(), QString());
     Frame();
-    ASSERT_EQ(game->RoundEndedMode(), int(Game::RoundEndedWindow::WindowModes::PartyEnded));
+    ASSERT_EQ(game->RoundEndedStateElement()->Mode(), int(Game::RoundEndedWindow::WindowModes::PartyEnded));
     EXPECT_NE(Item(u"PartyEndedImage"_s), nullptr);
     Frames(2.1);
     Click(u"ButtonHelp"_s);
-    EXPECT_TRUE(game->HelpPopupVisible());
+    EXPECT_TRUE(game->RoundEndedStateElement()->HelpPopupVisible());
     EXPECT_NE(Item(u"HelpPopupWindow"_s), nullptr);
     Screenshot(u"party-ended-help"_s);
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(game->HelpPopupVisible()) << "Escape closes only the popup";
+    EXPECT_FALSE(game->RoundEndedStateElement()->HelpPopupVisible()) << "Escape closes only the popup";
     EXPECT_TRUE(game->Visible());
-    EXPECT_TRUE(game->RoundEndedVisible());
+    EXPECT_TRUE(game->RoundEndedStateElement()->Visible());
     Screenshot(u"party-ended"_s);
+
+    Click(u"ButtonHelp"_s);
+    ASSERT_TRUE(game->RoundEndedStateElement()->HelpPopupVisible());
+    Click(u"ButtonHelpPopupClose"_s);
+    EXPECT_FALSE(game->RoundEndedStateElement()->HelpPopupVisible()) << "its button closes it too";
+
+    const auto modeButton = [this](Game::ScoreBoard::Modes mode) {
+        return qobject_cast<GameScreen::ScoreBoardModeButton*>(game->ScoreBoardModeButtons().at(int(mode)));
+    };
+    ASSERT_TRUE(modeButton(Game::ScoreBoard::Modes::DeltaStarCount)->Selected());
+    Click(u"ButtonScoreBoardMode0"_s);
+    EXPECT_EQ(game->ScoreBoard().Mode, Game::ScoreBoard::Modes::RoundScore) << "the view's mode button switches the board";
+    EXPECT_TRUE(modeButton(Game::ScoreBoard::Modes::RoundScore)->Selected());
+    EXPECT_FALSE(modeButton(Game::ScoreBoard::Modes::DeltaStarCount)->Selected());
 }
 
 TEST_F(GameScreenViewTest, EnterHeldAcrossTheRoundsEndLeavesTheRoundEndedWindowOnShow)
@@ -390,11 +404,11 @@ TEST_F(GameScreenViewTest, EnterHeldAcrossTheRoundsEndLeavesTheRoundEndedWindowO
     QTest::keyPress(window, Qt::Key_Return);
     for (int frame = 0; frame < 5 * 60; ++frame)
         repeatEnter();
-    EXPECT_TRUE(game->RoundEndedVisible()) << "the repeats of the held key press nothing";
+    EXPECT_TRUE(game->RoundEndedStateElement()->Visible()) << "the repeats of the held key press nothing";
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundEnded);
     QTest::keyRelease(window, Qt::Key_Return);
     Enter();
-    EXPECT_FALSE(game->RoundEndedVisible()) << "a fresh press continues";
+    EXPECT_FALSE(game->RoundEndedStateElement()->Visible()) << "a fresh press continues";
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundPlaying);
 }
 
