@@ -1,15 +1,13 @@
 #include "lobby/LoginWindowTexts.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace Quibblix::Lobby {
 
-const std::vector<PlacedText>& LoginWindowTexts()
+const std::vector<I18n::PlacedText>& LoginWindowTexts()
 {
     // Magyar, English, Deutsch, Espanol.
-    static const std::vector<PlacedText> texts = {
+    static const std::vector<I18n::PlacedText> texts = {
         {u"HeaderText"_s, {u"{0}"_s, u"{0}"_s, u"{0}"_s, u"{0}"_s}},
         {u"TextVersion"_s, {u"ver: {0}"_s, u"ver: {0}"_s, u"ver: {0}"_s, u"ver: {0}"_s}},
         {u"ServerInfoText"_s,
@@ -56,11 +54,6 @@ const std::vector<PlacedText>& LoginWindowTexts()
     return texts;
 }
 
-QStringList LoginWindowTranslations(const QString& name)
-{
-    const auto& texts = LoginWindowTexts();
-    const auto found = std::find_if(texts.begin(), texts.end(), [&](const PlacedText& text) { return text.Name == name; });
-    return found == texts.end() ? QStringList() : found->Translations;
-}
+QStringList LoginWindowTranslations(const QString& name) { return I18n::TranslationsOf(LoginWindowTexts(), name); }
 
 } // namespace Quibblix::Lobby

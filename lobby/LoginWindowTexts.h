@@ -1,18 +1,11 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <vector>
+#include "i18n/PlacedTexts.h"
 
 namespace Quibblix::Lobby {
 
-// The texts placed on the login window, each with its translations in the order of Languages.
-struct PlacedText {
-    QString Name;
-    QStringList Translations;
-};
-
-const std::vector<PlacedText>& LoginWindowTexts();
+// The texts placed on the login window.
+const std::vector<I18n::PlacedText>& LoginWindowTexts();
 // The translations of one of them by name; empty for an unknown name.
 QStringList LoginWindowTranslations(const QString& name);
 

@@ -42,8 +42,6 @@ WindowHost::WindowHost(FrameLoop& loop, FPSController* governor, ViewEngine view
     if (governor) {
         connect(window.get(), &QQuickWindow::frameSwapped, governor, &FPSController::FrameDrawn);
         EngineObjects::Provide(*engine, *governor);
-        // The game screen's views still name the governor so; the other views take it from their engine.
-        engine->rootContext()->setContextProperty(u"frameRateGovernor"_s, governor);
     }
     loop.WatchKeysOf(window.get());
     window->installEventFilter(this);

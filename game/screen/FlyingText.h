@@ -3,6 +3,7 @@
 #include "ui/elements/Element.h"
 
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace Quibblix::Game {
 class FlyUpAndFade;
@@ -14,6 +15,8 @@ namespace Quibblix::GameScreen {
 // it every frame; Follow takes their state, and each property signals only when it changed.
 class FlyingText : public Quibblix::Ui::Element {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the game screen")
     Q_PROPERTY(QString text READ Text NOTIFY textChanged)
     // 0 where the word starts, 1 at the top of its flight.
     Q_PROPERTY(qreal rise READ Rise NOTIFY riseChanged)

@@ -6,6 +6,7 @@
 #include "common/Error.h"
 #include "common/Log.h"
 #include "game/screen/GameWindowTexts.h"
+#include "i18n/Trans.h"
 #include "i18n/TranslatedText.h"
 #include "platform/ScreenAwake.h"
 #include "platform/UtcClock.h"
@@ -42,7 +43,6 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
       leavePopup(sounds, sounds, [this] { LeavePartyNowAndClose(); }),
       letterMixingAnimator(&frameRateVotes)
 {
-    BuildTexts();
     hints.ButtonHint.onClick = [this](int) { hints.ButtonHint_Clicked(); };
     wordEntry.FlyinWordTooltip.OnFinished = [this] { foundWordsList.ShowMyFoundWords(myFoundWords); };
     scoreBoard.ReInit(static_cast<float>(scoreBoardWidth));
@@ -64,11 +64,18 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
                 [this, mode] { ButtonScoreBoardMode_Clicked(mode); });
     }
     connect(&buttonHelpPopupClose, &Ui::ButtonElement::clicked, this, &GameController::ButtonHelpPopupClose_Clicked);
+    PlaceTexts();
     connect(&hints.ButtonHint.Button, &Ui::ButtonElement::clicked, this, &GameController::ButtonHint_Clicked);
     connect(&root, &Root::ProgramGlobal::CurrentDictionaryStateChanged, this,
             [this] { currentDictionary.SetDictionary(this->root.CurrentAnagramDictionary()); });
     connect(&Ui::Skins::Skin::Events(), &Ui::Skins::SkinEvents::OnSkinCurrentChanged, this,
-            [this] { Handle("Skin_OnSkinCurrentChanged", [this] { Skin_OnSkinCurrentChanged(); }); });
+            [this] {
+                Handle("Skin_OnSkinCurrentChanged", [this] { Skin_OnSkinCurrentChanged(); });
+                SyncParts();
+            });
+    // A party in another language than the menus switches the language after the screen opened.
+    connect(&Root::ProgramGlobal::LanguageEvents(), &Root::LanguageChangeEvents::AfterLanguageChanged, this,
+            [this] { I18n::Trans::RefreshTranslatedTextsUnder(this); });
     ApplySkinColors();
     SyncParts();
 }
@@ -78,13 +85,40 @@ GameController::~GameController()
     frameRateVotes.RemoveVotesOf(this);
 }
 
-void GameController::BuildTexts()
+void GameController::PlaceTexts()
 {
-    for (const PlacedText& placed : GameWindowTexts()) {
-        auto* label = new I18n::TranslatedText(placed.Translations, this);
-        label->setObjectName(placed.Name);
-        texts.insert(placed.Name, QVariant::fromValue<QObject*>(label));
+    const std::pair<I18n::TranslatedText*, QString> texts[] = {
+        {&noWordsYet, u"NoWordsYet"_s},
+        {&leavePartyHeader, u"LeavePartyHeader"_s},
+        {&leavePartyDescription, u"LeavePartyDescription"_s},
+        {&helpPopupHeader, u"HelpPopupHeader"_s},
+        {&helpPopupText, u"HelpPopupText"_s},
+    };
+    for (const auto& [text, name] : texts) {
+        text->setObjectName(name);
+        text->setParent(this);
+        text->SetTranslationList(GameWindowTranslations(name));
     }
+    const std::pair<Ui::ButtonElement*, QString> buttons[] = {
+        {&buttonMix, u"ButtonMix"_s},
+        {&hints.ButtonHint.Button, u"ButtonHint"_s},
+        {&leavePopup.ButtonLeaveParty, u"ButtonLeaveParty"_s},
+        {&leavePopup.ButtonStay, u"ButtonStay"_s},
+        {&buttonHelpPopupClose, u"ButtonHelpPopupClose"_s},
+    };
+    for (const auto& [button, name] : buttons)
+        button->Label()->SetTranslationList(GameWindowTranslations(name));
+    // The rules' buttons join the screen's tree, so that a language change reaches their labels.
+    for (QObject* element : {static_cast<QObject*>(&wordEntry.ButtonEnter), static_cast<QObject*>(&wordEntry.ButtonBackspace),
+                             static_cast<QObject*>(&hints.ButtonHint.Button), static_cast<QObject*>(&leavePopup.ButtonLeaveParty),
+                             static_cast<QObject*>(&leavePopup.ButtonStay), static_cast<QObject*>(&roundEndedWindow.ButtonContinue),
+                             static_cast<QObject*>(&buttonMix), static_cast<QObject*>(&buttonLayout),
+                             static_cast<QObject*>(&buttonHelpPopupClose)})
+        element->setParent(this);
+    const QString modeSymbols[] = {u"\u2211"_s, u"\u2605"_s, u"\u00B1"_s};
+    static_assert(std::size(modeSymbols) == Game::ScoreBoard::MODE_COUNT);
+    for (int mode = 0; mode < Game::ScoreBoard::MODE_COUNT; ++mode)
+        modeButtons[mode]->Label()->SetText(modeSymbols[mode]);
 }
 
 void GameController::Show(EscHandlerWindow* caller, const Common::Responses::PollPartyResponse& response,
@@ -203,13 +237,19 @@ void GameController::Handle(const char* handler, const std::function<void()>& ac
     }
 }
 
-QList<QObject*> GameController::LetterTiles() const
+QQmlListProperty<LetterTile> GameController::LetterTileList()
 {
-    QList<QObject*> list;
-    list.reserve(static_cast<qsizetype>(tiles.size()));
-    for (const auto& tile : tiles)
-        list.append(tile.get());
-    return list;
+    return {this, &tiles, [](QQmlListProperty<LetterTile>* list) {
+                return static_cast<qsizetype>(static_cast<decltype(tiles)*>(list->data)->size()); },
+            [](QQmlListProperty<LetterTile>* list, qsizetype index) {
+                return static_cast<decltype(tiles)*>(list->data)->at(static_cast<size_t>(index)).get(); }};
+}
+
+QQmlListProperty<ScoreBoardModeButton> GameController::ModeButtonList()
+{
+    return {this, &modeButtons, [](QQmlListProperty<ScoreBoardModeButton>*) { return qsizetype{Game::ScoreBoard::MODE_COUNT}; },
+            [](QQmlListProperty<ScoreBoardModeButton>* list, qsizetype index) {
+                return static_cast<decltype(modeButtons)*>(list->data)->at(static_cast<size_t>(index)).get(); }};
 }
 
 void GameController::SyncTiles()
@@ -227,7 +267,7 @@ void GameController::SyncTiles()
     for (size_t i = 0; i < tiles.size(); ++i) {
         const bool inPlay = i < static_cast<size_t>(folder.Count());
         Game::ButtonLetter* letter = inPlay ? &folder.At(static_cast<int>(i)) : tiles[i]->Letter();
-        tiles[i]->Follow(letter, inPlay && wordEntry.LetterFolderVisible);
+        tiles[i]->Follow(letter, inPlay && wordEntry.LetterFolderVisible, Ui::Skins::Skin::Current());
     }
     if (grown)
         Q_EMIT letterTilesChanged();
@@ -237,12 +277,42 @@ void GameController::SyncParts()
 {
     SyncTiles();
     flyingWord.Follow(wordEntry.FlyinWordTooltip, wordEntry.FlyinWordTooltipText);
-    wordGroup.Follow(wordEntry, letterMixingAnimator.IsAnimating(), static_cast<int>(App::Settings::The().LetterLayout),
-                     tileSize);
+    wordGroup.Follow(wordEntry, letterMixingAnimator.IsAnimating(), tileSize);
+    SyncCaptions();
     for (int mode = 0; mode < Game::ScoreBoard::MODE_COUNT; ++mode)
         modeButtons[mode]->Follow(scoreBoard.Buttons[mode], mode == static_cast<int>(scoreBoard.Mode));
     roundEndedState.Follow(roundEndedWindow);
     buttonHelpPopupClose.SetVisible(roundEndedWindow.HelpPopupShown);
+}
+
+namespace {
+
+// A label shows its translations, or a text the code gives it, which a language change keeps.
+void ShowTranslated(I18n::TranslatedText& label, const QStringList& translations) { label.SetTranslationList(translations); }
+
+void ShowCodeText(I18n::TranslatedText& label, const QString& text)
+{
+    label.SetTranslationList({});
+    label.SetText(text);
+}
+
+} // namespace
+
+void GameController::SyncCaptions()
+{
+    static const QStringList enterTranslations = GameWindowTranslations(u"ButtonEnter"_s);
+    static const QStringList layoutTranslations[] = {GameWindowTranslations(u"LayoutRandom"_s),
+                                                     GameWindowTranslations(u"LayoutGrid"_s),
+                                                     GameWindowTranslations(u"LayoutLine"_s)};
+    if (wordEntry.ButtonEnterText.Visible())
+        ShowTranslated(*wordEntry.ButtonEnter.Label(), enterTranslations);
+    else
+        ShowCodeText(*wordEntry.ButtonEnter.Label(), wordEntry.MultiplierText.Text());
+    ShowCodeText(*wordEntry.ButtonBackspace.Label(),
+                 wordEntry.ButtonBackspaceMode() == Game::WordEntry::BackSpaceButtonMode::Backspace ? u"\u232B"_s : u"\u270E"_s);
+    ShowTranslated(*buttonLayout.Label(), layoutTranslations[static_cast<int>(App::Settings::The().LetterLayout)]);
+    leavePartyDescription.SetStringFormatParameters({leavePopup.DescriptionParameter()});
+    leavePopup.ButtonLeaveParty.Label()->SetStringFormatParameters({leavePopup.ButtonLeavePartyParameter()});
 }
 
 } // namespace Quibblix::GameScreen

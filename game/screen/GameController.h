@@ -32,8 +32,9 @@
 
 #include <QColor>
 #include <QDateTime>
-#include <QQmlPropertyMap>
+#include <QQmlListProperty>
 #include <QStringList>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <array>
 #include <functional>
 #include <memory>
@@ -56,14 +57,15 @@ namespace Quibblix::GameScreen {
 //
 // The party's server is a GameServer: the offline game answers on the device, the online one
 // through the service agent; the screen is the same for both.
-class GameController : public Ui::EscHandlerWindow,
+class GameController : public Quibblix::Ui::EscHandlerWindow,
                        public Game::IWordEntryOwner,
                        public Game::IHintOwner,
                        public Game::IRoundEndedWindowOwner,
                        public GameServerListener {
     Q_OBJECT
-    Q_PROPERTY(QObject* texts READ Texts CONSTANT)
-    Q_PROPERTY(QList<QObject*> letterTiles READ LetterTiles NOTIFY letterTilesChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("The game screen is made by the scene")
+    Q_PROPERTY(QQmlListProperty<Quibblix::GameScreen::LetterTile> letterTiles READ LetterTileList NOTIFY letterTilesChanged)
     // Which letters and controls show, the letter layout and the side of a tile.
     Q_PROPERTY(Quibblix::GameScreen::WordGroup* wordGroup READ WordGroupElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonMix READ ButtonMixElement CONSTANT)
@@ -88,7 +90,7 @@ class GameController : public Ui::EscHandlerWindow,
 
     Q_PROPERTY(Quibblix::Ui::TextElement* scoreBoardText READ ScoreBoardElement CONSTANT)
     // Button i switches the board to mode i.
-    Q_PROPERTY(QList<QObject*> scoreBoardModeButtons READ ScoreBoardModeButtons CONSTANT)
+    Q_PROPERTY(QQmlListProperty<Quibblix::GameScreen::ScoreBoardModeButton> scoreBoardModeButtons READ ModeButtonList CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* foundWordsText READ FoundWordsElement CONSTANT)
 
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHint READ ButtonHintElement CONSTANT)
@@ -115,6 +117,12 @@ class GameController : public Ui::EscHandlerWindow,
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonLeaveParty READ ButtonLeavePartyElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* leaveCountdownText READ LeaveCountdownElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonStay READ ButtonStayElement CONSTANT)
+    // Texts the view places as they are.
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* NoWordsYet READ NoWordsYet CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* LeavePartyHeader READ LeavePartyHeader CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* LeavePartyDescription READ LeavePartyDescription CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* HelpPopupHeader READ HelpPopupHeader CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* HelpPopupText READ HelpPopupText CONSTANT)
 
 public:
     using Party = Common::Party;
@@ -200,8 +208,8 @@ public:
     void HintsDealt(int count) override;
 
     // Views' property readers.
-    QObject* Texts() { return &texts; }
-    QList<QObject*> LetterTiles() const;
+    QQmlListProperty<LetterTile> LetterTileList();
+    const std::vector<std::unique_ptr<LetterTile>>& LetterTiles() const { return tiles; }
     GameScreen::WordGroup* WordGroupElement() { return &wordGroup; }
     Ui::ButtonElement* ButtonMixElement() { return &buttonMix; }
     Ui::ButtonElement* ButtonLayoutElement() { return &buttonLayout; }
@@ -220,7 +228,8 @@ public:
     bool ClockVisible() const { return clock.ClockText.Visible(); }
     Ui::TextElement* ScoreBoardElement() { return &scoreBoard.ScoreBoardText; }
     QString ScoreBoardText() const { return scoreBoard.ScoreBoardText.Text(); }
-    QList<QObject*> ScoreBoardModeButtons() const;
+    QQmlListProperty<ScoreBoardModeButton> ModeButtonList();
+    ScoreBoardModeButton* ModeButton(Game::ScoreBoard::Modes mode) const { return modeButtons[static_cast<size_t>(mode)].get(); }
     Ui::TextElement* FoundWordsElement() { return &foundWordsList.FoundWordsText; }
     QString FoundWordsText() const { return foundWordsList.FoundWordsText.Text(); }
     int HintCount() const { return hints.ButtonHint.HintCount(); }
@@ -244,6 +253,11 @@ public:
     Ui::ButtonElement* ButtonLeavePartyElement() { return &leavePopup.ButtonLeaveParty; }
     Ui::TextElement* LeaveCountdownElement() { return &leavePopup.CountdownText; }
     Ui::ButtonElement* ButtonStayElement() { return &leavePopup.ButtonStay; }
+    I18n::TranslatedText* NoWordsYet() { return &noWordsYet; }
+    I18n::TranslatedText* LeavePartyHeader() { return &leavePartyHeader; }
+    I18n::TranslatedText* LeavePartyDescription() { return &leavePartyDescription; }
+    I18n::TranslatedText* HelpPopupHeader() { return &helpPopupHeader; }
+    I18n::TranslatedText* HelpPopupText() { return &helpPopupText; }
 
 Q_SIGNALS:
     void letterTilesChanged();
@@ -323,10 +337,17 @@ protected:
     bool pollScheduled = false;
 
 private:
-    void BuildTexts();
+    void PlaceTexts();
     void SyncTiles();
+    // The captions that follow the rules' state: Enter's against the multiplier, Backspace's by its
+    // mode, the layout button's by the layout, the leave popup's with the stars and the countdown.
+    void SyncCaptions();
 
-    QQmlPropertyMap texts;
+    I18n::TranslatedText noWordsYet;
+    I18n::TranslatedText leavePartyHeader;
+    I18n::TranslatedText leavePartyDescription;
+    I18n::TranslatedText helpPopupHeader;
+    I18n::TranslatedText helpPopupText;
     GameScreen::FlyingText flyingWord{QStringLiteral("FlyingWord")};
     GameScreen::WordGroup wordGroup;
     Ui::ButtonElement buttonMix{QStringLiteral("ButtonMix")};

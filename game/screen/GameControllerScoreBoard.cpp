@@ -28,14 +28,6 @@ void GameController::ButtonScoreBoardMode_Clicked(int mode)
     SyncParts();
 }
 
-QList<QObject*> GameController::ScoreBoardModeButtons() const
-{
-    QList<QObject*> buttons;
-    for (const auto& button : modeButtons)
-        buttons.append(button.get());
-    return buttons;
-}
-
 void GameController::SetScoreBoardBox(qreal width, const QFont& font)
 {
     if (width <= 0 || (qFuzzyCompare(width, scoreBoardWidth) && font == scoreBoardFont))

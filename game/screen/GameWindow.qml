@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Quibblix.Game
 import Quibblix.Ui
 import Quibblix.Text
 import Quibblix.Toolkit
@@ -9,9 +11,8 @@ import "parts"
 // reaches them. Landscape: the scoreboard and the found words on the left, the play on the right.
 Item {
     id: view
-    property QtObject controller: null
-    readonly property QtObject game: controller
-    readonly property var t: game.texts
+    required property GameController controller
+    readonly property GameController game: controller
     anchors.fill: parent
     // The keys belong to the letters: a button of the window below that kept the focus would
     // otherwise take Enter as its own press.
@@ -27,7 +28,8 @@ Item {
         anchors.fill: parent
         source: Skins.role.BackgroundSprite
         fillMode: Image.PreserveAspectCrop
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
     }
 
     // The round's title and its clock.
@@ -92,6 +94,9 @@ Item {
                 Repeater {
                     model: view.game.scoreBoardModeButtons
                     Rectangle {
+                        id: modeButton
+                        required property ScoreBoardModeButton modelData
+                        required property int index
                         objectName: "ButtonScoreBoardMode" + index
                         visible: modelData.visible
                         width: 30 * view.u
@@ -101,12 +106,12 @@ Item {
                         opacity: modelData.opacity
                         Text {
                             anchors.centerIn: parent
-                            text: ["\u2211", "\u2605", "\u00B1"][index]
+                            text: modeButton.modelData.label.text
                             color: Skins.role.PanelBackgroundColor
                             font.pixelSize: 14 * view.u
                             font.bold: true
                         }
-                        MouseArea { anchors.fill: parent; anchors.margins: -6 * view.u; onClicked: modelData.Click() }
+                        MouseArea { anchors.fill: parent; anchors.margins: -6 * view.u; onClicked: modeButton.modelData.Click() }
                     }
                 }
             }
@@ -153,7 +158,7 @@ Item {
                     visible: view.game.foundWordsText.text === "" && view.game.wordGroup.centerControlsVisible
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: view.t.NoWordsYet.text
+                    text: view.game.NoWordsYet.text
                     color: Skins.role.PanelTextDarkColor
                     font.pixelSize: 15 * view.u
                     font.italic: true
@@ -185,7 +190,7 @@ Item {
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 u: view.u
                 visible: view.game.buttonBackspace.visible
-                text: view.game.wordGroup.backspaceMode === 0 ? "\u232B" : "\u270E"
+                text: view.game.buttonBackspace.label.text
                 onClicked: view.game.buttonBackspace.Click()
                 onLongClicked: view.game.buttonBackspace.LongClick()
             }
@@ -209,7 +214,7 @@ Item {
                 u: view.u
                 primary: true
                 visible: view.game.buttonEnter.visible
-                text: view.game.buttonEnterText.visible ? view.t.ButtonEnter.text : view.game.multiplierText.text
+                text: view.game.buttonEnter.label.text
                 onClicked: view.game.buttonEnter.Click()
             }
 
@@ -242,7 +247,7 @@ Item {
                     PauseAnimation { duration: 1400 }
                     NumberAnimation { target: tooltip; property: "opacity"; to: 0; duration: 600 }
                 }
-                FPSVoter { controller: frameRateGovernor; shown: fade.running }
+                FPSVoter { shown: fade.running }
             }
         }
 
@@ -276,7 +281,8 @@ Item {
             Repeater {
                 model: view.game.letterTiles
                 LetterTileView {
-                    model: modelData
+                    required property LetterTile modelData
+                    tile: modelData
                     size: view.game.wordGroup.tileSize
                     sliding: !view.game.wordGroup.mixing
                 }
@@ -291,14 +297,14 @@ Item {
             GameButton {
                 objectName: "ButtonMix"
                 u: view.u
-                text: view.t.ButtonMix.text
+                text: view.game.buttonMix.label.text
                 onClicked: view.game.buttonMix.Click()
             }
             GameButton {
                 id: hintButton
                 objectName: "ButtonHint"
                 u: view.u
-                text: view.t.ButtonHint.text + "  " + view.game.textHintCount.text
+                text: view.game.buttonHint.label.text + "  " + view.game.textHintCount.text
                 onClicked: view.game.buttonHint.Click()
                 // The glow draws the eye to new hints for a few pulses, then rests: a glow
                 // that never stops would redraw the screen all round long.
@@ -322,7 +328,7 @@ Item {
             GameButton {
                 objectName: "ButtonLayout"
                 u: view.u
-                text: [view.t.LayoutRandom.text, view.t.LayoutGrid.text, view.t.LayoutLine.text][view.game.wordGroup.letterLayout]
+                text: view.game.buttonLayout.label.text
                 onClicked: view.game.buttonLayout.Click()
             }
         }

@@ -4,10 +4,10 @@ using namespace Qt::StringLiterals;
 
 namespace Quibblix::GameScreen {
 
-const std::vector<PlacedText>& GameWindowTexts()
+const std::vector<I18n::PlacedText>& GameWindowTexts()
 {
     // Magyar, English, Deutsch, Espanol.
-    static const std::vector<PlacedText> texts = {
+    static const std::vector<I18n::PlacedText> texts = {
         {u"ButtonEnter"_s, {u"OK"_s, u"OK"_s, u"OK"_s, u"OK"_s}},
         {u"ButtonMix"_s, {u"Keverés"_s, u"Mix"_s, u"Mischen"_s, u"Mezclar"_s}},
         {u"ButtonHint"_s, {u"Segítség"_s, u"Hint"_s, u"Hinweis"_s, u"Pista"_s}},
@@ -41,5 +41,7 @@ const std::vector<PlacedText>& GameWindowTexts()
     };
     return texts;
 }
+
+QStringList GameWindowTranslations(const QString& name) { return I18n::TranslationsOf(GameWindowTexts(), name); }
 
 } // namespace Quibblix::GameScreen

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <vector>
+#include "i18n/PlacedTexts.h"
 
 namespace Quibblix::GameScreen {
 
-// The texts placed on the game screen, each with its translations in the order of Languages.
-struct PlacedText {
-    QString Name;
-    QStringList Translations;
-};
-
-const std::vector<PlacedText>& GameWindowTexts();
+// The texts placed on the game screen.
+const std::vector<I18n::PlacedText>& GameWindowTexts();
+// The translations of one of them by name; empty for an unknown name.
+QStringList GameWindowTranslations(const QString& name);
 
 } // namespace Quibblix::GameScreen

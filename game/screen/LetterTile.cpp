@@ -1,5 +1,7 @@
 #include "game/screen/LetterTile.h"
 
+#include "ui/Skin.h"
+
 namespace Quibblix::GameScreen {
 
 LetterTile::LetterTile(std::function<void(Game::ButtonLetter*)> clicked, QObject* parent)
@@ -7,24 +9,21 @@ LetterTile::LetterTile(std::function<void(Game::ButtonLetter*)> clicked, QObject
 {
 }
 
-void LetterTile::Follow(Game::ButtonLetter* followed, bool play)
+void LetterTile::Follow(Game::ButtonLetter* followed, bool inPlay, const Ui::Skins::Skin* skin)
 {
     letter = followed;
-    inPlay = play;
-    Sync();
-}
-
-void LetterTile::Sync()
-{
     const bool nowShown = letter && inPlay && letter->Visible;
     const QString nowText = letter ? letter->Text : QString();
-    const bool nowExtra = letter && letter->Type != Game::ButtonLetter::Types::Normal;
-    const int nowHighlight = letter ? static_cast<int>(letter->Highlight()) : 0;
-    if (nowShown != shown || nowText != text || nowExtra != extra || nowHighlight != highlight) {
+    const bool nowHinted = letter && letter->Highlight() != Game::ButtonLetter::Highlights::None;
+    const QColor nowBackground = letter && skin ? skin->GetColor(letter->BackgroundSource) : backgroundColor;
+    const QColor nowLetter = letter && skin ? skin->GetColor(letter->HighlightSource) : letterColor;
+    if (nowShown != shown || nowText != text || nowHinted != hinted || nowBackground != backgroundColor
+        || nowLetter != letterColor) {
         shown = nowShown;
         text = nowText;
-        extra = nowExtra;
-        highlight = nowHighlight;
+        hinted = nowHinted;
+        backgroundColor = nowBackground;
+        letterColor = nowLetter;
         Q_EMIT changed();
     }
     if (!letter)

@@ -2,9 +2,15 @@
 
 #include "game/ButtonLetter.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <functional>
+
+namespace Quibblix::Ui::Skins {
+class Skin;
+}
 
 namespace Quibblix::GameScreen {
 
@@ -12,26 +18,31 @@ namespace Quibblix::GameScreen {
 // whole run, so the view's delegates are never re-created; a tile whose button is spare is hidden.
 class LetterTile : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the game screen")
     Q_PROPERTY(QString text READ Text NOTIFY changed)
     Q_PROPERTY(bool shown READ Shown NOTIFY changed)
-    // The extra letter and the multiplier stand on the extra background.
-    Q_PROPERTY(bool extra READ Extra NOTIFY changed)
-    Q_PROPERTY(int highlight READ Highlight NOTIFY changed)
+    // The skin's colours for the button's type and highlight, as the rules choose them.
+    Q_PROPERTY(QColor backgroundColor READ BackgroundColor NOTIFY changed)
+    Q_PROPERTY(QColor letterColor READ LetterColor NOTIFY changed)
+    // A letter of a hinted word: its tile is framed in the letter's colour.
+    Q_PROPERTY(bool hinted READ Hinted NOTIFY changed)
     // Pixels from the letter area's centre; y grows downwards, as the view's does.
     Q_PROPERTY(qreal centreX READ CentreX NOTIFY moved)
     Q_PROPERTY(qreal centreY READ CentreY NOTIFY moved)
+
 public:
     LetterTile(std::function<void(Game::ButtonLetter*)> clicked, QObject* parent = nullptr);
 
-    // inPlay: the button belongs to the round; otherwise the tile is hidden.
-    void Follow(Game::ButtonLetter* letter, bool inPlay);
-    // Takes the button's state; signals only what changed.
-    void Sync();
+    // inPlay: the button belongs to the round; otherwise the tile is hidden. The colours come from
+    // the skin given (none keeps them).
+    void Follow(Game::ButtonLetter* letter, bool inPlay, const Ui::Skins::Skin* skin);
 
     QString Text() const { return text; }
     bool Shown() const { return shown; }
-    bool Extra() const { return extra; }
-    int Highlight() const { return highlight; }
+    QColor BackgroundColor() const { return backgroundColor; }
+    QColor LetterColor() const { return letterColor; }
+    bool Hinted() const { return hinted; }
     qreal CentreX() const { return centreX; }
     qreal CentreY() const { return centreY; }
     Game::ButtonLetter* Letter() const { return letter; }
@@ -44,11 +55,11 @@ public:
 private:
     std::function<void(Game::ButtonLetter*)> clicked;
     Game::ButtonLetter* letter = nullptr;
-    bool inPlay = false;
     QString text;
     bool shown = false;
-    bool extra = false;
-    int highlight = 0;
+    QColor backgroundColor;
+    QColor letterColor;
+    bool hinted = false;
     qreal centreX = 0;
     qreal centreY = 0;
 };

@@ -20,7 +20,6 @@ QString FromFirstLine(const QString& text)
 void RoundEndedState::Follow(const Game::RoundEndedWindow& window)
 {
     SetVisible(window.Active);
-    SetPartProperty(this, mode, static_cast<int>(window.WindowMode()), &RoundEndedState::modeChanged);
     SetPartProperty(this, winnerText, FromFirstLine(window.WinnerText.Text()), &RoundEndedState::winnerTextChanged);
     SetPartProperty(this, helpPopupVisible, window.HelpPopupShown, &RoundEndedState::helpPopupVisibleChanged);
     SetPartProperty(this, snailFraction, qreal(window.SnailPathFraction), &RoundEndedState::snailFractionChanged);

@@ -3,6 +3,7 @@
 #include "ui/elements/Element.h"
 
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace Quibblix::Game {
 class RoundEndedWindow;
@@ -10,13 +11,13 @@ class RoundEndedWindow;
 
 namespace Quibblix::GameScreen {
 
-// The view's side of the round-ended window, shown while the window is active: its mode, the
+// The view's side of the round-ended window, shown while the window is active: the
 // message below the winner's picture, the help popup and how far the snail has crawled. Follow
 // takes the rules' state; each property signals only when it changed.
 class RoundEndedState : public Quibblix::Ui::Element {
     Q_OBJECT
-    // Game::RoundEndedWindow::WindowModes.
-    Q_PROPERTY(int mode READ Mode NOTIFY modeChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the game screen")
     // From its first line: the rules' text opens with blank lines for a picture above it, and the
     // view places its parts itself.
     Q_PROPERTY(QString winnerText READ WinnerText NOTIFY winnerTextChanged)
@@ -27,18 +28,15 @@ public:
 
     void Follow(const Game::RoundEndedWindow& window);
 
-    int Mode() const { return mode; }
     QString WinnerText() const { return winnerText; }
     bool HelpPopupVisible() const { return helpPopupVisible; }
     qreal SnailFraction() const { return snailFraction; }
 
-    Q_SIGNAL void modeChanged();
     Q_SIGNAL void winnerTextChanged();
     Q_SIGNAL void helpPopupVisibleChanged();
     Q_SIGNAL void snailFractionChanged();
 
 private:
-    int mode = 0;
     QString winnerText;
     bool helpPopupVisible = false;
     qreal snailFraction = 0;

@@ -5,13 +5,11 @@
 
 namespace Quibblix::GameScreen {
 
-void WordGroup::Follow(const Game::WordEntry& entry, bool nowMixing, int layout, qreal side)
+void WordGroup::Follow(const Game::WordEntry& entry, bool nowMixing, qreal side)
 {
-    SetPartProperty(this, backspaceMode, static_cast<int>(entry.ButtonBackspaceMode()), &WordGroup::backspaceModeChanged);
     SetPartProperty(this, centerControlsVisible, entry.CenterControlsVisible, &WordGroup::centerControlsVisibleChanged);
     SetPartProperty(this, letterFolderVisible, entry.LetterFolderVisible, &WordGroup::letterFolderVisibleChanged);
     SetPartProperty(this, mixing, nowMixing, &WordGroup::mixingChanged);
-    SetPartProperty(this, letterLayout, layout, &WordGroup::letterLayoutChanged);
     SetPartProperty(this, tileSize, side, &WordGroup::tileSizeChanged);
 }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Quibblix.Game
 import Quibblix.Ui
 import Quibblix.Toolkit
 
@@ -6,9 +7,8 @@ import Quibblix.Toolkit
 // screen behind it closes it too.
 Item {
     id: popup
-    property QtObject game: null
+    required property GameController game
     property real u: 1
-    readonly property var t: game.texts
     visible: game.roundEnded.helpPopupVisible
     objectName: "HelpPopupWindow"
 
@@ -29,7 +29,7 @@ Item {
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: popup.t.HelpPopupHeader.text + " \u2605"
+                text: popup.game.HelpPopupHeader.text + " \u2605"
                 color: Skins.role.PanelTextLightColor
                 font.pixelSize: 24 * popup.u
                 font.bold: true
@@ -37,7 +37,7 @@ Item {
             Text {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: popup.t.HelpPopupText.text
+                text: popup.game.HelpPopupText.text
                 color: Skins.role.PanelTextNormalColor
                 font.pixelSize: 17 * popup.u
             }
@@ -46,7 +46,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 u: popup.u
                 primary: true
-                text: popup.t.ButtonHelpPopupClose.text
+                text: popup.game.buttonHelpPopupClose.label.text
                 onClicked: popup.game.buttonHelpPopupClose.Click()
             }
         }

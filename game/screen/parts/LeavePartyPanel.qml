@@ -1,4 +1,5 @@
 import QtQuick
+import Quibblix.Game
 import Quibblix.Ui
 import Quibblix.Toolkit
 
@@ -6,9 +7,8 @@ import Quibblix.Toolkit
 // and Stay. The dimmed screen behind it closes it too.
 Item {
     id: popup
-    property QtObject game: null
+    required property GameController game
     property real u: 1
-    readonly property var t: game.texts
     visible: game.leavePopupWindow.visible
     objectName: "LeavePartyPopupWindow"
 
@@ -30,7 +30,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: popup.t.LeavePartyHeader.text
+                text: popup.game.LeavePartyHeader.text
                 color: Skins.role.PanelTextLightColor
                 font.pixelSize: 24 * popup.u
                 font.bold: true
@@ -39,7 +39,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: popup.t.LeavePartyDescription.text.replace("{0}", popup.game.leaveStarChangeText.text)
+                text: popup.game.LeavePartyDescription.text
                 color: Skins.role.PanelTextNormalColor
                 font.pixelSize: 18 * popup.u
             }
@@ -50,13 +50,13 @@ Item {
                     objectName: "ButtonStay"
                     u: popup.u
                     primary: true
-                    text: popup.t.ButtonStay.text
+                    text: popup.game.buttonStay.label.text
                     onClicked: popup.game.buttonStay.Click()
                 }
                 GameButton {
                     objectName: "ButtonLeaveParty"
                     u: popup.u
-                    text: popup.t.ButtonLeaveParty.text.replace("{0}", popup.game.leaveCountdownText.text)
+                    text: popup.game.buttonLeaveParty.label.text
                     onClicked: popup.game.buttonLeaveParty.Click()
                 }
             }

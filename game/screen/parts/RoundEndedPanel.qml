@@ -1,4 +1,5 @@
 import QtQuick
+import Quibblix.Game
 import Quibblix.Ui
 import Quibblix.Text
 import Quibblix.Toolkit
@@ -8,7 +9,7 @@ import Quibblix.Toolkit
 // snail crawls along the bottom while the player waits for the others.
 Panel {
     id: panel
-    property QtObject game: null
+    required property GameController game
     property real u: 1
     visible: game.roundEnded.visible
     objectName: "RoundEndedWindow"

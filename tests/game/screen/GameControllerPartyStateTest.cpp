@@ -270,12 +270,9 @@ TEST_F(GameControllerPartyStateTest, ContinueAsksTheServerAndAppliesItsAnswer)
 TEST_F(GameControllerPartyStateTest, TheRoundEndedWindowAndTheModeButtonsAsTheirRulesSet)
 {
     Open(Record(States::PartyEnded, 3, 20));
-    const QList<QObject*> buttons = screen.ScoreBoardModeButtons();
-    ASSERT_EQ(buttons.size(), ScoreBoard::MODE_COUNT);
     const double alpha = screen.ScoreBoard().Colors.Background.alphaF();
     for (int mode = 0; mode < ScoreBoard::MODE_COUNT; ++mode) {
-        const auto* button = qobject_cast<GameScreen::ScoreBoardModeButton*>(buttons.at(mode));
-        ASSERT_TRUE(button);
+        const auto* button = screen.ModeButton(ScoreBoard::Modes(mode));
         EXPECT_TRUE(button->Visible()) << mode;
         EXPECT_EQ(button->Selected(), mode == int(ScoreBoard::Modes::DeltaStarCount)) << mode;
         EXPECT_NEAR(button->Opacity(), mode == int(ScoreBoard::Modes::DeltaStarCount) ? alpha : alpha / 2, 1e-6)

@@ -1,3 +1,4 @@
+#include "app/root/ProgramGlobal.h"
 #include "app/root/Session.h"
 #include "game/LetterLayout.h"
 #include "i18n/Trans.h"
@@ -147,15 +148,15 @@ TEST_F(GameScreenViewTest, TheWordRowAndTheTilesDrawTheControllersChoices)
     game->RefreshUIBecauseNewPartyState(party, *game->GetUser(), u"3"_s);
     Frame();
     const auto multiplierTile = [this]() -> GameScreen::LetterTile* {
-        for (QObject* object : game->LetterTiles()) {
-            auto* tile = qobject_cast<GameScreen::LetterTile*>(object);
+        for (const auto& tile : game->LetterTiles())
             if (tile->Shown() && tile->Letter()->Type == Game::ButtonLetter::Types::Multiplier)
-                return tile;
-        }
+                return tile.get();
         return nullptr;
     };
     ASSERT_NE(multiplierTile(), nullptr);
-    EXPECT_TRUE(multiplierTile()->Extra()) << "a multiplier stands on the extra letter's background";
+    EXPECT_EQ(multiplierTile()->BackgroundColor(),
+              Ui::Skins::Skin::Current()->GetColor(Ui::Skins::Source::ButtonLetterExtraBackgroundColor))
+        << "a multiplier stands on the extra letter's background";
 
     QQuickItem* word = Item(u"CurrentWordText"_s);
     Type(u"star"_s);
@@ -163,9 +164,11 @@ TEST_F(GameScreenViewTest, TheWordRowAndTheTilesDrawTheControllersChoices)
     EXPECT_EQ(enter->property("text").toString(), u"OK"_s);
     const QColor titleColor = Item(u"RoundText"_s)->property("color").value<QColor>();
     EXPECT_EQ(word->property("color").value<QColor>(), titleColor);
+    const QString backspaceGlyph = Item(u"ButtonBackspace"_s)->property("text").toString();
     Click(u"ButtonLetter_\u00D73"_s);
     EXPECT_EQ(enter->property("text").toString(), game->WordEntry().MultiplierText.Text()) << "the multiplier is Enter's caption";
     EXPECT_FALSE(game->WordEntry().MultiplierText.Text().isEmpty());
+    EXPECT_EQ(backspaceGlyph, u"\u232B"_s);
 
     Enter();
     ASSERT_TRUE(game->FlyingWordElement()->Visible());
@@ -175,8 +178,27 @@ TEST_F(GameScreenViewTest, TheWordRowAndTheTilesDrawTheControllersChoices)
     const QColor dimmed = word->property("color").value<QColor>();
     EXPECT_EQ(dimmed.rgb(), titleColor.rgb());
     EXPECT_LT(dimmed.alphaF(), 0.5) << "the entered word stays on show dimmed";
+    EXPECT_EQ(Item(u"ButtonBackspace"_s)->property("text").toString(), u"\u270E"_s) << "and Backspace turns to editing it";
     // Also lets the tiles' press and slide animations end before the scene goes.
     Screenshot(u"round-multiplier"_s);
+}
+
+// A party in another language switches it after the screen opened: the screen's texts follow.
+TEST_F(GameScreenViewTest, TheTextsFollowALanguageChangeWhileShown)
+{
+    OpenPractice();
+    ASSERT_EQ(Item(u"ButtonMix"_s)->property("text").toString(), u"Mix"_s);
+    // As the root switches it, without loading another dictionary.
+    const auto switchTo = [](Common::Languages language) {
+        Root::Session::SetLanguage(language);
+        Q_EMIT Root::ProgramGlobal::LanguageEvents().AfterLanguageChanged();
+    };
+    switchTo(Common::Languages::Deutsch);
+    Frame();
+    EXPECT_EQ(Item(u"ButtonMix"_s)->property("text").toString(), u"Mischen"_s);
+    EXPECT_EQ(game->ButtonStayElement()->Label()->Text(), u"Bleiben"_s) << "also the rules' buttons";
+    EXPECT_EQ(game->NoWordsYet()->Text(), u"Noch keine Wörter. Tippe oder drücke die Buchstaben!"_s);
+    switchTo(Common::Languages::English);
 }
 
 TEST_F(GameScreenViewTest, TypedAccentedLettersPressTheirUpperCaseTiles)
@@ -268,8 +290,10 @@ TEST_F(GameScreenViewTest, ResizingAndTurningTheWindowKeepTheLettersInTheirOrder
         Frames(0.1);
         EXPECT_EQ(read(), dealt) << size.width() << "x" << size.height();
     }
+    const QString layoutName = Item(u"ButtonLayout"_s)->property("text").toString();
     Click(u"ButtonLayout"_s);
     EXPECT_EQ(read(), dealt) << "a new layout keeps the order too";
+    EXPECT_NE(Item(u"ButtonLayout"_s)->property("text").toString(), layoutName) << "the button names the layout in use";
     Click(u"ButtonMix"_s);
     Frames(2.5);
     const QString mixed = read();
@@ -333,7 +357,7 @@ TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDeal
     Frames(9.1);
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundEnded) << "the round ends within four frames";
     EXPECT_TRUE(game->RoundEndedStateElement()->Visible());
-    EXPECT_EQ(game->RoundEndedStateElement()->Mode(), int(Game::RoundEndedWindow::WindowModes::OfflinePractice));
+    EXPECT_EQ(game->RoundEndedWindow().WindowMode(), Game::RoundEndedWindow::WindowModes::OfflinePractice);
     EXPECT_FALSE(game->WordGroupElement()->LetterFolderVisible());
     const int efficiency = int(game->RoundEndedWindow().GetUserScoreEfficiency(game->GetParty()));
     EXPECT_GT(efficiency, 0);
@@ -364,7 +388,7 @@ TEST_F(GameScreenViewTest, AfterThePartyTheWinnersPictureAndTheHelpOnStarsAreSho
     party.SetState(Party::States::PartyEnded);
     game->RefreshUIBecauseNewPartyState(party, *game->GetUser(), QString());
     Frame();
-    ASSERT_EQ(game->RoundEndedStateElement()->Mode(), int(Game::RoundEndedWindow::WindowModes::PartyEnded));
+    ASSERT_EQ(game->RoundEndedWindow().WindowMode(), Game::RoundEndedWindow::WindowModes::PartyEnded);
     EXPECT_NE(Item(u"PartyEndedImage"_s), nullptr);
     Frames(2.1);
     Click(u"ButtonHelp"_s);
@@ -383,7 +407,7 @@ TEST_F(GameScreenViewTest, AfterThePartyTheWinnersPictureAndTheHelpOnStarsAreSho
     EXPECT_FALSE(game->RoundEndedStateElement()->HelpPopupVisible()) << "its button closes it too";
 
     const auto modeButton = [this](Game::ScoreBoard::Modes mode) {
-        return qobject_cast<GameScreen::ScoreBoardModeButton*>(game->ScoreBoardModeButtons().at(int(mode)));
+        return game->ModeButton(mode);
     };
     ASSERT_TRUE(modeButton(Game::ScoreBoard::Modes::DeltaStarCount)->Selected());
     Click(u"ButtonScoreBoardMode0"_s);
@@ -437,10 +461,14 @@ TEST_F(GameScreenViewTest, TheLeavePopupCountsDownAndEscapeClosesOnlyThePopup)
     Frame();
     EXPECT_TRUE(game->LeavePartyPopup().Shown());
     EXPECT_EQ(game->LeavePartyPopup().DescriptionParameter(), u"-3"_s);
+    EXPECT_EQ(game->LeavePartyDescription()->Text(), u"Leaving now changes your stars by -3 \u2605"_s);
+    EXPECT_EQ(Item(u"ButtonLeaveParty"_s)->property("text").toString(), u"Leave"_s);
     Screenshot(u"leave-popup"_s);
     Click(u"ButtonLeaveParty"_s);
     Frames(1.0);
     EXPECT_TRUE(game->LeavePartyPopup().ButtonLeavePartyParameter().startsWith(u" ("_s)) << game->LeavePartyPopup().ButtonLeavePartyParameter().toStdString();
+    EXPECT_EQ(Item(u"ButtonLeaveParty"_s)->property("text").toString(), u"Leave"_s + game->LeavePartyPopup().ButtonLeavePartyParameter())
+        << "the countdown is on the button";
     Screenshot(u"leave-popup-countdown"_s);
     Press(Qt::Key_Escape);
     EXPECT_FALSE(game->LeavePartyPopup().Shown());
