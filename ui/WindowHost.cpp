@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <limits>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -59,6 +60,8 @@ WindowHost::~WindowHost()
     // engine their contexts belong to.
     for (const QPointer<QQuickItem>& view : std::as_const(views))
         delete view.data();
+    for (const QPointer<QQuickItem>& overlay : std::as_const(overlays))
+        delete overlay.data();
     // Repeaters hand their delegates back for a later delete. One that outlived its engine would
     // still be animated, and the animation timer would write into it on the next event.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -93,6 +96,25 @@ void WindowHost::AddWindow(EscHandlerWindow& controller, const QUrl& view)
     connect(&controller, &EscHandlerWindow::visibleChanged, this, [this, &controller] { FollowVisible(controller); });
     if (controller.Visible())
         MakeView(controller);
+}
+
+void WindowHost::AddOverlay(QObject& controller, const QUrl& view)
+{
+    QQmlComponent component(engine, view);
+    if (!component.isReady())
+        throw Common::Error(u"ERROR-1090 "_s + view.toString() + ErrorsOf(component));
+    QObject* made = component.createWithInitialProperties({{u"controller"_s, QVariant::fromValue(&controller)}},
+                                                          engine->rootContext());
+    auto* item = qobject_cast<QQuickItem*>(made);
+    if (!item) {
+        delete made;
+        throw Common::Error(u"ERROR-1090 "_s + view.toString() + ErrorsOf(component));
+    }
+    item->setParentItem(Root());
+    // Above every window however many times they are stacked, and deaf to presses.
+    item->setZ(std::numeric_limits<float>::max());
+    item->setEnabled(false);
+    overlays.append(item);
 }
 
 QQuickItem* WindowHost::ViewOf(EscHandlerWindow& controller)

@@ -47,6 +47,9 @@ public:
     // later is drawn over the windows shown before it. Raises "ERROR-1090" with the view's
     // errors when the view cannot be compiled; one that cannot be made later is logged so.
     void AddWindow(EscHandlerWindow& controller, const QUrl& view);
+    // A view over every window that is always there and never takes a press, made at once (the
+    // status line). Raises "ERROR-1090" as AddWindow does.
+    void AddOverlay(QObject& controller, const QUrl& view);
     // Makes the window's item when it is not made yet; null when it cannot be made.
     QQuickItem* ViewOf(EscHandlerWindow& controller);
 
@@ -69,6 +72,7 @@ private:
     PressGuard* pressGuard;
     QHash<const EscHandlerWindow*, std::shared_ptr<QQmlComponent>> pendingViews;
     QHash<const EscHandlerWindow*, QPointer<QQuickItem>> views;
+    QList<QPointer<QQuickItem>> overlays;
     qreal topZ = 0;
 };
 

@@ -10,6 +10,12 @@ void ImageElement::SetSource(const QString& value)
         Q_EMIT sourceChanged();
 }
 
+void ImageElement::SetColor(const QString& value)
+{
+    if (Change(color, value))
+        Q_EMIT colorChanged();
+}
+
 void ImageElement::SetOpacity(double value)
 {
     if (Change(opacity, std::clamp(value, 0.0, 1.0)))
