@@ -2,6 +2,7 @@
 
 #include "i18n/Trans.h"
 #include "platform/DeviceInfo.h"
+#include "platform/UtcClock.h"
 
 namespace Quibblix::Root {
 
@@ -40,8 +41,43 @@ void Session::SetPasswordHash(const QString& hash)
 void Session::SetUserNamePasswordHashLanguage(const QString& name, const QString& hash, Languages language)
 {
     SetLanguage(language);
-    userName = name;
+    Profile().UserName = name;
     SetPasswordHash(hash);
+}
+
+Common::UserProfile& Session::Profile()
+{
+    static Common::UserProfile profile(Platform::UtcClock::Now());
+    return profile;
+}
+
+void Session::RefreshFrom(const Common::Responses::LoginResponse& response)
+{
+    id = response.SessionID;
+    passwordHash = response.PasswordHash;
+    RefreshFrom(response.UserProfile);
+}
+
+void Session::RefreshFrom(const std::optional<Common::UserProfile>& profile)
+{
+    if (!profile)
+        return;
+    const auto unshown = Profile().NewlyCompletedAchievements;
+    Profile() = *profile;
+    if (unshown && !unshown->isEmpty()) {
+        auto& merged = Profile().NewlyCompletedAchievements;
+        if (merged)
+            merged->append(*unshown);
+        else
+            merged = unshown;
+    }
+    Q_EMIT Events().OnRefreshed();
+}
+
+void Session::Logout()
+{
+    id = NO_SESSION_ID;
+    Profile().Email = QStringLiteral("");
 }
 
 Languages Session::LanguageOfSystem(QLocale::Language systemLanguage)
@@ -57,8 +93,9 @@ Languages Session::LanguageOfSystem(QLocale::Language systemLanguage)
 void Session::Reset()
 {
     id = NO_SESSION_ID;
-    userName.clear();
+    Profile() = Common::UserProfile(Platform::UtcClock::Now());
     passwordHash.clear();
+    lastPartyWonByMe = false;
     Trans::SetCurrentLanguage(LanguageOfSystem(Platform::DeviceInfo::SystemLanguage()));
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/ISessionValues.h"
 #include "common/Languages.h"
+#include "net/wire/Responses.h"
+#include "net/wire/UserProfile.h"
 
 #include <QLocale>
 #include <QObject>
@@ -30,12 +32,26 @@ public:
     // Raises OnRefreshed.
     static void SetLanguage(Common::Languages language);
 
-    static QString UserName() { return userName; }
+    // The user's profile as the server last sent it; at first a default one.
+    static const Common::UserProfile& UserProfile() { return Profile(); }
+    static QString UserName() { return Profile().UserName; }
     static QString PasswordHash() { return passwordHash; }
     // Raises OnRefreshed.
     static void SetPasswordHash(const QString& hash);
     // For the settings file: raises OnRefreshed once for the language and once for the hash.
     static void SetUserNamePasswordHashLanguage(const QString& name, const QString& hash, Common::Languages language);
+
+    // A login's or registration's answer: its session id and password hash, then its profile.
+    static void RefreshFrom(const Common::Responses::LoginResponse& response);
+    // The server's newer profile. Achievements reported as newly completed and not shown yet stay
+    // with it, after its own; none changes nothing. Raises OnRefreshed.
+    static void RefreshFrom(const std::optional<Common::UserProfile>& profile);
+    // Forgets the session id and the e-mail address; the profile stays for the login window.
+    static void Logout();
+
+    // Whether the user was among the winners of the party last left.
+    static bool LastPartyWonByMe() { return lastPartyWonByMe; }
+    static void SetLastPartyWonByMe(bool won) { lastPartyWonByMe = won; }
 
     // German, Hungarian and Spanish devices play in their language, every other in English.
     static Common::Languages LanguageOfSystem(QLocale::Language systemLanguage);
@@ -47,9 +63,11 @@ public:
     static App::ISessionValues& SettingsValues();
 
 private:
+    static Common::UserProfile& Profile();
+
     static inline QString id = NO_SESSION_ID;
-    static inline QString userName;
     static inline QString passwordHash;
+    static inline bool lastPartyWonByMe = false;
 };
 
 } // namespace Quibblix::Root
