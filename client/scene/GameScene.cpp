@@ -1,5 +1,6 @@
 #include "client/scene/GameScene.h"
 
+#include "app/Settings.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/text/TextFonts.h"
 #include "ui/DefaultSkins.h"
@@ -17,6 +18,7 @@ namespace {
 const QUrl LOGIN_VIEW(u"qrc:/lobby/LoginWindow.qml"_s);
 const QUrl DIALOG_VIEW(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s);
 const QUrl GAME_VIEW(u"qrc:/game/GameWindow.qml"_s);
+const QUrl TOOLTIP_VIEW(u"qrc:/net/session/ServerTooltip.qml"_s);
 
 } // namespace
 
@@ -66,6 +68,7 @@ GameScene::GameScene(QObject* parent)
     host.AddWindow(loginWindow, LOGIN_VIEW);
     host.AddWindow(loginWindow.QuitGamePopupWindow(), DIALOG_VIEW);
     host.AddWindow(offlineGameController, GAME_VIEW);
+    host.AddOverlay(serverTooltip, TOOLTIP_VIEW);
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
             [this] { offlineGameController.Show(&loginWindow); });
 
@@ -74,6 +77,15 @@ GameScene::GameScene(QObject* parent)
     connect(&window, &QWindow::widthChanged, this, followSize);
     connect(&window, &QWindow::heightChanged, this, followSize);
     connect(&programGlobal, &Root::ProgramGlobal::QuitRequested, &window, &QQuickWindow::close);
+}
+
+Net::AgentEnvironment GameScene::AgentEnvironment()
+{
+    return {[] { return App::Settings::The().ServerUrl; },
+            [] { return App::Settings::The().ServerHttpsSSLCertificateThumbprint; },
+            [this] { return programGlobal.IsDebug(); },
+            [this](const QObject* window) { return window == &loginWindow; },
+            [this](QObject* callingWindow) { loginWindow.Show(qobject_cast<Ui::EscHandlerWindow*>(callingWindow)); }};
 }
 
 void GameScene::PlayClip(const QString& clip, float pitch)

@@ -7,6 +7,8 @@
 #include "app/sound/SoundManager.h"
 #include "game/screen/OfflineGameController.h"
 #include "lobby/LoginWindow.h"
+#include "net/agent/WordServiceAgent.h"
+#include "net/session/ServerTooltip.h"
 #include "platform/audio/AudioOutput.h"
 #include "ui/FPSController.h"
 #include "ui/FrameLoop.h"
@@ -34,12 +36,16 @@ public:
     Ui::FPSController& FPSController() { return fpsController; }
     Root::ProgramGlobal& Root() { return programGlobal; }
     Lobby::LoginWindow& LoginWindow() { return loginWindow; }
+    Net::ServerTooltip& ServerTooltip() { return serverTooltip; }
+    Net::WordServiceAgent& ServiceAgent() { return serviceAgent; }
     GameScreen::OfflineGameController& OfflineGameController() { return offlineGameController; }
     Ui::WindowHost& Host() { return host; }
     QQuickWindow* Window() { return &host.Window(); }
 
 private:
     void PlayClip(const QString& clip, float pitch);
+
+    Net::AgentEnvironment AgentEnvironment();
 
     static Ui::ViewEngine StartViews();
     static bool LoadFonts();
@@ -61,6 +67,8 @@ private:
     Root::InterfaceScaler scaler;
     Root::ProgramGlobal programGlobal{frameLoop};
     Lobby::LoginWindow loginWindow{programGlobal, frameLoop};
+    Net::ServerTooltip serverTooltip{frameLoop};
+    Net::WordServiceAgent serviceAgent{frameLoop, AgentEnvironment()};
     GameScreen::OfflineGameController offlineGameController{programGlobal, frameLoop, &fpsController,
                                                             [this](const QString& clip, float pitch) { PlayClip(clip, pitch); }};
     Ui::WindowHost host{frameLoop, &fpsController, std::move(viewEngine)};
