@@ -1,13 +1,16 @@
 #include "app/root/Session.h"
 #include "common/Error.h"
 #include "i18n/Trans.h"
+#include "net/agent/ServerInfoRefresh.h"
 #include "net/agent/WordServiceAgent.h"
+#include "net/session/ServerInfo.h"
 #include "net/session/ServerTooltip.h"
 #include "platform/http/CertificatePin.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedHttpsServer.h"
 #include "support/Waits.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -211,6 +214,27 @@ TEST_F(WordServiceAgentTest, TheDebugLogNamesCallsButNoSecret)
     ASSERT_TRUE(Frames([&] { return done; }, "the login"));
     ASSERT_EQ(LogCapture::Lines().size(), 1) << "the address only";
     EXPECT_EQ(LogCapture::Lines().front().text, server.BaseUrl() + u"Login\r\n"_s);
+}
+
+TEST_F(WordServiceAgentTest, TheServersInfoIsAskedInTheSessionsLanguageWithoutASession)
+{
+    Session::SetLanguage(Common::Languages::English);
+    Session::Logout();
+    server.Script(u"GetServerInfo/1/2"_s, {200, R"({"E":0,"T":"/Date(1798279200000)/","Y":"0.1","Z":"0.3","R":900,"M":4000,"C":2.5,"A":3,"S":15,"P":2,"U":5,"G":40})"});
+    QSignalSpy refreshed(&ServerInfo::Events(), &ServerInfoEvents::OnRefreshed);
+    RefreshServerInfoFromServer(agent, Common::ClientOSs::Android);
+    ASSERT_TRUE(Frames([&] { return refreshed.count() == 1; }, "the server's info"));
+    EXPECT_EQ(ServerInfo::Values().ClientVersionLatest, u"0.3"_s);
+    EXPECT_EQ(ServerInfo::Values().RecommendedPartyPollTimeMilisec, 900);
+    EXPECT_EQ(ServerInfo::Values().LanguageUserRegisteredCount, 40);
+    EXPECT_FALSE(tooltip.TooltipBackground()->Visible()) << "it shows no waiting text";
+
+    server.Script(u"GetServerInfo/1/2"_s, {200, R"({"E":7})"});
+    const qint32 calls = agent.CallCount;
+    RefreshServerInfoFromServer(agent, Common::ClientOSs::Android);
+    ASSERT_TRUE(Frames([&] { return agent.CallCount > calls; }, "the refused answer"));
+    EXPECT_EQ(ServerInfo::Values().RecommendedPartyPollTimeMilisec, 900) << "another code changes nothing";
+    ServerInfo::Reset();
 }
 
 TEST_F(WordServiceAgentTest, ABodyMustMatchTheVerbAndThereIsOneAgent)
