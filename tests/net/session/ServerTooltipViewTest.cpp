@@ -15,8 +15,16 @@ protected:
     SceneFixture::Setup Setup() const override
     {
         SceneFixture::Setup setup;
+        setup.Device.PackagedFolder = FixturePath(u"game"_s);
         setup.ScreenshotFolder = u"net"_s;
         return setup;
+    }
+
+    // Practice opens once the dictionary is there.
+    void SetUp() override
+    {
+        SceneTest::SetUp();
+        ASSERT_TRUE(fixture->WaitForDictionary());
     }
 };
 
