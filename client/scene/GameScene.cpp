@@ -54,6 +54,7 @@ GameScene::GameScene(QObject* parent)
 
     Root::ProgramGlobal::References& configured = programGlobal.Configured;
     configured.LoginWindow = &loginWindow;
+    configured.WordServiceAgent = &serviceAgent;
     configured.FPSController = &fpsController;
     configured.Scaler = &scaler;
     configured.ButtonAudio = u"ButtonAudio"_s;
