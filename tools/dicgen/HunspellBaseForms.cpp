@@ -70,22 +70,31 @@ T Alias(const QList<T>& aliases, const QString& reference, const T& literal)
     return aliases.at(index);
 }
 
+// A verb's dictionary form is its present indefinite third person singular. Regular verbs give
+// it as their terminal form (ts:), but irregular ones (lát, megy, jön) and verbs with a preverb
+// give it as an inflection (is:) like any other.
+bool IsInflection(QStringView field)
+{
+    return field.startsWith(u"is:") && field != u"is:PRES_INDIC_INDEF_SG_3";
+}
+
 // Judges a stem by its morphological description ("po:noun st:... is:...").
 bool MorphologyMakesAWord(const QString& stem, const QString& morphology)
 {
-    bool derived = false;
+    // A derivation (ds:) or a preverb (pr:) makes a word of its own out of the other stem it names.
+    bool ownWord = false;
     QString otherStem;
     for (const QString& field : morphology.split(u' ', Qt::SkipEmptyParts)) {
-        if (field.startsWith(u"is:"))
+        if (IsInflection(field))
             return false;
         if (field.startsWith(u"po:") && ExcludedPartsOfSpeech().contains(field.mid(3)))
             return false;
-        if (field.startsWith(u"ds:"))
-            derived = true;
+        if (field.startsWith(u"ds:") || field.startsWith(u"pr:"))
+            ownWord = true;
         if (field.startsWith(u"st:") && field.mid(3) != stem)
             otherStem = field.mid(3);
     }
-    return otherStem.isEmpty() || derived;
+    return otherStem.isEmpty() || ownWord;
 }
 
 } // namespace

@@ -16,8 +16,11 @@ TEST(HunspellBaseForms, KeepsTheStemsThatAreWordsOnTheirOwn)
                                                 ReadWholeFile(FixturePath(u"dicgen/tiny.aff"_s)));
     // Left out: üzelm (needs an affix), forogod (forbidden), agrár (only in compounds),
     // mennek (inflected), lovak (a form of another stem), János (a name), ún. (abbreviation),
-    // tör (substandard). The derived ünneplés stays; the phrase is the normaliser's to drop.
-    EXPECT_EQ(stems, QStringList({u"ház"_s, u"ünneplés"_s, u"ütközik"_s, u"kutya"_s, u"üzem közben"_s, u"ír"_s}));
+    // tör (substandard), látá (an old form of lát). The derived ünneplés stays, and so do the
+    // irregular verb lát and viszontlát with its preverb, whose dictionary form the morphology
+    // gives as an inflection; the phrase is the normaliser's to drop.
+    EXPECT_EQ(stems, QStringList({u"ház"_s, u"ünneplés"_s, u"ütközik"_s, u"kutya"_s, u"üzem közben"_s, u"ír"_s,
+                                  u"lát"_s, u"viszontlát"_s}));
 }
 
 TEST(HunspellBaseForms, RejectsAliasesTheAffixFileLacks)
