@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/dicgen/RuleReport.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -12,6 +14,8 @@ namespace Quibblix::DicGen {
 // another stem (unless derived or with a preverb), and abbreviations,
 // proper names, suffixes, prefixes and punctuation. Single-character flags with aliases (AF)
 // and morphological aliases (AM) are understood; the stems come back as written.
-QStringList HunspellBaseForms(const QByteArray& dicContent, const QByteArray& affContent);
+// What each rule removed and kept goes to the reports when given.
+QStringList HunspellBaseForms(const QByteArray& dicContent, const QByteArray& affContent,
+                              RuleReports* reports = nullptr);
 
 } // namespace Quibblix::DicGen

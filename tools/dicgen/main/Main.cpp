@@ -34,14 +34,14 @@ void WriteFile(const QString& path, const QByteArray& content)
         throw GenerationError(u"cannot write %1: %2"_s.arg(path, file.errorString()));
 }
 
-QStringList SourceEntries(const QCommandLineParser& parser)
+QStringList SourceEntries(const QCommandLineParser& parser, RuleReports& reports)
 {
     if (parser.isSet(u"word-list"_s))
         return ReadPlainWordList(parser.value(u"word-list"_s));
     if (parser.isSet(u"hunspell"_s)) {
         const QString dic = parser.value(u"hunspell"_s);
         const QString aff = QFileInfo(dic).path() + u'/' + QFileInfo(dic).completeBaseName() + u".aff"_s;
-        return HunspellBaseForms(ReadWholeFile(dic), ReadWholeFile(aff));
+        return HunspellBaseForms(ReadWholeFile(dic), ReadWholeFile(aff), &reports);
     }
     throw GenerationError(u"give --word-list, --hunspell or --nasty-list"_s);
 }
@@ -56,7 +56,7 @@ QString RequiredValue(const QCommandLineParser& parser, const QString& option, c
 // The source entries through the language's own rules, then in the game's letters.
 QStringList DictionaryWords(Common::Languages language, const QCommandLineParser& parser, RuleReports& reports)
 {
-    QStringList entries = SourceEntries(parser);
+    QStringList entries = SourceEntries(parser, reports);
     if (language == Common::Languages::Deutsch) {
         const QStringList names = ReadJsonWordList(RequiredValue(parser, u"names"_s, u"for German"_s));
         entries = DropGermanNames(entries, names, reports);
