@@ -21,9 +21,10 @@ bool IsVowel(QChar letter)
     return QStringView(u"AEIOUY").contains(letter);
 }
 
+// Y is a vowel only after the first letter (MY, but not YD or YRS).
 bool HasVowel(const QString& word)
 {
-    return std::any_of(word.begin(), word.end(), IsVowel);
+    return !word.isEmpty() && (QStringView(u"AEIOU").contains(word.front()) || std::any_of(word.begin() + 1, word.end(), IsVowel));
 }
 
 // The letters after the last vowel: what a word ends in.
@@ -103,7 +104,10 @@ QStringList ApplyEnglishRules(const QStringList& words, const QStringList& stand
         {u"short word only the large list has"_s,
          [&](const QString& w) { return w.size() <= SHORT_WORD_LENGTH && !standard.contains(w); }},
         {u"ending no inflected word has (contractions)"_s,
-         [&](const QString& w) { return !realEndings.contains(EndingOf(w)); },
+         [&](const QString& w) {
+             const QString ending = EndingOf(w);
+             return !ending.isEmpty() && !realEndings.contains(ending);
+         },
          [&](const QString& w) { return w.size() > SHORT_WORD_LENGTH && standard.contains(w); }},
     };
     const qsizetype first = reports.size();

@@ -25,14 +25,14 @@ const RuleReport* ReportOf(const RuleReports& reports, QStringView rulePrefix)
 
 TEST(EnglishRules, RemoveAbbreviationsSymbolsNumeralsAndContractionsButNotWords)
 {
-    const QStringList large = Words(u"CAT CATS MIX MIXES MIXING HF GS XIV II EDUC OBOE RECD GOVT WARMTH TRANSF"_s);
-    const QStringList standard = Words(u"CAT CATS MIX MIXES MIXING GS XIV II RECD GOVT WARMTH"_s);
+    const QStringList large = Words(u"CAT CATS MY YD MIX MIXES MIXING HF GS XIV II EDUC OBOE RECD GOVT WARMTH TRANSF"_s);
+    const QStringList standard = Words(u"CAT CATS MY YD MIX MIXES MIXING GS XIV II RECD GOVT WARMTH"_s);
     RuleReports reports;
     // OBOE is the large list's only and short, like EDUC: the standard-size list decides.
-    EXPECT_EQ(ApplyEnglishRules(large, standard, reports), Words(u"CAT CATS MIX MIXES MIXING WARMTH"_s));
+    EXPECT_EQ(ApplyEnglishRules(large, standard, reports), Words(u"CAT CATS MY MIX MIXES MIXING WARMTH"_s));
 
     ASSERT_NE(ReportOf(reports, u"no vowel"), nullptr);
-    EXPECT_EQ(ReportOf(reports, u"no vowel")->Removed, Words(u"HF GS"_s));
+    EXPECT_EQ(ReportOf(reports, u"no vowel")->Removed, Words(u"YD HF GS"_s));
     const RuleReport* numerals = ReportOf(reports, u"Roman");
     ASSERT_NE(numerals, nullptr);
     EXPECT_EQ(numerals->Removed, Words(u"XIV II"_s));
