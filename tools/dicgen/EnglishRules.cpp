@@ -1,5 +1,7 @@
 #include "tools/dicgen/EnglishRules.h"
 
+#include "tools/dicgen/VowelRule.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -21,11 +23,6 @@ bool IsVowel(QChar letter)
     return QStringView(u"AEIOUY").contains(letter);
 }
 
-// Y is a vowel only after the first letter (MY, but not YD or YRS).
-bool HasVowel(const QString& word)
-{
-    return !word.isEmpty() && (QStringView(u"AEIOU").contains(word.front()) || std::any_of(word.begin() + 1, word.end(), IsVowel));
-}
 
 // The letters after the last vowel: what a word ends in.
 QString EndingOf(const QString& word)
@@ -72,7 +69,7 @@ QSet<QString> EndingsOfInflectedWords(const QSet<QString>& list)
 {
     QSet<QString> endings;
     for (const QString& word : list) {
-        if (!HasVowel(word))
+        if (!HasVowel(Common::Languages::English, word))
             continue;
         const QStringList forms = InflectionsIn(word, list);
         if (forms.isEmpty())
@@ -98,7 +95,6 @@ QStringList ApplyEnglishRules(const QStringList& words, const QStringList& stand
     const QSet<QString> standard(standardWords.begin(), standardWords.end());
     const QSet<QString> realEndings = EndingsOfInflectedWords(list);
     const QList<Rule> rules = {
-        {u"no vowel (abbreviations, symbols)"_s, [](const QString& w) { return !HasVowel(w); }},
         {u"Roman numeral that takes no -ing"_s, IsRomanNumeral,
          [&](const QString& w) { return TakesAnEnding(w, list); }},
         {u"short word only the large list has"_s,

@@ -23,22 +23,21 @@ const RuleReport* ReportOf(const RuleReports& reports, QStringView rulePrefix)
 
 } // namespace
 
-TEST(EnglishRules, RemoveAbbreviationsSymbolsNumeralsAndContractionsButNotWords)
+TEST(EnglishRules, RemoveAbbreviationsNumeralsAndContractionsButNotWords)
 {
-    const QStringList large = Words(u"CAT CATS MY YD MIX MIXES MIXING HF GS XIV II EDUC OBOE RECD GOVT WARMTH TRANSF"_s);
-    const QStringList standard = Words(u"CAT CATS MY YD MIX MIXES MIXING GS XIV II RECD GOVT WARMTH"_s);
+    const QStringList large = Words(u"CAT CATS MY MIX MIXES MIXING XIV II EDUC OBOE RECD GOVT WARMTH TRANSF"_s);
+    const QStringList standard = Words(u"CAT CATS MY MIX MIXES MIXING XIV II RECD GOVT WARMTH"_s);
     RuleReports reports;
     // OBOE is the large list's only and short, like EDUC: the standard-size list decides.
     EXPECT_EQ(ApplyEnglishRules(large, standard, reports), Words(u"CAT CATS MY MIX MIXES MIXING WARMTH"_s));
 
-    ASSERT_NE(ReportOf(reports, u"no vowel"), nullptr);
-    EXPECT_EQ(ReportOf(reports, u"no vowel")->Removed, Words(u"YD HF GS"_s));
     const RuleReport* numerals = ReportOf(reports, u"Roman");
     ASSERT_NE(numerals, nullptr);
     EXPECT_EQ(numerals->Removed, Words(u"XIV II"_s));
     EXPECT_EQ(numerals->Kept, Words(u"MIX"_s));
     EXPECT_EQ(ReportOf(reports, u"short")->Removed, Words(u"EDUC OBOE"_s));
-    // Nothing the list inflects ends in CD, VT or NSF; WARMTH is a long word of the standard list.
+    // Nothing the list inflects ends in CD, VT or NSF; WARMTH is a long word of the standard list,
+    // and MY ends in a vowel.
     const RuleReport* contractions = ReportOf(reports, u"ending");
     ASSERT_NE(contractions, nullptr);
     EXPECT_EQ(contractions->Removed, Words(u"RECD GOVT TRANSF"_s));

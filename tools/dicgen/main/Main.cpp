@@ -9,6 +9,7 @@
 #include "tools/dicgen/NastyWordList.h"
 #include "tools/dicgen/SourceWordLists.h"
 #include "tools/dicgen/SubWordCounting.h"
+#include "tools/dicgen/VowelRule.h"
 #include "tools/dicgen/WordNormaliser.h"
 
 #include <QCommandLineParser>
@@ -66,7 +67,7 @@ QStringList DictionaryWords(Common::Languages language, const QCommandLineParser
             SpellCheckerStems(ReadWholeFile(RequiredValue(parser, u"spell-checker"_s, u"for Spanish"_s)));
         entries = DropSpanishNames(entries, names, stems, reports);
     }
-    QStringList words = DictionaryWordsOf(language, entries, &reports);
+    QStringList words = DropWordsWithoutVowel(language, DictionaryWordsOf(language, entries, &reports), reports);
     if (language == Common::Languages::English) {
         const QString standard = RequiredValue(parser, u"standard-list"_s, u"for English"_s);
         words = ApplyEnglishRules(words, DictionaryWordsOf(language, ReadPlainWordList(standard)), reports);
