@@ -121,18 +121,4 @@ QStringList DropSpanishNames(const QStringList& entries, const QStringList& name
     return kept;
 }
 
-QSet<QString> SpellCheckerStems(const QByteArray& dicContent)
-{
-    QSet<QString> stems;
-    const QList<QByteArray> lines = dicContent.split('\n');
-    // The first line holds the approximate entry count; morphology follows a tab.
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString line = QString::fromUtf8(lines.at(i)).trimmed();
-        const QString word = line.section(u'\t', 0, 0).section(u'/', 0, 0);
-        if (!word.isEmpty())
-            stems.insert(Composed(word));
-    }
-    return stems;
-}
-
 } // namespace Quibblix::DicGen

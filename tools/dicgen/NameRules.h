@@ -21,7 +21,4 @@ QStringList DropGermanNames(const QStringList& entries, const QStringList& names
 QStringList DropSpanishNames(const QStringList& entries, const QStringList& names,
                              const QSet<QString>& spellCheckerStems, RuleReports& reports);
 
-// The stems of a spell-checker dictionary (.dic) as written, without their flags.
-QSet<QString> SpellCheckerStems(const QByteArray& dicContent);
-
 } // namespace Quibblix::DicGen

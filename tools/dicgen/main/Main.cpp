@@ -8,6 +8,7 @@
 #include "tools/dicgen/NameRules.h"
 #include "tools/dicgen/NastyWordList.h"
 #include "tools/dicgen/SourceWordLists.h"
+#include "tools/dicgen/SpellCheckerRules.h"
 #include "tools/dicgen/SubWordCounting.h"
 #include "tools/dicgen/VowelRule.h"
 #include "tools/dicgen/WordNormaliser.h"
@@ -60,7 +61,9 @@ QStringList DictionaryWords(Common::Languages language, const QCommandLineParser
     QStringList entries = SourceEntries(parser, reports);
     if (language == Common::Languages::Deutsch) {
         const QStringList names = ReadJsonWordList(RequiredValue(parser, u"names"_s, u"for German"_s));
-        entries = DropGermanNames(entries, names, reports);
+        const QSet<QString> stems =
+            SpellCheckerStems(ReadWholeFile(RequiredValue(parser, u"spell-checker"_s, u"for German"_s)));
+        entries = DropGermanNames(DropSpellCheckerAbbreviations(entries, stems, reports), names, reports);
     } else if (language == Common::Languages::Espanol) {
         const QStringList names = ReadJsonWordList(RequiredValue(parser, u"names"_s, u"for Spanish"_s));
         const QSet<QString> stems =
@@ -126,7 +129,7 @@ int main(int argc, char** argv)
         {u"hunspell"_s, u"A spell-checker dictionary (.dic, its .aff beside it)."_s, u"path"_s},
         {u"standard-list"_s, u"English: the standard-size list of the same family as --word-list."_s, u"path"_s},
         {u"names"_s, u"German, Spanish: a JSON array of given names, surnames and places."_s, u"path"_s},
-        {u"spell-checker"_s, u"Spanish: a spell-checker dictionary (.dic) that capitalises names."_s, u"path"_s},
+        {u"spell-checker"_s, u"German, Spanish: the language's spell-checker dictionary (.dic)."_s, u"path"_s},
         {u"report"_s, u"Also writes the dictionary's report (Markdown) there."_s, u"path"_s},
         {u"nasty-list"_s, u"A JSON array of offensive words: writes the offensive-word list."_s, u"path"_s},
     });
