@@ -1,7 +1,5 @@
 #include "tools/dicgen/SpellCheckerRules.h"
 
-#include "tools/dicgen/DictionaryReport.h"
-
 #include <QList>
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,5 @@
 #include "tools/dicgen/VowelRule.h"
 
-#include "tools/dicgen/DictionaryReport.h"
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;

@@ -59,19 +59,17 @@ QString RequiredValue(const QCommandLineParser& parser, const QString& option, c
 QStringList DictionaryWords(Common::Languages language, const QCommandLineParser& parser, RuleReports& reports)
 {
     QStringList entries = SourceEntries(parser, reports);
-    if (language == Common::Languages::Deutsch) {
-        const QStringList names = ReadJsonWordList(RequiredValue(parser, u"names"_s, u"for German"_s));
-        const QSet<QString> stems =
-            SpellCheckerStems(ReadWholeFile(RequiredValue(parser, u"spell-checker"_s, u"for German"_s)));
-        entries = DropGermanNames(DropSpellCheckerAbbreviations(entries, stems, reports), names, reports);
-    } else if (language == Common::Languages::Espanol) {
-        const QStringList names = ReadJsonWordList(RequiredValue(parser, u"names"_s, u"for Spanish"_s));
-        const QSet<QString> stems =
-            SpellCheckerStems(ReadWholeFile(RequiredValue(parser, u"spell-checker"_s, u"for Spanish"_s)));
-        entries = DropSpanishNames(entries, names, stems, reports);
+    using Common::Languages;
+    if (language == Languages::Deutsch || language == Languages::Espanol) {
+        const QString why = language == Languages::Deutsch ? u"for German"_s : u"for Spanish"_s;
+        const QStringList names = ReadJsonWordList(RequiredValue(parser, u"names"_s, why));
+        const QSet<QString> stems = SpellCheckerStems(ReadWholeFile(RequiredValue(parser, u"spell-checker"_s, why)));
+        entries = language == Languages::Deutsch
+                      ? DropGermanNames(DropSpellCheckerAbbreviations(entries, stems, reports), names, reports)
+                      : DropSpanishNames(entries, names, stems, reports);
     }
     QStringList words = DropWordsWithoutVowel(language, DictionaryWordsOf(language, entries, &reports), reports);
-    if (language == Common::Languages::English) {
+    if (language == Languages::English) {
         const QString standard = RequiredValue(parser, u"standard-list"_s, u"for English"_s);
         words = ApplyEnglishRules(words, DictionaryWordsOf(language, ReadPlainWordList(standard)), reports);
     }
