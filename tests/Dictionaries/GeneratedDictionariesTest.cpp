@@ -74,6 +74,63 @@ TEST_P(GeneratedDictionary, HasAnOffensiveWordListInTheSameLetters)
         EXPECT_TRUE(AllUpper(word)) << word.toStdString();
 }
 
+// Common words a player types (nouns, verbs in their dictionary form, adjectives, and nouns that are
+// also surnames or look like names), and names, abbreviations and symbols that are no words.
+struct PlayersWords {
+    QString In;
+    QString Out;
+};
+
+PlayersWords PlayersWordsOf(Languages language)
+{
+    switch (language) {
+    case Languages::Magyar:
+        return {u"HÁZ VÍZ ASZTAL SZÉK ABLAK AJTÓ FA FOLYÓ HEGY VÁROS BARÁT ANYA APA GYEREK ISKOLA KÖNYV LEVÉL KERT "
+                u"KENYÉR ALMA LÓ KUTYA MACSKA MADÁR HAL UTCA AUTÓ VONAT PÉNZ ÉJSZAKA REGGEL TÉL NYÁR KIRÁLY IDŐ NAP "
+                u"SZERELEM LÁT MEGY JÖN ESZIK ISZIK ALSZIK ÍR OLVAS FUT BESZÉL GONDOL TUD AD VESZ TESZ VISZ ÉNEKEL "
+                u"VISZONTLÁT NAGY KICSI JÓ ROSSZ ÚJ RÉGI FIATAL BOLDOG PIROS ZÖLD KÉK FEHÉR FEKETE MELEG HIDEG GYORS "
+                u"KOVÁCS SZABÓ MOLNÁR"_s,
+                u"BUDAPEST DEBRECEN JÁNOS ISTVÁN ZOLTÁN ERZSÉBET KATALIN MAGYARORSZÁG SZEGED PÉCS ÚN STB KFT KG TV SZ GY"_s};
+    case Languages::English:
+        return {u"HOUSE WATER TABLE CHAIR WINDOW DOOR TREE RIVER MOUNTAIN CITY FRIEND MOTHER FATHER CHILD SCHOOL BOOK "
+                u"LETTER GARDEN BREAD APPLE HORSE DOG CAT BIRD FISH STREET CAR TRAIN MONEY NIGHT MORNING WINTER SUMMER "
+                u"KING QUEEN GO SEE COME EAT DRINK SLEEP WRITE READ RUN WALK SPEAK THINK KNOW GIVE TAKE MAKE SING SWIM "
+                u"BUY SELL LOVE BIG SMALL GOOD BAD NEW OLD YOUNG HAPPY SAD RED GREEN BLUE WHITE BLACK WARM COLD FAST "
+                u"SLOW MIX WARMTH AGAINST ROSE BAKER SMITH MILLER"_s,
+                u"HF GS SF RCD RECD EDUC HG CD DC KG CM MPH SSH PCT XIV XX III VII GOVT ABBR TRANSF COLLOQ"_s};
+    case Languages::Deutsch:
+        return {u"HAUS WASSER TISCH STUHL FENSTER TÜR BAUM FLUSS BERG STADT FREUND MUTTER VATER KIND SCHULE BUCH BRIEF "
+                u"GARTEN BROT APFEL PFERD HUND KATZE VOGEL FISCH STRASSE AUTO ZUG GELD NACHT MORGEN WINTER SOMMER KÖNIG "
+                u"ZEIT SONNE LIEBE GEHEN SEHEN KOMMEN ESSEN TRINKEN SCHLAFEN SCHREIBEN LESEN LAUFEN SPRECHEN DENKEN "
+                u"WISSEN GEBEN NEHMEN MACHEN SINGEN KAUFEN GROSS KLEIN GUT SCHLECHT NEU ALT JUNG GLÜCKLICH ROT GRÜN "
+                u"BLAU WEISS SCHWARZ WARM KALT SCHNELL MÜLLER BAUER FISCHER KOCH SCHNEIDER WEBER WOLF FRAUEN"_s,
+                u"BERLIN ANNA PETER HAMBURG MÜNCHEN THOMAS MARIA KLAUS STEFAN SCHMIDT MEYER DEUTSCHLAND ÖSTERREICH "
+                u"DRESDEN KÖLN ANNAS BERLINS NRW GMBH BZW PKW KM CA EVTL INKL OKT PROF"_s};
+    case Languages::Espanol:
+        return {u"CASA AGUA MESA SILLA VENTANA PUERTA ARBOL RIO MONTAÑA CIUDAD AMIGO MADRE PADRE NIÑO ESCUELA LIBRO "
+                u"CARTA JARDIN PAN MANZANA CABALLO PERRO GATO PAJARO PEZ CALLE COCHE TREN DINERO NOCHE MAÑANA INVIERNO "
+                u"VERANO REY REINA IR VER VENIR COMER BEBER DORMIR ESCRIBIR LEER CORRER ANDAR HABLAR PENSAR SABER DAR "
+                u"TOMAR HACER CANTAR COMPRAR GRANDE PEQUEÑO BUENO MALO NUEVO VIEJO JOVEN FELIZ ROJO VERDE AZUL BLANCO "
+                u"NEGRO ROSA JULIO GRANADA CHILE LUNA SOL PAZ"_s,
+                u"PABLO CARLOS ANA DAVID ANDRES ARTURO CRISTINA SUSANA PATRICIA VICENTE ESPAÑA FRANCIA SEVILLA "
+                u"BARCELONA TOLEDO LOPEZ PCHS"_s};
+    }
+    return {};
+}
+
+TEST_P(GeneratedDictionary, HoldsTheWordsPlayersTypeAndNoNamesOrAbbreviations)
+{
+    const Languages language = GetParam();
+    const QString content = ReadResource(u"dic."_s + LanguageIsoCode(language));
+    ASSERT_FALSE(content.isEmpty()) << "build the project first";
+    const AnagramDictionary dictionary(content, false);
+    const PlayersWords words = PlayersWordsOf(language);
+    for (const QString& word : words.In.split(u' '))
+        EXPECT_TRUE(dictionary.Contains(word)) << word.toStdString() << " is missing";
+    for (const QString& word : words.Out.split(u' '))
+        EXPECT_FALSE(dictionary.Contains(word)) << word.toStdString() << " is no word";
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, GeneratedDictionary,
                          ::testing::Values(Languages::Magyar, Languages::English, Languages::Deutsch, Languages::Espanol),
                          [](const auto& info) { return LanguageIsoCode(info.param).toStdString(); });

@@ -70,29 +70,63 @@ T Alias(const QList<T>& aliases, const QString& reference, const T& literal)
     return aliases.at(index);
 }
 
+// A verb's dictionary form is its present indefinite third person singular. Regular verbs give
+// it as their terminal form (ts:), but irregular ones (lát, megy, jön) and verbs with a preverb
+// give it as an inflection (is:) like any other.
+constexpr QStringView DICTIONARY_FORM_OF_VERBS = u"is:PRES_INDIC_INDEF_SG_3";
+
+enum class Verdict { Word, Inflected, NoWordClass, Variant };
+
+struct Judgement {
+    Verdict verdict = Verdict::Word;
+    bool dictionaryFormGivenAsInflection = false;
+    bool ownWordOfOtherStem = false;
+};
+
 // Judges a stem by its morphological description ("po:noun st:... is:...").
-bool MorphologyMakesAWord(const QString& stem, const QString& morphology)
+Judgement JudgeMorphology(const QString& stem, const QString& morphology)
 {
-    bool derived = false;
+    Judgement judgement;
+    // A derivation (ds:) or a preverb (pr:) makes a word of its own out of the other stem it names.
+    bool ownWord = false;
     QString otherStem;
     for (const QString& field : morphology.split(u' ', Qt::SkipEmptyParts)) {
-        if (field.startsWith(u"is:"))
-            return false;
+        if (field == DICTIONARY_FORM_OF_VERBS)
+            judgement.dictionaryFormGivenAsInflection = true;
+        else if (field.startsWith(u"is:"))
+            return {Verdict::Inflected};
         if (field.startsWith(u"po:") && ExcludedPartsOfSpeech().contains(field.mid(3)))
-            return false;
-        if (field.startsWith(u"ds:"))
-            derived = true;
+            return {Verdict::NoWordClass};
+        if (field.startsWith(u"ds:") || field.startsWith(u"pr:"))
+            ownWord = true;
         if (field.startsWith(u"st:") && field.mid(3) != stem)
             otherStem = field.mid(3);
     }
-    return otherStem.isEmpty() || derived;
+    if (!otherStem.isEmpty() && !ownWord)
+        return {Verdict::Variant};
+    judgement.ownWordOfOtherStem = !otherStem.isEmpty();
+    return judgement;
+}
+
+// The reports of the rules, in the order they are applied.
+enum Rule { NeverAlone, NoWordClass, Inflected, Variant };
+
+RuleReports EmptyReports()
+{
+    return {
+        {u"marked as never standing alone (needs an affix, compound-only, forbidden, substandard)"_s, {}, {}},
+        {u"abbreviation, proper name, suffix, prefix or punctuation"_s, {}, {}},
+        {u"inflected form (kept: a verb's dictionary form given as one)"_s, {}, {}},
+        {u"variant of another stem (kept: derived or with a preverb)"_s, {}, {}},
+    };
 }
 
 } // namespace
 
-QStringList HunspellBaseForms(const QByteArray& dicContent, const QByteArray& affContent)
+QStringList HunspellBaseForms(const QByteArray& dicContent, const QByteArray& affContent, RuleReports* reports)
 {
     const AffixRules rules = ParseAffixRules(affContent);
+    RuleReports ruleReports = EmptyReports();
     QStringList stems;
     const QList<QByteArray> lines = dicContent.split('\n');
     // The first line holds the approximate entry count.
@@ -109,13 +143,26 @@ QStringList HunspellBaseForms(const QByteArray& dicContent, const QByteArray& af
             const QString reference = word.mid(slash + 1);
             const QByteArray flags = Alias(rules.flagAliases, reference, reference.toLatin1());
             if (std::any_of(rules.excludingFlags.begin(), rules.excludingFlags.end(),
-                            [&](char flag) { return flags.contains(flag); }))
+                            [&](char flag) { return flags.contains(flag); })) {
+                ruleReports[NeverAlone].Removed.append(stem);
                 continue;
+            }
         }
-        if (!MorphologyMakesAWord(stem, Alias(rules.morphAliases, morphology, morphology)))
-            continue;
+        const Judgement judgement = JudgeMorphology(stem, Alias(rules.morphAliases, morphology, morphology));
+        switch (judgement.verdict) {
+        case Verdict::Inflected: ruleReports[Inflected].Removed.append(stem); continue;
+        case Verdict::NoWordClass: ruleReports[NoWordClass].Removed.append(stem); continue;
+        case Verdict::Variant: ruleReports[Variant].Removed.append(stem); continue;
+        case Verdict::Word: break;
+        }
+        if (judgement.dictionaryFormGivenAsInflection)
+            ruleReports[Inflected].Kept.append(stem);
+        if (judgement.ownWordOfOtherStem)
+            ruleReports[Variant].Kept.append(stem);
         stems.append(stem);
     }
+    if (reports)
+        reports->append(ruleReports);
     return stems;
 }
 

@@ -85,15 +85,23 @@ std::optional<QString> NormaliseWord(Languages language, QStringView entry, Capi
     return word;
 }
 
-QStringList DictionaryWordsOf(Languages language, const QStringList& sourceEntries)
+QStringList DictionaryWordsOf(Languages language, const QStringList& sourceEntries, RuleReports* reports)
 {
     const CapitalisedEntries capitalised = CapitalisedEntriesOf(language);
+    RuleReport report{capitalised == CapitalisedEntries::AreNames
+                          ? u"not in the game's letters, capitalised (names) or one letter"_s
+                          : u"not in the game's letters, an abbreviation or one letter"_s,
+                      {}, {}};
     QStringList words;
     words.reserve(sourceEntries.size());
     for (const QString& entry : sourceEntries) {
         if (std::optional<QString> word = NormaliseWord(language, entry, capitalised))
             words.append(std::move(*word));
+        else if (reports)
+            report.Removed.append(entry);
     }
+    if (reports)
+        reports->append(report);
     return words;
 }
 

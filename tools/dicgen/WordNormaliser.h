@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Languages.h"
+#include "tools/dicgen/RuleReport.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +25,9 @@ CapitalisedEntries CapitalisedEntriesOf(Common::Languages language);
 std::optional<QString> NormaliseWord(Common::Languages language, QStringView entry, CapitalisedEntries capitalised);
 
 // The dictionary words of a source list of the language: each entry normalised as above
-// with the language's own capitalisation convention, the entries that are no word dropped.
-QStringList DictionaryWordsOf(Common::Languages language, const QStringList& sourceEntries);
+// with the language's own capitalisation convention, the entries that are no word dropped
+// (and recorded in the reports when given).
+QStringList DictionaryWordsOf(Common::Languages language, const QStringList& sourceEntries,
+                              RuleReports* reports = nullptr);
 
 } // namespace Quibblix::DicGen

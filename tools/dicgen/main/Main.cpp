@@ -1,11 +1,16 @@
 // Writes one packaged resource of a language: its dictionary from a Debian word list or
 // spell-checker dictionary, or its offensive-word list from the offensive-word package.
 #include "tools/dicgen/DictionaryEntries.h"
+#include "tools/dicgen/DictionaryReport.h"
+#include "tools/dicgen/EnglishRules.h"
 #include "tools/dicgen/GenerationError.h"
 #include "tools/dicgen/HunspellBaseForms.h"
+#include "tools/dicgen/NameRules.h"
 #include "tools/dicgen/NastyWordList.h"
 #include "tools/dicgen/SourceWordLists.h"
+#include "tools/dicgen/SpellCheckerRules.h"
 #include "tools/dicgen/SubWordCounting.h"
+#include "tools/dicgen/VowelRule.h"
 #include "tools/dicgen/WordNormaliser.h"
 
 #include <QCommandLineParser>
@@ -31,16 +36,44 @@ void WriteFile(const QString& path, const QByteArray& content)
         throw GenerationError(u"cannot write %1: %2"_s.arg(path, file.errorString()));
 }
 
-QStringList SourceEntries(const QCommandLineParser& parser)
+QStringList SourceEntries(const QCommandLineParser& parser, RuleReports& reports)
 {
     if (parser.isSet(u"word-list"_s))
         return ReadPlainWordList(parser.value(u"word-list"_s));
     if (parser.isSet(u"hunspell"_s)) {
         const QString dic = parser.value(u"hunspell"_s);
         const QString aff = QFileInfo(dic).path() + u'/' + QFileInfo(dic).completeBaseName() + u".aff"_s;
-        return HunspellBaseForms(ReadWholeFile(dic), ReadWholeFile(aff));
+        return HunspellBaseForms(ReadWholeFile(dic), ReadWholeFile(aff), &reports);
     }
     throw GenerationError(u"give --word-list, --hunspell or --nasty-list"_s);
+}
+
+QString RequiredValue(const QCommandLineParser& parser, const QString& option, const QString& why)
+{
+    if (!parser.isSet(option))
+        throw GenerationError(u"give --%1 %2"_s.arg(option, why));
+    return parser.value(option);
+}
+
+// The source entries through the language's own rules, then in the game's letters.
+QStringList DictionaryWords(Common::Languages language, const QCommandLineParser& parser, RuleReports& reports)
+{
+    QStringList entries = SourceEntries(parser, reports);
+    using Common::Languages;
+    if (language == Languages::Deutsch || language == Languages::Espanol) {
+        const QString why = language == Languages::Deutsch ? u"for German"_s : u"for Spanish"_s;
+        const QStringList names = ReadJsonWordList(RequiredValue(parser, u"names"_s, why));
+        const QSet<QString> stems = SpellCheckerStems(ReadWholeFile(RequiredValue(parser, u"spell-checker"_s, why)));
+        entries = language == Languages::Deutsch
+                      ? DropGermanNames(DropSpellCheckerAbbreviations(entries, stems, reports), names, reports)
+                      : DropSpanishNames(entries, names, stems, reports);
+    }
+    QStringList words = DropWordsWithoutVowel(language, DictionaryWordsOf(language, entries, &reports), reports);
+    if (language == Languages::English) {
+        const QString standard = RequiredValue(parser, u"standard-list"_s, u"for English"_s);
+        words = ApplyEnglishRules(words, DictionaryWordsOf(language, ReadPlainWordList(standard)), reports);
+    }
+    return words;
 }
 
 void Run(const QCommandLineParser& parser)
@@ -61,16 +94,21 @@ void Run(const QCommandLineParser& parser)
                     static_cast<long long>(content.size()));
         return;
     }
-    QList<DictionaryEntry> entries = GroupByKey(DictionaryWordsOf(*language, SourceEntries(parser)));
+    RuleReports reports;
+    const QStringList words = DictionaryWords(*language, parser, reports);
+    QList<DictionaryEntry> entries = GroupByKey(words);
     // Each thread holds a dictionary of its own; more than a few cost memory and gain little.
     CountSubWords(*language, entries, std::clamp(QThread::idealThreadCount(), 1, 4));
     const QByteArray content = FormatDictionaryFile(*language, entries);
     WriteFile(output, content);
-    qsizetype words = 0;
+    qsizetype wordCount = 0;
     for (const DictionaryEntry& entry : entries)
-        words += entry.Words.size();
+        wordCount += entry.Words.size();
+    if (parser.isSet(u"report"_s))
+        WriteFile(parser.value(u"report"_s),
+                  FormatDictionaryReport(name, *language, entries.size(), wordCount, reports).toUtf8());
     std::printf("%s: %lld entries, %lld words, %lld bytes, %.1f s\n", qPrintable(name),
-                static_cast<long long>(entries.size()), static_cast<long long>(words),
+                static_cast<long long>(entries.size()), static_cast<long long>(wordCount),
                 static_cast<long long>(content.size()), timer.elapsed() / 1000.0);
 }
 
@@ -87,6 +125,10 @@ int main(int argc, char** argv)
         {u"output"_s, u"The file to write."_s, u"path"_s},
         {u"word-list"_s, u"A word list with one entry a line."_s, u"path"_s},
         {u"hunspell"_s, u"A spell-checker dictionary (.dic, its .aff beside it)."_s, u"path"_s},
+        {u"standard-list"_s, u"English: the standard-size list of the same family as --word-list."_s, u"path"_s},
+        {u"names"_s, u"German, Spanish: a JSON array of given names, surnames and places."_s, u"path"_s},
+        {u"spell-checker"_s, u"German, Spanish: the language's spell-checker dictionary (.dic)."_s, u"path"_s},
+        {u"report"_s, u"Also writes the dictionary's report (Markdown) there."_s, u"path"_s},
         {u"nasty-list"_s, u"A JSON array of offensive words: writes the offensive-word list."_s, u"path"_s},
     });
     parser.process(app);
