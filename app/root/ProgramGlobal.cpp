@@ -79,6 +79,10 @@ void ProgramGlobal::Start()
     Ui::Skins::Skin::SetCurrentSkin(0);
     SetIsDebug(false);
     LoadSettings();
+    if (serverForRun) {
+        App::Settings::The().ServerUrl = serverForRun->Url;
+        App::Settings::The().ServerHttpsSSLCertificateThumbprint = serverForRun->CertificateThumbprint;
+    }
     SetCurrentWordDictionary(Session::Language(), true);
     if (Configured.LoginWindow)
         Configured.LoginWindow->Show(nullptr);

@@ -9,6 +9,7 @@
 #include "common/Languages.h"
 
 #include <QObject>
+#include <optional>
 #include <QPointer>
 #include <QSizeF>
 #include <QString>
@@ -94,6 +95,14 @@ public:
     // Runs once, after the scene is built and before any window is used. A second root raises
     // "ERROR-2605" and leaves the first in charge.
     void Start();
+
+    // A server named for this run (on the command line): once the settings are read it takes the
+    // place of their server and its pin, and stays in them as a server chosen on the login window does.
+    struct ServerForRun {
+        QString Url;
+        QString CertificateThumbprint;
+    };
+    void UseServerForThisRun(ServerForRun server) { serverForRun = std::move(server); }
 
     void ChangeLanguage(QObject* callerWindow, Common::Languages newLanguage, bool canUseDifferentThreadForLoadingWordDictionary);
     Q_INVOKABLE void ChangeLanguageToNext(QObject* callerWindow = nullptr);
@@ -188,6 +197,7 @@ private:
     App::ISoundControl* soundControl = nullptr;
     QSizeF screenSize;
     bool isDebug = false;
+    std::optional<ServerForRun> serverForRun;
     bool inBackground = false;
     double localToWorldFactor = 1.0;
     qint64 frameLastPlayedButtonAudio = -1;
