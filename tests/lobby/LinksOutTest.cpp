@@ -1,11 +1,6 @@
-#include "app/Settings.h"
-#include "app/root/Session.h"
+#include "lobby/MenuSceneTest.h"
 #include "platform/AppDataFolder.h"
-#include "platform/UrlOpener.h"
 #include "platform/UtcClock.h"
-#include "platform/http/CertificatePin.h"
-#include "support/ScriptedHttpsServer.h"
-#include "support/SceneFixture.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -19,7 +14,6 @@ using namespace Qt::StringLiterals;
 namespace Quibblix::Test {
 namespace {
 
-using App::Settings;
 using Common::UserProfile;
 using Lobby::LinksOut;
 using Lobby::ShareHelper;
@@ -32,63 +26,30 @@ TEST(LinksOutEscapeTest, BlanksBecomePercentTwentyAndPlusSignsStayDistinct)
     EXPECT_EQ(LinksOut::EscapeURL(QString()), QString());
 }
 
-// The links out of the real scene, the links caught before any program opens them, and the
-// scripted server that counts a rating or a share.
-class LinksOutTest : public SceneTest {
+// The links out of the main menu, for a user on a desktop.
+class LinksOutTest : public MenuSceneTest {
 protected:
     SceneFixture::Setup Setup() const override
     {
-        SceneFixture::Setup setup;
-        setup.Device.UtcNow = QDateTime(QDate(2026, 12, 26), QTime(10, 0), Qt::UTC);
+        SceneFixture::Setup setup = MenuSceneTest::Setup();
         setup.Device.Device.DeviceModel = u"Test Box 3"_s;
         setup.Device.Device.OperatingSystem = u"Debian GNU/Linux 12"_s;
         setup.Device.Device.AppVersion = u"1.4.2"_s;
-        setup.WindowSize = QSize(430, 800);
-        setup.ScreenshotFolder = u"menu"_s;
         return setup;
     }
 
     void SetUp() override
     {
-        SceneTest::SetUp();
-        Settings::The().ServerUrl = server.BaseUrl();
-        Settings::The().ServerHttpsSSLCertificateThumbprint = Platform::Http::Thumbprint(server.Certificate());
-        Platform::UrlOpener::SetHandler([this](const QUrl& url) {
-            opened.append(url);
-            return true;
-        });
+        MenuSceneTest::SetUp();
         UserProfile profile;
         profile.UserName = u"Tester"_s;
-        Session::SetID(u"S-1"_s);
-        Session::RefreshFrom(std::optional<UserProfile>(profile));
-        scene->MainMenu().Show(&scene->LoginWindow());
-        Frame();
-    }
-    void TearDown() override
-    {
-        Platform::UrlOpener::UseSystem();
-        SceneTest::TearDown();
+        LogIn(profile);
     }
 
     void ComeBackAfter(qint64 milliseconds)
     {
         Platform::UtcClock::Advance(milliseconds);
         Click(scene->Host().ViewOf(scene->ShareHelper()));
-    }
-    // Runs frames for a while, for what must not happen.
-    void FramesAndEvents(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            QTest::qWait(5);
-            Frame();
-        }
-    }
-    ::testing::AssertionResult FramesUntilAsked(qsizetype count, const std::string& what)
-    {
-        return WaitUntil([&] {
-            Frame();
-            return server.Requests().size() >= count;
-        }, what);
     }
     static QByteArray ProfileAnswer(bool rated, bool shared)
     {
@@ -98,9 +59,6 @@ protected:
         profile.SetPressedShareApp(shared);
         return Wire::Encode(Common::Responses::UserProfileResponse(profile));
     }
-
-    ScriptedHttpsServer server;
-    QList<QUrl> opened;
 };
 
 TEST_F(LinksOutTest, ARatingCountsOnlyWhenTheUserStayedInTheStoreLongerThanFiveSeconds)

@@ -4,10 +4,7 @@
 #include "net/session/ServerInfo.h"
 #include "net/session/ServerTooltip.h"
 #include "net/wire/Endpoints.h"
-#include "platform/UrlOpener.h"
-#include "platform/http/CertificatePin.h"
-#include "support/ScriptedHttpsServer.h"
-#include "support/SceneFixture.h"
+#include "lobby/MenuSceneTest.h"
 #include "ui/Skin.h"
 
 #include <QQuickItem>
@@ -93,42 +90,12 @@ TEST(MainMenuRulesTest, TheShareButtonBlinksAtSevensUntilSharedThenAtTheListedCo
             << c.parties << (c.pressedShare ? " shared" : " not shared");
 }
 
-// The real scene with a logged-in user and the scripted server behind the service agent. The
-// main menu is shown from the login window as a login would show it.
-class MainMenuTest : public SceneTest {
+class MainMenuTest : public MenuSceneTest {
 protected:
-    SceneFixture::Setup Setup() const override
-    {
-        SceneFixture::Setup setup;
-        setup.Device.UtcNow = QDateTime(QDate(2026, 12, 26), QTime(10, 0), Qt::UTC);
-        setup.WindowSize = QSize(430, 800);
-        setup.ScreenshotFolder = u"menu"_s;
-        return setup;
-    }
-
     void SetUp() override
     {
-        SceneTest::SetUp();
+        MenuSceneTest::SetUp();
         menu = &scene->MainMenu();
-        Settings::The().ServerUrl = server.BaseUrl();
-        Settings::The().ServerHttpsSSLCertificateThumbprint = Platform::Http::Thumbprint(server.Certificate());
-        Platform::UrlOpener::SetHandler([this](const QUrl& url) {
-            opened.append(url);
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        Platform::UrlOpener::UseSystem();
-        SceneTest::TearDown();
-    }
-
-    void LogIn(UserProfile profile)
-    {
-        Session::SetID(u"S-1"_s);
-        Session::RefreshFrom(std::optional<UserProfile>(std::move(profile)));
-        menu->Show(&scene->LoginWindow());
-        Frame();
     }
 
     // The paths the server was asked for, in order, without their leading "/".
@@ -139,21 +106,6 @@ protected:
             paths.append(QString::fromUtf8(request.Target.mid(1)));
         return paths;
     }
-    ::testing::AssertionResult FramesUntilAsked(qsizetype count, const std::string& what)
-    {
-        return WaitUntil([&] {
-            Frame();
-            return server.Requests().size() >= count;
-        }, what);
-    }
-    // Runs frames for a while, for what must not happen.
-    void FramesAndEvents(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            QTest::qWait(5);
-            Frame();
-        }
-    }
     static QByteArray Answer(ErrorCodes code)
     {
         BaseServerResponse response;
@@ -161,9 +113,7 @@ protected:
         return Wire::Encode(response);
     }
 
-    ScriptedHttpsServer server;
     MainMenu* menu = nullptr;
-    QList<QUrl> opened;
 };
 
 TEST_F(MainMenuTest, TheProfilePanelShowsTheUsersRecordAndMarksWhatIsUnknown)
@@ -330,8 +280,7 @@ TEST_F(MainMenuTest, LogoutSendsTheStatisticsThenLogoutWithTheOldSessionWhatever
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedHttpsServer fresh;
-        Settings::The().ServerUrl = fresh.BaseUrl();
-        Settings::The().ServerHttpsSSLCertificateThumbprint = Platform::Http::Thumbprint(fresh.Certificate());
+        UseServer(fresh);
         fresh.Script(u"SetClientStat/S-1"_s, c.statisticsAnswer);
         fresh.Script(u"Logout/S-1"_s, {200, Answer(ErrorCodes::OK)});
         LogIn(ProfileWith(3, 1));
@@ -342,10 +291,7 @@ TEST_F(MainMenuTest, LogoutSendsTheStatisticsThenLogoutWithTheOldSessionWhatever
         EXPECT_FALSE(menu->Visible());
         EXPECT_TRUE(scene->LoginWindow().Visible());
 
-        ASSERT_TRUE(WaitUntil([&] {
-            Frame();
-            return fresh.Requests().size() >= 2;
-        }, "the logout request", std::chrono::seconds(15)));
+        ASSERT_TRUE(FramesUntilAsked(fresh, 2, "the logout request", std::chrono::seconds(15)));
         ASSERT_EQ(fresh.Requests().size(), 2);
         EXPECT_EQ(fresh.Requests()[0].Target, "/SetClientStat/S-1");
         EXPECT_EQ(fresh.Requests()[0].Verb, "PUT");
