@@ -5,6 +5,7 @@
 #include "net/session/ServerTooltip.h"
 #include "net/wire/Endpoints.h"
 #include "lobby/MenuSceneTest.h"
+#include "platform/UtcClock.h"
 #include "ui/Skin.h"
 
 #include <QQuickItem>
@@ -239,7 +240,12 @@ TEST_F(MainMenuTest, StatisticsGoAtTheFirstReturnAndThenOnlyAfterTheirInterval)
     LogIn(ProfileWith(3, 1));
     Ui::Skins::Skin::SetCurrentSkin(Ui::Skins::SkinName::Oak);
 
-    menu->RefreshMyStatAndSendItIfNeeded(false);
+    // Back from the game screen (a stand-in until the online one exists): the first return sends.
+    Ui::EscHandlerWindow game(scene->FrameLoop());
+    scene->Root().Configured.GameController = &game;
+    game.Show(menu);
+    game.Close();
+    EXPECT_TRUE(menu->Visible());
     ASSERT_TRUE(FramesUntilAsked(1, "the first statistics"));
     EXPECT_EQ(Asked(), QStringList{u"SetClientStat/S-1"_s});
     EXPECT_EQ(server.Requests().front().Verb, "PUT");
@@ -262,6 +268,33 @@ TEST_F(MainMenuTest, StatisticsGoAtTheFirstReturnAndThenOnlyAfterTheirInterval)
     fixture->Frame(Net::ServerInfo::Values().StatisticsSendFrequencyMinutes * 60.0 + 1);
     menu->RefreshMyStatAndSendItIfNeeded(false);
     EXPECT_TRUE(FramesUntilAsked(2, "the statistics after their interval"));
+}
+
+TEST_F(MainMenuTest, ANewerVersionOnTheServerShowsTheStoreLinkComparedAsVersionsNotAsTexts)
+{
+    LogIn(ProfileWith(3, 1));
+    const struct {
+        QString app, latest;
+        bool shown;
+    } cases[] = {
+        {u"1.9"_s, u"1.10"_s, true}, {u"1.10"_s, u"1.9"_s, false}, {u"1.4.2"_s, u"1.4.2"_s, false},
+        {u"2.0"_s, u"2.0.1"_s, true}, {u"1.4.2"_s, QString(), false},
+    };
+    for (const auto& c : cases) {
+        Platform::DeviceInfo::Override device;
+        device.AppVersion = c.app;
+        Platform::DeviceInfo::SetOverride(device);
+        Common::Responses::ServerInfoResponse info;
+        info.ErrorCode = ErrorCodes::OK;
+        info.ServerTimeUTC = Platform::UtcClock::Now();
+        info.ClientVersionLatest = c.latest;
+        info.StatisticsSendFrequencyMinutes = 10;
+        Net::ServerInfo::RefreshFrom(info, 0);
+        const I18n::TranslatedText& link = *menu->TextLinkPlayStoreEffect();
+        EXPECT_EQ(link.Visible(), c.shown) << c.app.toStdString() << " against " << c.latest.toStdString();
+        if (c.shown)
+            EXPECT_TRUE(link.Text().endsWith(Lobby::LinksOut::AppUrlOther)) << link.Text().toStdString();
+    }
 }
 
 TEST_F(MainMenuTest, LogoutSendsTheStatisticsThenLogoutWithTheOldSessionWhateverTheStatisticsGet)
