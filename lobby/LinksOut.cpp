@@ -59,9 +59,14 @@ QString LinksOut::AppUrlCurrent() const
 void LinksOut::ButtonRateApp_Clicked(Ui::EscHandlerWindow* caller)
 {
     root.PlayButtonAudio();
-    // Not guarded: when the settings cannot be written the store page does not open either.
-    App::Settings& settings = App::Settings::The();
-    settings.Save(settings.FullFilename);
+    // The settings are written before the user leaves the app, which may not come back. When they
+    // cannot be written the store page does not open either: the user sees that something failed.
+    try {
+        App::Settings::The().Save();
+    } catch (const std::exception& error) {
+        Common::Log::Error(u"The settings could not be saved before rating: %1"_s.arg(QString::fromUtf8(error.what())));
+        return;
+    }
     shareHelper.Rate(caller, AppUrlCurrent(), [caller] { ReportToServer<Endpoints::PressedRateApp>(caller); }, nullptr);
 }
 

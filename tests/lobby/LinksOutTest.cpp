@@ -93,6 +93,19 @@ TEST_F(LinksOutTest, ARatingCountsOnlyWhenTheUserStayedInTheStoreLongerThanFiveS
     EXPECT_EQ(server.Requests().size(), 1);
 }
 
+TEST_F(LinksOutTest, SettingsThatCannotBeWrittenKeepTheStoreClosed)
+{
+    const QString blocked = QDir(Platform::AppDataFolder::Path()).filePath(u"file"_s);
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    App::Settings::The().FullFilename = blocked + u"/Settings.xml"_s;
+    scene->LinksOut().ButtonRateApp_Clicked(&scene->MainMenu());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(scene->ShareHelper().Visible());
+    EXPECT_TRUE(scene->MainMenu().Visible());
+}
+
 TEST_F(LinksOutTest, SharingHandsOverTheTextAndAJpegOfTheScreenAndCountsAfterEightSeconds)
 {
     server.Script(u"PressedShareApp/S-1"_s, {200, ProfileAnswer(false, true)});
