@@ -149,7 +149,8 @@ void MainMenu::OpenWindow(Ui::EscHandlerWindow& target)
 
 void MainMenu::OnSessionRefreshed()
 {
-    if (!Visible())
+    // Logging out refreshes the session too, and calls for nothing.
+    if (!Visible() || !Session::IsLoggedIn())
         return;
     Refresh();
     HideAllPopups();

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -20,13 +21,27 @@ Profile::Profile(QFont symbolFont, QObject* parent) : QObject(parent), symbolFon
             &Profile::OnBeforeLanguageChanged);
 }
 
+namespace {
+
+// The user's symbol and colour when the font can draw the symbol; none for a symbol it lacks or
+// a record the server sent damaged.
+std::optional<std::pair<QChar, QColor>> DrawableSymbol(const QFont& font, const UserSymbolInfo& symbol)
+{
+    try {
+        if (symbol.Data.size() >= 4 && Platform::Text::HasCharacter(font, symbol.Symbol().unicode()))
+            return std::pair{symbol.Symbol(), QColor::fromRgbF(symbol.R(), symbol.G(), symbol.B())};
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 void Profile::Show(const Common::TopUser& user)
 {
-    const UserSymbolInfo symbol = user.SymbolInfo();
-    const bool drawable = symbol.Data.size() >= 4 && Platform::Text::HasCharacter(symbolFont, symbol.Symbol().unicode());
-    if (drawable) {
-        textSymbol.SetText(QString(symbol.Symbol()));
-        textSymbol.SetColor(QColor::fromRgbF(symbol.R(), symbol.G(), symbol.B()).name(QColor::HexRgb));
+    if (const auto drawable = DrawableSymbol(symbolFont, user.SymbolInfo())) {
+        textSymbol.SetText(QString(drawable->first));
+        textSymbol.SetColor(drawable->second.name(QColor::HexRgb));
     } else {
         // No colour of its own: the view draws it in the skin's primary colour, which follows the skin.
         textSymbol.SetText(QString(QChar(UserSymbolInfo::DEFAULT_SYMBOL_CHAR)));

@@ -145,6 +145,10 @@ TEST_F(MainMenuTest, TheProfilePanelShowsTheUsersRecordAndMarksWhatIsUnknown)
     EXPECT_EQ(panel.TextSymbol()->Text(), QString(QChar(UserSymbolInfo::DEFAULT_SYMBOL_CHAR)));
     EXPECT_EQ(panel.TextSymbol()->Color(), QString());
     EXPECT_EQ(panel.TextRankPosition()->Text(), u"7"_s);
+    // A colour outside the symbol alphabet is a damaged record, not a crash.
+    user.SymbolInfoData = QString(QChar(200)) + u"!!!"_s;
+    panel.Show(user);
+    EXPECT_EQ(panel.TextSymbol()->Text(), QString(QChar(UserSymbolInfo::DEFAULT_SYMBOL_CHAR)));
 
     Q_EMIT Root::ProgramGlobal::LanguageEvents().BeforeLanguageChanged();
     EXPECT_EQ(panel.TextRankPosition()->Text(), Profile::PENDING_TEXT);
