@@ -238,6 +238,26 @@ TEST_F(MainMenuTest, TheMenuKeyOpensAndClosesTheCornerMenuWhichShowsOnlyWindowsT
     EXPECT_TRUE(menu->Visible());
 }
 
+TEST_F(MainMenuTest, AWindowThatExistsGetsItsButtonAndReturnsToTheMenu)
+{
+    Ui::EscHandlerWindow about(scene->FrameLoop());
+    scene->Root().Configured.AboutWindow = &about;
+    LogIn(ProfileWith(3, 1));
+    Click(ItemOf(menu->ButtonCornerMenu()));
+    ASSERT_TRUE(menu->CornerMenu().Visible());
+    const auto& buttons = menu->CornerMenu().WindowButtons();
+    const auto aboutButton = std::ranges::find(buttons, u"ButtonAbout"_s, &QObject::objectName);
+    ASSERT_NE(aboutButton, buttons.end());
+    EXPECT_TRUE((*aboutButton)->Visible());
+
+    Click(ItemOf(*aboutButton));
+    EXPECT_TRUE(about.Visible());
+    EXPECT_FALSE(menu->Visible());
+    EXPECT_FALSE(menu->CornerMenu().Visible());
+    about.Close();
+    EXPECT_TRUE(menu->Visible());
+}
+
 TEST_F(MainMenuTest, StatisticsGoAtTheFirstReturnAndThenOnlyAfterTheirInterval)
 {
     server.Script(u"SetClientStat/S-1"_s, {200, Answer(ErrorCodes::OK)});
