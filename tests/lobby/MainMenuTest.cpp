@@ -212,6 +212,27 @@ TEST_F(MainMenuTest, TheNewsPopupAndTheAchievementsPopupComeInTheirPlacesOnceThe
     EXPECT_FALSE(menu->RateAppPopupWindow().Visible());
 }
 
+TEST_F(MainMenuTest, ShownAfterLoginItOpensTheNewsAndShownFromElsewhereItAsksForTheServerInfo)
+{
+    Ui::EscHandlerWindow news(scene->FrameLoop());
+    menu->NewsPopupWindow = &news;
+    UserProfile withNews = ProfileWith(3, 1);
+    withNews.UnreadNews = QList<Common::News>(1);
+    LogIn(withNews);
+    EXPECT_TRUE(news.Visible());
+    FramesAndEvents(10);
+    EXPECT_TRUE(server.Requests().isEmpty());
+
+    news.Close();
+    Ui::EscHandlerWindow registration(scene->FrameLoop());
+    registration.Show(menu);
+    menu->Show(&registration, &scene->LoginWindow());
+    EXPECT_FALSE(news.Visible());
+    ASSERT_TRUE(FramesUntilAsked(1, "the server info"));
+    EXPECT_TRUE(server.Requests().front().Target.startsWith("/GetServerInfo/")) << server.Requests().front().Target.constData();
+    EXPECT_EQ(menu->Parent(), &scene->LoginWindow());
+}
+
 TEST_F(MainMenuTest, TheMenuKeyOpensAndClosesTheCornerMenuWhichShowsOnlyWindowsThatExist)
 {
     LogIn(ProfileWith(3, 1));
