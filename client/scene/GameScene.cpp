@@ -16,6 +16,9 @@ namespace Quibblix::Scene {
 namespace {
 
 const QUrl LOGIN_VIEW(u"qrc:/lobby/LoginWindow.qml"_s);
+const QUrl MAIN_MENU_VIEW(u"qrc:/lobby/MainMenu.qml"_s);
+const QUrl CORNER_MENU_VIEW(u"qrc:/lobby/CornerMenu.qml"_s);
+const QUrl SHARE_BLOCKER_VIEW(u"qrc:/lobby/ShareHelper.qml"_s);
 const QUrl DIALOG_VIEW(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s);
 const QUrl GAME_VIEW(u"qrc:/game/GameWindow.qml"_s);
 const QUrl TOOLTIP_VIEW(u"qrc:/net/session/ServerTooltip.qml"_s);
@@ -54,6 +57,7 @@ GameScene::GameScene(QObject* parent)
 
     Root::ProgramGlobal::References& configured = programGlobal.Configured;
     configured.LoginWindow = &loginWindow;
+    configured.MainMenu = &mainMenu;
     configured.WordServiceAgent = &serviceAgent;
     configured.FPSController = &fpsController;
     configured.Scaler = &scaler;
@@ -69,6 +73,11 @@ GameScene::GameScene(QObject* parent)
     host.AddWindow(loginWindow, LOGIN_VIEW);
     host.AddWindow(loginWindow.QuitGamePopupWindow(), DIALOG_VIEW);
     host.AddWindow(offlineGameController, GAME_VIEW);
+    host.AddWindow(mainMenu, MAIN_MENU_VIEW);
+    host.AddWindow(mainMenu.CornerMenu(), CORNER_MENU_VIEW);
+    host.AddWindow(mainMenu.RateAppPopupWindow(), DIALOG_VIEW);
+    host.AddWindow(mainMenu.ShareAppPopupWindow(), DIALOG_VIEW);
+    host.AddWindow(shareHelper, SHARE_BLOCKER_VIEW);
     host.AddOverlay(serverTooltip, TOOLTIP_VIEW);
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
             [this] { offlineGameController.Show(&loginWindow); });
@@ -93,6 +102,11 @@ void GameScene::PlayClip(const QString& clip, float pitch)
 {
     if (const Platform::AudioClipPtr found = soundClips.Get(clip))
         soundManager.Play(found, 1.0f, 0.0f, pitch);
+}
+
+QImage GameScene::ScreenPicture()
+{
+    return host.Window().grabWindow();
 }
 
 GameScene::~GameScene()

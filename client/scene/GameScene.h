@@ -6,7 +6,10 @@
 #include "app/sound/SoundControl.h"
 #include "app/sound/SoundManager.h"
 #include "game/screen/OfflineGameController.h"
+#include "lobby/LinksOut.h"
 #include "lobby/LoginWindow.h"
+#include "lobby/MainMenu.h"
+#include "lobby/ShareHelper.h"
 #include "net/agent/WordServiceAgent.h"
 #include "net/session/ServerTooltip.h"
 #include "platform/audio/AudioOutput.h"
@@ -36,6 +39,9 @@ public:
     Ui::FPSController& FPSController() { return fpsController; }
     Root::ProgramGlobal& Root() { return programGlobal; }
     Lobby::LoginWindow& LoginWindow() { return loginWindow; }
+    Lobby::MainMenu& MainMenu() { return mainMenu; }
+    Lobby::LinksOut& LinksOut() { return linksOut; }
+    Lobby::ShareHelper& ShareHelper() { return shareHelper; }
     Net::ServerTooltip& ServerTooltip() { return serverTooltip; }
     Net::WordServiceAgent& ServiceAgent() { return serviceAgent; }
     GameScreen::OfflineGameController& OfflineGameController() { return offlineGameController; }
@@ -44,6 +50,7 @@ public:
 
 private:
     void PlayClip(const QString& clip, float pitch);
+    QImage ScreenPicture();
 
     Net::AgentEnvironment AgentEnvironment();
 
@@ -67,6 +74,10 @@ private:
     Root::InterfaceScaler scaler;
     Root::ProgramGlobal programGlobal{frameLoop};
     Lobby::LoginWindow loginWindow{programGlobal, frameLoop};
+    Lobby::ShareHelper shareHelper{frameLoop};
+    // The app is shared with a picture of the screen as it is when the share starts.
+    Lobby::LinksOut linksOut{programGlobal, shareHelper, [this] { return ScreenPicture(); }};
+    Lobby::MainMenu mainMenu{programGlobal, linksOut, frameLoop};
     Net::ServerTooltip serverTooltip{frameLoop};
     Net::WordServiceAgent serviceAgent{frameLoop, AgentEnvironment()};
     GameScreen::OfflineGameController offlineGameController{programGlobal, frameLoop, &fpsController,

@@ -91,6 +91,7 @@ void WordServiceAgent::Start(ProtocolMethod method, const QString& waitingText, 
         Log::Debug(u"%1\r\n"_s.arg(LogPath(call)));
 
     auto pending = std::make_shared<PendingCall>(std::move(call));
+    lastStarted = pending;
     client.Send(request, [this, pending](const Platform::Http::HttpResult& result) { finished.push_back({pending, result}); });
 }
 
@@ -103,7 +104,15 @@ void WordServiceAgent::Update(const Ui::Frame& frame)
         const Finished done = std::move(finished.front());
         finished.pop_front();
         End(*done.Call, done.Result);
+        if (done.Call->Ended)
+            done.Call->Ended();
     }
+}
+
+void WordServiceAgent::WhenLastCallEnds(std::function<void()> action)
+{
+    if (const std::shared_ptr<PendingCall> call = lastStarted.lock())
+        call->Ended = std::move(action);
 }
 
 void WordServiceAgent::End(const PendingCall& call, const Platform::Http::HttpResult& result)

@@ -96,6 +96,11 @@ public:
         return at == std::string_view::npos ? -1 : int(std::ranges::count(path.substr(0, at), '/'));
     }
 
+    // Runs the action once the call made last has ended, whichever way it ended: answered,
+    // failed, or answered with a record no callback gets (a server error, an empty body). For
+    // what must follow a call even when its caller hears nothing.
+    void WhenLastCallEnds(std::function<void()> action);
+
     DebugLogLevels DebugLogLevel = DebugLogLevels::Off;
     float LastCallRoundTripTimeSec = 0;
     qint32 CallCount = 0;
@@ -116,6 +121,7 @@ private:
         QString Path;
         int SessionSegment = -1;
         QPointer<QObject> CallingWindow;
+        std::function<void()> Ended;
         double StartTime = 0;
         qint64 StartFrame = 0;
     };
@@ -137,6 +143,7 @@ private:
     double frameTime = 0;
     qint64 frameCount = 0;
     std::deque<Finished> finished;
+    std::weak_ptr<PendingCall> lastStarted;
 };
 
 } // namespace Quibblix::Net

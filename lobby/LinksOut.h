@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+#include <functional>
+
+namespace Quibblix::Root {
+class ProgramGlobal;
+}
+namespace Quibblix::Ui {
+class EscHandlerWindow;
+}
+
+namespace Quibblix::Lobby {
+
+class ShareHelper;
+
+// The buttons that lead out of the app: rating it in its store, sharing it with a picture of the
+// screen, writing to support, the web site and the maker's store page. Rating and sharing are
+// reported to the server only when the share component judges them done.
+class LinksOut : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The links out are made by the scene")
+public:
+    // Where the links lead; the values of this installation.
+    static inline const QString EmailSupport = QStringLiteral("support@quibblix.example");
+    static inline const QString WebUrl = QStringLiteral("https://quibblix.example/");
+    static inline const QString AppUrlIOS = QStringLiteral("https://quibblix.example/ios/");
+    static inline const QString AppUrlAndroid = QStringLiteral("https://quibblix.example/android/");
+    static inline const QString AppUrlOther = WebUrl;
+    static inline const QString DeveloperUrl = QStringLiteral("https://quibblix.example/games/");
+
+    using PictureSource = std::function<QImage()>;
+
+    // screenPicture: what is shared with the app's link, taken when the share starts.
+    LinksOut(Root::ProgramGlobal& root, ShareHelper& shareHelper, PictureSource screenPicture, QObject* parent = nullptr);
+
+    QString AppUrlCurrent() const;
+
+    void ButtonRateApp_Clicked(Ui::EscHandlerWindow* caller);
+    void ButtonShareApp_Clicked(Ui::EscHandlerWindow* caller);
+    Q_INVOKABLE void ButtonEmail_Clicked();
+    Q_INVOKABLE void ButtonWeb_Clicked();
+    Q_INVOKABLE void ButtonDeveloper_Clicked();
+
+    // The prepared support e-mail, with the session's user and this device in its body.
+    QString SupportEmailLink() const;
+    QString ShareText() const;
+    // Form escaping with blanks as "%20", as mail programs read them in a mailto link.
+    static QString EscapeURL(const QString& text);
+
+private:
+    Root::ProgramGlobal& root;
+    ShareHelper& shareHelper;
+    PictureSource screenPicture;
+};
+
+} // namespace Quibblix::Lobby
