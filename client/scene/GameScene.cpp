@@ -16,6 +16,8 @@ namespace Quibblix::Scene {
 namespace {
 
 const QUrl LOGIN_VIEW(u"qrc:/lobby/LoginWindow.qml"_s);
+const QUrl REGISTRATION_VIEW(u"qrc:/lobby/RegistrationWindow.qml"_s);
+const QUrl RESET_PASSWORD_VIEW(u"qrc:/lobby/ResetPasswordWindow.qml"_s);
 const QUrl DIALOG_VIEW(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s);
 const QUrl GAME_VIEW(u"qrc:/game/GameWindow.qml"_s);
 const QUrl TOOLTIP_VIEW(u"qrc:/net/session/ServerTooltip.qml"_s);
@@ -54,6 +56,8 @@ GameScene::GameScene(QObject* parent)
 
     Root::ProgramGlobal::References& configured = programGlobal.Configured;
     configured.LoginWindow = &loginWindow;
+    configured.RegistrationWindow = &registrationWindow;
+    configured.ResetPasswordWindow = &resetPasswordWindow;
     configured.WordServiceAgent = &serviceAgent;
     configured.FPSController = &fpsController;
     configured.Scaler = &scaler;
@@ -68,6 +72,8 @@ GameScene::GameScene(QObject* parent)
     Ui::EngineObjects::Provide(host.Engine(), scaler);
     host.AddWindow(loginWindow, LOGIN_VIEW);
     host.AddWindow(loginWindow.QuitGamePopupWindow(), DIALOG_VIEW);
+    host.AddWindow(registrationWindow, REGISTRATION_VIEW);
+    host.AddWindow(resetPasswordWindow, RESET_PASSWORD_VIEW);
     host.AddWindow(offlineGameController, GAME_VIEW);
     host.AddOverlay(serverTooltip, TOOLTIP_VIEW);
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,

@@ -7,6 +7,8 @@
 #include "app/sound/SoundManager.h"
 #include "game/screen/OfflineGameController.h"
 #include "lobby/LoginWindow.h"
+#include "lobby/RegistrationWindow.h"
+#include "lobby/ResetPasswordWindow.h"
 #include "net/agent/WordServiceAgent.h"
 #include "net/session/ServerTooltip.h"
 #include "platform/audio/AudioOutput.h"
@@ -36,6 +38,8 @@ public:
     Ui::FPSController& FPSController() { return fpsController; }
     Root::ProgramGlobal& Root() { return programGlobal; }
     Lobby::LoginWindow& LoginWindow() { return loginWindow; }
+    Lobby::RegistrationWindow& RegistrationWindow() { return registrationWindow; }
+    Lobby::ResetPasswordWindow& ResetPasswordWindow() { return resetPasswordWindow; }
     Net::ServerTooltip& ServerTooltip() { return serverTooltip; }
     Net::WordServiceAgent& ServiceAgent() { return serviceAgent; }
     GameScreen::OfflineGameController& OfflineGameController() { return offlineGameController; }
@@ -67,6 +71,8 @@ private:
     Root::InterfaceScaler scaler;
     Root::ProgramGlobal programGlobal{frameLoop};
     Lobby::LoginWindow loginWindow{programGlobal, frameLoop};
+    Lobby::RegistrationWindow registrationWindow{programGlobal, frameLoop};
+    Lobby::ResetPasswordWindow resetPasswordWindow{programGlobal, frameLoop};
     Net::ServerTooltip serverTooltip{frameLoop};
     Net::WordServiceAgent serviceAgent{frameLoop, AgentEnvironment()};
     GameScreen::OfflineGameController offlineGameController{programGlobal, frameLoop, &fpsController,
