@@ -135,7 +135,9 @@ void LoginWindow::ReShow(EscHandlerWindow* closedChild)
     if (closedChild == quitGamePopupWindow)
         return;
     ResetUI(true);
-    if (closedChild != root.Configured.LanguagePopupWindow)
+    // The language popup's answer is followed by its own server info.
+    const Ui::EscHandlerWindow* languagePopup = root.Configured.LanguagePopupWindow;
+    if (!languagePopup || closedChild != languagePopup)
         RequestServerInfo();
 }
 

@@ -115,8 +115,7 @@ Item {
                     Rectangle {
                         objectName: "TextLinkPlayStoreEffect"
                         visible: view.login.TextLinkPlayStoreEffect.visible
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: Math.min(parent.width, storeLink.implicitWidth + 2 * Style.padding)
+                        width: parent.width
                         height: storeLink.height + Style.padding
                         radius: height / 2
                         color: "transparent"
