@@ -45,6 +45,23 @@ public:
     Ui::EscHandlerWindow* Parent = nullptr;
 };
 
+struct OnlineLobbyPictures {
+    // A real JPEG picture of a puzzle, in Base64.
+    static QString Jpeg(QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(QFont(QFont().family(), size.height() / 3));
+        painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("4 7 1 9"));
+        painter.end();
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG");
+        return QString::fromLatin1(buffer.data().toBase64());
+    }
+};
+
 // The real scene against a scripted HTTPS server on 127.0.0.1, started from a settings file that
 // a test may fill first; once it runs, the settings name the server and pin its certificate, and
 // the login window asks that server for its info. The main menu and the account settings are
@@ -127,23 +144,10 @@ protected:
         Answer(path, response);
     }
 
-    // A small real JPEG picture of a puzzle, in Base64.
-    static QString PuzzlePicture(QSize size = {160, 60})
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("4 7 1 9"));
-        painter.end();
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPEG");
-        return QString::fromLatin1(buffer.data().toBase64());
-    }
     void ScriptPuzzle(qint32 timeoutSec = 60)
     {
         Common::Responses::IAmNotRobotPuzzleResponse puzzle;
-        puzzle.JpgFileBase64 = PuzzlePicture();
+        puzzle.JpgFileBase64 = OnlineLobbyPictures::Jpeg({160, 60});
         puzzle.TimeoutSec = timeoutSec;
         Answer(QStringLiteral("GetIAmNotRobotPuzzle"), puzzle);
     }
