@@ -14,6 +14,7 @@
 #include "net/agent/WordServiceAgent.h"
 #include "net/session/ServerInfo.h"
 #include "platform/DeviceInfo.h"
+#include "platform/UrlOpener.h"
 #include "ui/Skin.h"
 
 using namespace Qt::StringLiterals;
@@ -377,6 +378,13 @@ void LoginWindow::DebugModeToggle_ValueChanged(bool on)
 {
     root.SetIsDebug(on);
     Q_EMIT debugModeChanged();
+}
+
+void LoginWindow::TextLinkPlayStoreEffect_Clicked()
+{
+    root.PlayButtonAudio();
+    root.SaveSettings();
+    Platform::UrlOpener::Open(QUrl(root.AppUrlCurrent()));
 }
 
 void LoginWindow::Close()

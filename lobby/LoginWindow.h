@@ -89,6 +89,8 @@ public:
     Q_INVOKABLE void ButtonHeader_LongClicked();
     Q_INVOKABLE void TestServerUrlInputField_OnEndEdit(const QString& text);
     Q_INVOKABLE void DebugModeToggle_ValueChanged(bool on);
+    // The update hint leads to the app's page in the store.
+    Q_INVOKABLE void TextLinkPlayStoreEffect_Clicked();
     // Escape asks first; the quit button and the dialog's confirmation quit.
     Q_INVOKABLE void Close() override;
     void Update(const Ui::Frame& frame) override;

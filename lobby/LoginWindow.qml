@@ -119,6 +119,11 @@ Item {
                         height: storeLink.height + Style.padding
                         radius: height / 2
                         color: "transparent"
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: view.login.TextLinkPlayStoreEffect_Clicked()
+                        }
                         Glow {
                             objectName: "StoreLinkGlow"
                             visible: view.login.storeLinkGlowing

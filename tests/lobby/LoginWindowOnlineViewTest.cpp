@@ -1,5 +1,6 @@
 #include "lobby/LoginWindow.h"
 #include "net/wire/Endpoints.h"
+#include "platform/UrlOpener.h"
 #include "lobby/OnlineLobbyTest.h"
 #include "ui/Skin.h"
 
@@ -80,7 +81,9 @@ TEST_F(LoginWindowOnlineViewTest, TheServerInfoShowsTheCountsAndANewerVersionMak
         login->ReShow(nullptr);
         EXPECT_FALSE(login->ServerInfoText()->Visible());
         ASSERT_TRUE(RequestsReach(ServerInfoPath(), asked + 1));
-        ASSERT_TRUE(FramesUntil([&] { return login->ServerInfoText()->Visible(); }, "the server info line"));
+        // Earlier requests may still be answered meanwhile: this case's answer is the one with its version.
+        ASSERT_TRUE(FramesUntil([&] { return login->ServerInfoText()->Visible() && Net::ServerInfo::Values().ClientVersionLatest == c.latest; },
+                                "the server info line"));
         EXPECT_EQ(login->ServerInfoText()->Text(), u"12 online · 345 registered"_s);
         EXPECT_EQ(login->TextLinkPlayStoreEffect()->Visible(), c.newer) << c.latest.toStdString();
         EXPECT_EQ(login->StoreLinkGlowing(), c.newer) << c.latest.toStdString();
@@ -91,6 +94,15 @@ TEST_F(LoginWindowOnlineViewTest, TheServerInfoShowsTheCountsAndANewerVersionMak
     login->ReShow(nullptr);
     ASSERT_TRUE(FramesUntil([&] { return login->ServerInfoText()->Visible(); }, "the server info line"));
     Screenshot(u"login-online-update-hint"_s);
+
+    QList<QUrl> opened;
+    Platform::UrlOpener::SetHandler([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    Click(u"TextLinkPlayStoreEffect"_s);
+    Platform::UrlOpener::UseSystem();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(scene->Root().AppUrlCurrent())});
 }
 
 TEST_F(LoginWindowOnlineViewTest, ALanguageSwitchKeepsWhatWasTypedAndHidesTheCountsUntilTheNextInfo)
