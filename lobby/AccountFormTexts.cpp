@@ -11,8 +11,6 @@ const std::vector<I18n::PlacedText>& AccountFormTexts()
         {u"RegistrationHeaderText"_s, {u"Regisztráció"_s, u"Registration"_s, u"Registrierung"_s, u"Registro"_s}},
         {u"ResetPasswordHeaderText"_s,
          {u"Új jelszó kérése"_s, u"Reset your password"_s, u"Passwort zurücksetzen"_s, u"Restablecer la contraseña"_s}},
-        {u"LabelUserName"_s, {u"Felhasználónév"_s, u"User name"_s, u"Benutzername"_s, u"Nombre de usuario"_s}},
-        {u"LabelPassword"_s, {u"Jelszó"_s, u"Password"_s, u"Passwort"_s, u"Contraseña"_s}},
         {u"LabelEmail"_s,
          {u"E-mail cím (nem kötelező)"_s, u"E-mail address (optional)"_s, u"E-Mail-Adresse (freiwillig)"_s,
           u"Correo electrónico (opcional)"_s}},

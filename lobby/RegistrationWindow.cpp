@@ -32,8 +32,6 @@ RegistrationWindow::RegistrationWindow(Root::ProgramGlobal& root, Ui::FrameLoop&
     setObjectName(u"RegistrationWindow"_s);
     const std::pair<TranslatedText*, QString> named[] = {
         {&headerText, u"RegistrationHeaderText"_s},
-        {&labelUserName, u"LabelUserName"_s},
-        {&labelPassword, u"LabelPassword"_s},
         {&labelEmail, u"LabelEmail"_s},
         {&labelIAmNotRobotSolution, u"LabelIAmNotRobotSolution"_s},
         {&errorMessageUserNameBad, u"ErrorMessageUserNameBad"_s},
@@ -48,9 +46,12 @@ RegistrationWindow::RegistrationWindow(Root::ProgramGlobal& root, Ui::FrameLoop&
         text->setParent(this);
         text->SetTranslationList(AccountFormTranslations(name));
     }
-    errorMessageClientVersionTooOld.setObjectName(u"ErrorMessageClientVersionTooOld"_s);
-    errorMessageClientVersionTooOld.setParent(this);
-    errorMessageClientVersionTooOld.SetTranslationList(LoginWindowTranslations(u"ErrorMessageClientVersionTooOld"_s));
+    for (const auto& [text, name] : {std::pair{&labelUserName, u"LabelUserName"_s}, std::pair{&labelPassword, u"LabelPassword"_s},
+                                     std::pair{&errorMessageClientVersionTooOld, u"ErrorMessageClientVersionTooOld"_s}}) {
+        text->setObjectName(name);
+        text->setParent(this);
+        text->SetTranslationList(LoginWindowTranslations(name));
+    }
     errorMessageClientVersionTooOld.SetStringFormatParameters({root.AppUrlCurrent()});
 
     errors.Add(errorMessageUserNameBad, userNameInputField);
