@@ -1,5 +1,6 @@
 #include "common/VersionText.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
