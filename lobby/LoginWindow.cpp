@@ -10,6 +10,7 @@
 #include "i18n/Trans.h"
 #include "lobby/AccountPopups.h"
 #include "lobby/LoginWindowTexts.h"
+#include "lobby/PlaceTexts.h"
 #include "net/agent/ServerInfoRefresh.h"
 #include "net/agent/WordServiceAgent.h"
 #include "net/session/ServerInfo.h"
@@ -56,7 +57,7 @@ LoginWindow::LoginWindow(ProgramGlobal& root, Ui::FrameLoop& frameLoop, QObject*
       buttonQuitGame(u"ButtonQuitGame"_s, LoginWindowTranslations(u"ButtonQuitGame"_s), this)
 {
     setObjectName(u"LoginWindow"_s);
-    const std::pair<TranslatedText*, QString> named[] = {
+    PlaceTexts(this, {
         {&headerText, u"HeaderText"_s},
         {&serverInfoText, u"ServerInfoText"_s},
         {&textVersion, u"TextVersion"_s},
@@ -71,12 +72,7 @@ LoginWindow::LoginWindow(ProgramGlobal& root, Ui::FrameLoop& frameLoop, QObject*
         {&textDictionaryLoading, u"TextDictionaryLoading"_s},
         {&textDictionaryFailed, u"TextDictionaryFailed"_s},
         {&errorMessageTestServerUrl, u"ErrorMessageTestServerUrl"_s},
-    };
-    for (const auto& [text, name] : named) {
-        text->setObjectName(name);
-        text->setParent(this);
-        text->SetTranslationList(LoginWindowTranslations(name));
-    }
+    }, LoginWindowTranslations);
 
     if (the)
         Common::Log::Error(u"Multiple LoginWindow!"_s);

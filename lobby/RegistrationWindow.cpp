@@ -8,6 +8,7 @@
 #include "lobby/AccountFormTexts.h"
 #include "lobby/AccountPopups.h"
 #include "lobby/LoginWindowTexts.h"
+#include "lobby/PlaceTexts.h"
 #include "net/agent/WordServiceAgent.h"
 #include "platform/DeviceInfo.h"
 
@@ -30,7 +31,7 @@ RegistrationWindow::RegistrationWindow(Root::ProgramGlobal& root, Ui::FrameLoop&
       buttonClose(u"ButtonClose"_s, AccountFormTranslations(u"ButtonClose"_s), this)
 {
     setObjectName(u"RegistrationWindow"_s);
-    const std::pair<TranslatedText*, QString> named[] = {
+    PlaceTexts(this, {
         {&headerText, u"RegistrationHeaderText"_s},
         {&labelEmail, u"LabelEmail"_s},
         {&labelIAmNotRobotSolution, u"LabelIAmNotRobotSolution"_s},
@@ -40,18 +41,9 @@ RegistrationWindow::RegistrationWindow(Root::ProgramGlobal& root, Ui::FrameLoop&
         {&errorMessageEmailBad, u"ErrorMessageEmailBad"_s},
         {&errorMessageIAmNotRobotSolution, u"ErrorMessageIAmNotRobotSolution"_s},
         {&errorMessageIAmNotRobotBadSolution, u"ErrorMessageIAmNotRobotBadSolution"_s},
-    };
-    for (const auto& [text, name] : named) {
-        text->setObjectName(name);
-        text->setParent(this);
-        text->SetTranslationList(AccountFormTranslations(name));
-    }
-    for (const auto& [text, name] : {std::pair{&labelUserName, u"LabelUserName"_s}, std::pair{&labelPassword, u"LabelPassword"_s},
-                                     std::pair{&errorMessageClientVersionTooOld, u"ErrorMessageClientVersionTooOld"_s}}) {
-        text->setObjectName(name);
-        text->setParent(this);
-        text->SetTranslationList(LoginWindowTranslations(name));
-    }
+    }, AccountFormTranslations);
+    PlaceTexts(this, {{&labelUserName, u"LabelUserName"_s}, {&labelPassword, u"LabelPassword"_s},
+                      {&errorMessageClientVersionTooOld, u"ErrorMessageClientVersionTooOld"_s}}, LoginWindowTranslations);
     errorMessageClientVersionTooOld.SetStringFormatParameters({root.AppUrlCurrent()});
 
     errors.Add(errorMessageUserNameBad, userNameInputField);

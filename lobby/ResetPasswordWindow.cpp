@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "i18n/Trans.h"
 #include "lobby/AccountFormTexts.h"
+#include "lobby/PlaceTexts.h"
 #include "net/agent/WordServiceAgent.h"
 #include "net/session/ServerTooltip.h"
 
@@ -30,7 +31,7 @@ ResetPasswordWindow::ResetPasswordWindow(Root::ProgramGlobal& root, Ui::FrameLoo
       buttonClose(u"ButtonClose"_s, AccountFormTranslations(u"ButtonClose"_s), this)
 {
     setObjectName(u"ResetPasswordWindow"_s);
-    const std::pair<TranslatedText*, QString> named[] = {
+    PlaceTexts(this, {
         {&headerText, u"ResetPasswordHeaderText"_s},
         {&labelEmail, u"LabelResetEmail"_s},
         {&labelIAmNotRobotSolution, u"LabelIAmNotRobotSolution"_s},
@@ -39,12 +40,7 @@ ResetPasswordWindow::ResetPasswordWindow(Root::ProgramGlobal& root, Ui::FrameLoo
         {&errorMessageEmailNotRegistered, u"ErrorMessageEmailNotRegistered"_s},
         {&errorMessageIAmNotRobotSolution, u"ErrorMessageIAmNotRobotSolution"_s},
         {&errorMessageIAmNotRobotBadSolution, u"ErrorMessageIAmNotRobotBadSolution"_s},
-    };
-    for (const auto& [text, name] : named) {
-        text->setObjectName(name);
-        text->setParent(this);
-        text->SetTranslationList(AccountFormTranslations(name));
-    }
+    }, AccountFormTranslations);
     errors.Add(errorMessageEmailBad, emailInputField);
     errors.Add(errorMessageEmailNotRegistered, emailInputField);
     errors.Add(errorMessageIAmNotRobotSolution, iAmNotRobotSolutionInputField);
