@@ -3,10 +3,19 @@
 #include "app/Settings.h"
 #include "app/root/ProgramGlobal.h"
 #include "app/root/Session.h"
+#include "common/Error.h"
 #include "common/Log.h"
+#include "common/UserSymbolInfo.h"
+#include "common/VersionText.h"
 #include "i18n/Trans.h"
+#include "lobby/AccountPopups.h"
 #include "lobby/LoginWindowTexts.h"
+#include "lobby/PlaceTexts.h"
+#include "net/agent/ServerInfoRefresh.h"
+#include "net/agent/WordServiceAgent.h"
+#include "net/session/ServerInfo.h"
 #include "platform/DeviceInfo.h"
+#include "platform/UrlOpener.h"
 #include "ui/Skin.h"
 
 using namespace Qt::StringLiterals;
@@ -18,6 +27,9 @@ using I18n::Trans;
 using I18n::TranslatedText;
 using Root::ProgramGlobal;
 using Root::Session;
+using Common::Requests::LoginRequest;
+using Common::Responses::ErrorCodes;
+using Common::Responses::LoginResponse;
 
 namespace {
 
@@ -45,7 +57,7 @@ LoginWindow::LoginWindow(ProgramGlobal& root, Ui::FrameLoop& frameLoop, QObject*
       buttonQuitGame(u"ButtonQuitGame"_s, LoginWindowTranslations(u"ButtonQuitGame"_s), this)
 {
     setObjectName(u"LoginWindow"_s);
-    const std::pair<TranslatedText*, QString> named[] = {
+    PlaceTexts(this, {
         {&headerText, u"HeaderText"_s},
         {&serverInfoText, u"ServerInfoText"_s},
         {&textVersion, u"TextVersion"_s},
@@ -59,21 +71,20 @@ LoginWindow::LoginWindow(ProgramGlobal& root, Ui::FrameLoop& frameLoop, QObject*
         {&labelSavePassword, u"LabelSavePassword"_s},
         {&textDictionaryLoading, u"TextDictionaryLoading"_s},
         {&textDictionaryFailed, u"TextDictionaryFailed"_s},
-    };
-    for (const auto& [text, name] : named) {
-        text->setObjectName(name);
-        text->setParent(this);
-        text->SetTranslationList(LoginWindowTranslations(name));
-    }
+        {&errorMessageTestServerUrl, u"ErrorMessageTestServerUrl"_s},
+    }, LoginWindowTranslations);
 
     if (the)
         Common::Log::Error(u"Multiple LoginWindow!"_s);
     else
         the = this;
 
+    connect(&Net::ServerInfo::Events(), &Net::ServerInfoEvents::OnRefreshed, this, &LoginWindow::On_ServerInfo_Refreshed);
     connect(&Session::Events(), &Root::SessionEvents::OnRefreshed, this, [this] {
-        if (Visible())
-            ResetUI(true);
+        if (!Visible())
+            return;
+        RequestServerInfo();
+        ResetUI(true);
     });
     connect(&ProgramGlobal::LanguageEvents(), &Root::LanguageChangeEvents::BeforeLanguageChanged, this, [this] {
         languageChangeOldUserName = userNameInputField.Text();
@@ -95,6 +106,8 @@ LoginWindow::LoginWindow(ProgramGlobal& root, Ui::FrameLoop& frameLoop, QObject*
     testServerUrlInputField.SetVisible(false);
 
     textVersion.SetStringFormatParameters({Platform::DeviceInfo::AppVersion()});
+    textLinkPlayStoreEffect.SetStringFormatParameters({root.AppUrlCurrent()});
+    errorMessageClientVersionTooOld.SetStringFormatParameters({root.AppUrlCurrent()});
     serverInfoText.SetVisible(false);
     textWarningTestServer.SetVisible(false);
 }
@@ -109,17 +122,46 @@ void LoginWindow::Show(EscHandlerWindow* callerWindow)
 {
     EscHandlerWindow::Show(callerWindow);
     ResetUI(false);
-    // The server information is asked for once the server connection exists; until then the
-    // online counts stay hidden.
-    serverInfoText.SetVisible(false);
+    RequestServerInfo();
 }
 
 void LoginWindow::ReShow(EscHandlerWindow* closedChild)
 {
     EscHandlerWindow::ReShow(closedChild);
     // The question before quitting is part of this window: its answer changes nothing here.
-    if (closedChild != quitGamePopupWindow)
-        ResetUI(true);
+    if (closedChild == quitGamePopupWindow)
+        return;
+    ResetUI(true);
+    // The language popup's answer is followed by its own server info.
+    const Ui::EscHandlerWindow* languagePopup = root.Configured.LanguagePopupWindow;
+    if (!languagePopup || closedChild != languagePopup)
+        RequestServerInfo();
+}
+
+void LoginWindow::RequestServerInfo()
+{
+    serverInfoText.SetVisible(false);
+    if (Net::WordServiceAgent* agent = Net::WordServiceAgent::The())
+        Net::RefreshServerInfoFromServer(*agent, root.ClientOS());
+}
+
+void LoginWindow::On_ServerInfo_Refreshed()
+{
+    const Net::ServerInfoValues& info = Net::ServerInfo::Values();
+    serverInfoText.SetStringFormatParameters({info.LanguageUserOnlineCount, info.LanguageUserRegisteredCount});
+    serverInfoText.SetVisible(true);
+    const bool newerExists = Common::VersionText::IsOlder(Platform::DeviceInfo::AppVersion(), info.ClientVersionLatest);
+    textLinkPlayStoreEffect.SetVisible(newerExists);
+    SetStoreLinkGlowing(newerExists);
+}
+
+void LoginWindow::SetStoreLinkGlowing(bool on)
+{
+    storeLinkGlowDelaySec = 0;
+    if (storeLinkGlowing == on)
+        return;
+    storeLinkGlowing = on;
+    Q_EMIT storeLinkGlowingChanged();
 }
 
 void LoginWindow::ResetUI(bool preserveTypedTexts)
@@ -133,12 +175,18 @@ void LoginWindow::ResetUI(bool preserveTypedTexts)
     SetPasswordMasked(true);
     HideAllErrorMessages();
     textLinkPlayStoreEffect.SetVisible(false);
+    SetStoreLinkGlowing(false);
     quitGamePopupWindow->Hide();
+    ShowTestServerMode();
+    Q_EMIT savePasswordChanged();
+    Q_EMIT debugModeChanged();
+}
+
+void LoginWindow::ShowTestServerMode()
+{
     textWarningTestServer.SetVisible(TestServerMode());
     testServerUrlInputField.SetVisible(TestServerMode());
-    Q_EMIT savePasswordChanged();
     Q_EMIT testServerModeChanged();
-    Q_EMIT debugModeChanged();
 }
 
 void LoginWindow::RefreshTexts()
@@ -154,8 +202,10 @@ void LoginWindow::HideAllErrorMessages()
     errorMessageUserDoesNotExists.SetVisible(false);
     errorMessagePasswordWrong.SetVisible(false);
     errorMessageClientVersionTooOld.SetVisible(false);
+    errorMessageTestServerUrl.SetVisible(false);
     userNameInputField.SetErrorText(QString());
     passwordInputField.SetErrorText(QString());
+    testServerUrlInputField.SetErrorText(QString());
 }
 
 void LoginWindow::ShowErrorAndMark(TranslatedText& message, Ui::InputFieldElement& field)
@@ -173,6 +223,75 @@ void LoginWindow::ButtonLogin_Clicked()
         ShowErrorAndMark(errorMessageUserDoesNotExists, userNameInputField);
     if (passwordInputField.Text().isEmpty())
         ShowErrorAndMark(errorMessagePasswordWrong, passwordInputField);
+    if (errorMessageUserDoesNotExists.Visible() || errorMessagePasswordWrong.Visible())
+        return;
+
+    const bool useStoredHash = passwordInputField.Text() == DUMMY_PASSWORD;
+    try {
+        const LoginRequest request(userNameInputField.Text(), useStoredHash ? QString() : passwordInputField.Text(),
+                                   useStoredHash ? Session::PasswordHash() : QString(), Session::Language(), root.ClientOS(),
+                                   Platform::DeviceInfo::AppVersion());
+        TryToCallLogin(request, LOGIN_ATTEMPTS);
+    } catch (const Common::Error& error) {
+        Common::Log::Error(error.Message());
+    }
+}
+
+void LoginWindow::TryToCallLogin(const LoginRequest& request, int attemptsLeft)
+{
+    if (attemptsLeft <= 0)
+        return;
+    Net::WordServiceAgent* agent = Net::WordServiceAgent::The();
+    if (!agent)
+        return;
+    agent->Call<Wire::Endpoints::Login>(
+        Trans::Get(Trans::ServiceCall::Login), this, request,
+        [this, guard = QPointer(this), request, attemptsLeft](const LoginResponse* response) {
+            if (!guard)
+                return;
+            if (!response) {
+                const int left = attemptsLeft - 1;
+                Common::Log::Error(u"No response from server. Trying again %1 times..."_s.arg(left));
+                TryToCallLogin(request, left);
+                return;
+            }
+            switch (response->ErrorCode) {
+            case ErrorCodes::OK: OnLoggedIn(*response, request.Password); return;
+            case ErrorCodes::AccessDenied: ShowErrorAndMark(errorMessagePasswordWrong, passwordInputField); return;
+            case ErrorCodes::UserNotExists: ShowErrorAndMark(errorMessageUserDoesNotExists, userNameInputField); return;
+            case ErrorCodes::ClientVersionTooOld:
+                errorMessageClientVersionTooOld.SetVisible(true);
+                storeLinkGlowDelaySec = STORE_LINK_GLOW_DELAY_SEC;
+                return;
+            default: Common::Log::Error(Common::Responses::ErrorCodeName(response->ErrorCode)); return;
+            }
+        });
+}
+
+void LoginWindow::OnLoggedIn(const LoginResponse& response, const QString& sentPassword)
+{
+    Session::RefreshFrom(response);
+    root.SaveSettings();
+    if (!Settings::The().SavePassword)
+        passwordInputField.SetText(QString());
+    Ui::Skins::Skin::SetCurrentSkin(Settings::The().SkinIndex);
+
+    Ui::EscHandlerWindow* mainMenu = root.Configured.MainMenu;
+    if (mainMenu)
+        mainMenu->Show(this);
+    AccountPopups* account = AccountPopups::Of(root);
+    const Common::UserProfile& profile = Session::UserProfile();
+    if (profile.PasswordMustChange()) {
+        if (account)
+            account->ShowPopupPassword(this, mainMenu, sentPassword);
+        return;
+    }
+    if (profile.SymbolInfo().Symbol() != Common::UserSymbolInfo::DEFAULT_SYMBOL_CHAR)
+        return;
+    if (Ui::EscHandlerWindow* about = root.Configured.AboutWindow; about && mainMenu)
+        about->ShowPopup(mainMenu);
+    if (account)
+        account->ShowPopupSymbol(this, mainMenu);
 }
 
 void LoginWindow::SavePasswordToggle_ValueChanged(bool on)
@@ -185,12 +304,16 @@ void LoginWindow::SavePasswordToggle_ValueChanged(bool on)
 void LoginWindow::ButtonRegister_Clicked()
 {
     root.PlayButtonAudio();
+    if (Ui::EscHandlerWindow* registration = root.Configured.RegistrationWindow)
+        registration->Show(this);
 }
 
 void LoginWindow::ButtonResetPassword_Clicked()
 {
     root.PlayButtonAudio();
     Session::SetPasswordHash(QString());
+    if (Ui::EscHandlerWindow* reset = root.Configured.ResetPasswordWindow)
+        reset->Show(this);
 }
 
 void LoginWindow::ButtonOfflineGame_Clicked()
@@ -226,24 +349,38 @@ void LoginWindow::ButtonHeader_LongClicked()
     Settings& settings = Settings::The();
     const QString testServerUrl = testServerUrlInputField.Text();
     settings.ServerUrl = settings.ServerUrl == testServerUrl ? Settings().ServerUrl : testServerUrl;
-    textWarningTestServer.SetVisible(TestServerMode());
-    testServerUrlInputField.SetVisible(TestServerMode());
-    testServerUrlInputField.SetVisible(TestServerMode());
-    Q_EMIT testServerModeChanged();
+    ShowTestServerMode();
+    RequestServerInfo();
 }
 
 void LoginWindow::TestServerUrlInputField_OnEndEdit(const QString& text)
 {
-    testServerUrlInputField.SetText(text);
-    Settings::The().ServerUrl = text;
-    textWarningTestServer.SetVisible(true);
-    Q_EMIT testServerModeChanged();
+    // Passwords go to this address: anything but HTTPS would send them in the clear.
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != u"https"_s || url.host().isEmpty()) {
+        errorMessageTestServerUrl.SetVisible(true);
+        testServerUrlInputField.SetErrorText(errorMessageTestServerUrl.Text());
+        Q_EMIT fieldMarked(&testServerUrlInputField);
+        return;
+    }
+    errorMessageTestServerUrl.SetVisible(false);
+    testServerUrlInputField.SetErrorText(QString());
+    testServerUrlInputField.SetText(text.trimmed());
+    Settings::The().ServerUrl = text.trimmed();
+    ShowTestServerMode();
 }
 
 void LoginWindow::DebugModeToggle_ValueChanged(bool on)
 {
     root.SetIsDebug(on);
     Q_EMIT debugModeChanged();
+}
+
+void LoginWindow::TextLinkPlayStoreEffect_Clicked()
+{
+    root.PlayButtonAudio();
+    root.SaveSettings();
+    Platform::UrlOpener::Open(QUrl(root.AppUrlCurrent()));
 }
 
 void LoginWindow::Close()
@@ -258,6 +395,11 @@ void LoginWindow::Close()
 
 void LoginWindow::Update(const Ui::Frame& frame)
 {
+    if (storeLinkGlowDelaySec > 0) {
+        storeLinkGlowDelaySec -= frame.DeltaTime;
+        if (storeLinkGlowDelaySec <= 0)
+            SetStoreLinkGlowing(true);
+    }
     closingByEscape = true;
     EscHandlerWindow::Update(frame);
     closingByEscape = false;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "i18n/TranslatedText.h"
+#include "net/wire/Requests.h"
+#include "net/wire/Responses.h"
 #include "ui/DialogPopupWindow.h"
 #include "ui/EscHandlerWindow.h"
 #include "ui/elements/InputFieldElement.h"
@@ -16,8 +18,9 @@ class ProgramGlobal;
 namespace Quibblix::Lobby {
 
 // The first window after start-up: user name and password, the remember-password switch, the
-// entries to registration, password reset and offline practice, the language, the version and
-// the quit button. Escape asks before quitting. The controller holds the state and rules; the
+// online counts of the current language, the entries to registration, password reset and offline
+// practice, the language, the version with a hint to update, the quit button, and a hidden switch
+// to a test server. Escape asks before quitting. The controller holds the state and rules; the
 // view (LoginWindow.qml) only binds to it.
 class LoginWindow : public Quibblix::Ui::EscHandlerWindow {
     Q_OBJECT
@@ -27,6 +30,7 @@ class LoginWindow : public Quibblix::Ui::EscHandlerWindow {
     Q_PROPERTY(bool savePassword READ SavePassword NOTIFY savePasswordChanged)
     Q_PROPERTY(bool testServerMode READ TestServerMode NOTIFY testServerModeChanged)
     Q_PROPERTY(bool debugMode READ DebugMode NOTIFY debugModeChanged)
+    Q_PROPERTY(bool storeLinkGlowing READ StoreLinkGlowing NOTIFY storeLinkGlowingChanged)
     Q_PROPERTY(bool waitingForDictionary READ WaitingForDictionary NOTIFY dictionaryNoticeChanged)
     Q_PROPERTY(bool dictionaryFailed READ DictionaryFailed NOTIFY dictionaryNoticeChanged)
     Q_PROPERTY(QString dictionaryError READ DictionaryError NOTIFY dictionaryNoticeChanged)
@@ -60,6 +64,9 @@ public:
     // The text the password field holds when the stored password hash is to be used.
     static inline const QString DUMMY_PASSWORD = QStringLiteral("HoldSavedCipher");
     static inline const QString TEST_SERVER_URL = QStringLiteral("https://127.0.0.1:7001/");
+    static constexpr int LOGIN_ATTEMPTS = 2;
+    // After a refused old client, the store link starts glowing this much later.
+    static constexpr double STORE_LINK_GLOW_DELAY_SEC = 2.0;
 
     LoginWindow(Root::ProgramGlobal& root, Ui::FrameLoop& frameLoop, QObject* parent = nullptr);
     ~LoginWindow() override;
@@ -82,6 +89,8 @@ public:
     Q_INVOKABLE void ButtonHeader_LongClicked();
     Q_INVOKABLE void TestServerUrlInputField_OnEndEdit(const QString& text);
     Q_INVOKABLE void DebugModeToggle_ValueChanged(bool on);
+    // The update hint leads to the app's page in the store.
+    Q_INVOKABLE void TextLinkPlayStoreEffect_Clicked();
     // Escape asks first; the quit button and the dialog's confirmation quit.
     Q_INVOKABLE void Close() override;
     void Update(const Ui::Frame& frame) override;
@@ -93,6 +102,7 @@ public:
     bool SavePassword() const;
     bool TestServerMode() const;
     bool DebugMode() const;
+    bool StoreLinkGlowing() const { return storeLinkGlowing; }
     bool QuitDialogVisible() const { return quitGamePopupWindow->Visible(); }
     bool WaitingForDictionary() const { return waitingForDictionary; }
     bool DictionaryFailed() const;
@@ -127,6 +137,7 @@ Q_SIGNALS:
     void savePasswordChanged();
     void testServerModeChanged();
     void debugModeChanged();
+    void storeLinkGlowingChanged();
     void dictionaryNoticeChanged();
     void textsChanged();
     // The field to give the input focus.
@@ -136,6 +147,12 @@ Q_SIGNALS:
 
 private:
     void HideAllErrorMessages();
+    void RequestServerInfo();
+    void On_ServerInfo_Refreshed();
+    void TryToCallLogin(const Common::Requests::LoginRequest& request, int attemptsLeft);
+    void OnLoggedIn(const Common::Responses::LoginResponse& response, const QString& sentPassword);
+    void SetStoreLinkGlowing(bool on);
+    void ShowTestServerMode();
     void ShowErrorAndMark(I18n::TranslatedText& message, Ui::InputFieldElement& field);
     void OnDictionaryStateChanged();
     void RefreshTexts();
@@ -157,6 +174,7 @@ private:
     I18n::TranslatedText labelSavePassword;
     I18n::TranslatedText textDictionaryLoading;
     I18n::TranslatedText textDictionaryFailed;
+    I18n::TranslatedText errorMessageTestServerUrl;
     Ui::InputFieldElement userNameInputField{QStringLiteral("UserNameInputField"), this};
     Ui::InputFieldElement passwordInputField{QStringLiteral("PasswordInputField"), this};
     Ui::InputFieldElement testServerUrlInputField{QStringLiteral("TestServerUrlInputField"), this};
@@ -171,6 +189,9 @@ private:
     // True while the frame's Escape key closes the window: then Close asks first.
     bool closingByEscape = false;
     bool waitingForDictionary = false;
+    bool storeLinkGlowing = false;
+    // Seconds until the store link starts glowing; 0 when it is not to start.
+    double storeLinkGlowDelaySec = 0;
     QString languageChangeOldUserName;
     QString languageChangeOldPassword;
 };

@@ -28,7 +28,8 @@ Item {
     Connections {
         target: view.login
         function onFieldMarked(field) {
-            (field === view.login.UserNameInputField ? userNameField : passwordField).forceActiveFocus()
+            (field === view.login.UserNameInputField ? userNameField
+             : field === view.login.PasswordInputField ? passwordField : testServerField).forceActiveFocus()
         }
     }
 
@@ -111,14 +112,33 @@ Item {
                         text: view.login.TextWarningTestServer.text
                         font.bold: true
                     }
-                    SkinText {
+                    Rectangle {
+                        objectName: "TextLinkPlayStoreEffect"
                         visible: view.login.TextLinkPlayStoreEffect.visible
                         width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        role: "PrimaryColor"
-                        text: view.login.TextLinkPlayStoreEffect.text
-                        font.underline: true
+                        height: storeLink.height + Style.padding
+                        radius: height / 2
+                        color: "transparent"
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: view.login.TextLinkPlayStoreEffect_Clicked()
+                        }
+                        Glow {
+                            objectName: "StoreLinkGlow"
+                            visible: view.login.storeLinkGlowing
+                            running: view.login.storeLinkGlowing
+                        }
+                        SkinText {
+                            id: storeLink
+                            anchors.centerIn: parent
+                            width: parent.width - Style.padding
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            role: "PrimaryColor"
+                            text: view.login.TextLinkPlayStoreEffect.text
+                            font.underline: true
+                        }
                     }
                     ActionButton {
                         visible: view.landscape
@@ -215,11 +235,14 @@ Item {
                             font.bold: true
                         }
                         InputField {
+                            id: testServerField
                             width: parent.width
                             element: view.login.TestServerUrlInputField
+                            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
                             onAccepted: view.login.TestServerUrlInputField_OnEndEdit(text)
                         }
                         OnOffSwitch {
+                            objectName: "DebugModeToggle"
                             visible: view.login.testServerMode
                             width: parent.width
                             text: "Debug"

@@ -320,6 +320,13 @@ void ProgramGlobal::SetIsDebug(bool on)
 
 QString ProgramGlobal::AppName() const { return Trans::Get(Trans::Misc::AppName); }
 
+QString ProgramGlobal::AppUrlCurrent() const
+{
+    if (IsAndroid())
+        return AppUrlAndroid;
+    return IsIOS() ? AppUrlIOS : AppUrlOther;
+}
+
 bool ProgramGlobal::IsAndroid() const { return DeviceInfo::Platform() == PlatformKind::Android; }
 
 bool ProgramGlobal::IsIOS() const

@@ -151,6 +151,11 @@ public:
     double LocalToWorldFactor() const { return localToWorldFactor; }
 
     QString AppName() const;
+    // The app's page in the store of this platform.
+    static inline const QString AppUrlIOS = QStringLiteral("https://apps.quibblix.example/ios");
+    static inline const QString AppUrlAndroid = QStringLiteral("https://apps.quibblix.example/android");
+    static inline const QString AppUrlOther = QStringLiteral("https://www.quibblix.example/");
+    QString AppUrlCurrent() const;
     bool IsAndroid() const;
     bool IsIOS() const;
     bool IsWindows() const;

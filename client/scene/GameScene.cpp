@@ -16,6 +16,8 @@ namespace Quibblix::Scene {
 namespace {
 
 const QUrl LOGIN_VIEW(u"qrc:/lobby/LoginWindow.qml"_s);
+const QUrl REGISTRATION_VIEW(u"qrc:/lobby/RegistrationWindow.qml"_s);
+const QUrl RESET_PASSWORD_VIEW(u"qrc:/lobby/ResetPasswordWindow.qml"_s);
 const QUrl MAIN_MENU_VIEW(u"qrc:/lobby/MainMenu.qml"_s);
 const QUrl CORNER_MENU_VIEW(u"qrc:/lobby/CornerMenu.qml"_s);
 const QUrl SHARE_BLOCKER_VIEW(u"qrc:/lobby/ShareHelper.qml"_s);
@@ -57,6 +59,8 @@ GameScene::GameScene(QObject* parent)
 
     Root::ProgramGlobal::References& configured = programGlobal.Configured;
     configured.LoginWindow = &loginWindow;
+    configured.RegistrationWindow = &registrationWindow;
+    configured.ResetPasswordWindow = &resetPasswordWindow;
     configured.MainMenu = &mainMenu;
     configured.WordServiceAgent = &serviceAgent;
     configured.FPSController = &fpsController;
@@ -72,6 +76,8 @@ GameScene::GameScene(QObject* parent)
     Ui::EngineObjects::Provide(host.Engine(), scaler);
     host.AddWindow(loginWindow, LOGIN_VIEW);
     host.AddWindow(loginWindow.QuitGamePopupWindow(), DIALOG_VIEW);
+    host.AddWindow(registrationWindow, REGISTRATION_VIEW);
+    host.AddWindow(resetPasswordWindow, RESET_PASSWORD_VIEW);
     host.AddWindow(offlineGameController, GAME_VIEW);
     host.AddWindow(mainMenu, MAIN_MENU_VIEW);
     host.AddWindow(mainMenu.CornerMenu(), CORNER_MENU_VIEW);

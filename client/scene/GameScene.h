@@ -8,6 +8,8 @@
 #include "game/screen/OfflineGameController.h"
 #include "lobby/LinksOut.h"
 #include "lobby/LoginWindow.h"
+#include "lobby/RegistrationWindow.h"
+#include "lobby/ResetPasswordWindow.h"
 #include "lobby/MainMenu.h"
 #include "lobby/ShareHelper.h"
 #include "net/agent/WordServiceAgent.h"
@@ -39,6 +41,8 @@ public:
     Ui::FPSController& FPSController() { return fpsController; }
     Root::ProgramGlobal& Root() { return programGlobal; }
     Lobby::LoginWindow& LoginWindow() { return loginWindow; }
+    Lobby::RegistrationWindow& RegistrationWindow() { return registrationWindow; }
+    Lobby::ResetPasswordWindow& ResetPasswordWindow() { return resetPasswordWindow; }
     Lobby::MainMenu& MainMenu() { return mainMenu; }
     Lobby::LinksOut& LinksOut() { return linksOut; }
     Lobby::ShareHelper& ShareHelper() { return shareHelper; }
@@ -74,6 +78,8 @@ private:
     Root::InterfaceScaler scaler;
     Root::ProgramGlobal programGlobal{frameLoop};
     Lobby::LoginWindow loginWindow{programGlobal, frameLoop};
+    Lobby::RegistrationWindow registrationWindow{programGlobal, frameLoop};
+    Lobby::ResetPasswordWindow resetPasswordWindow{programGlobal, frameLoop};
     Lobby::ShareHelper shareHelper{frameLoop};
     // The app is shared with a picture of the screen as it is when the share starts.
     Lobby::LinksOut linksOut{programGlobal, shareHelper, [this] { return ScreenPicture(); }};

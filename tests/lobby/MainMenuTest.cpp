@@ -369,12 +369,24 @@ TEST_F(MainMenuTest, LogoutSendsTheStatisticsThenLogoutWithTheOldSessionWhatever
         EXPECT_FALSE(menu->Visible());
         EXPECT_TRUE(scene->LoginWindow().Visible());
 
-        ASSERT_TRUE(FramesUntilAsked(fresh, 2, "the logout request", std::chrono::seconds(15)));
-        ASSERT_EQ(fresh.Requests().size(), 2);
-        EXPECT_EQ(fresh.Requests()[0].Target, "/SetClientStat/S-1");
-        EXPECT_EQ(fresh.Requests()[0].Verb, "PUT");
-        EXPECT_EQ(fresh.Requests()[1].Target, "/Logout/S-1");
-        EXPECT_EQ(fresh.Requests()[1].Verb, "GET");
+        // The login window asks for the server's info as it shows again; that call is not counted.
+        const auto accountCalls = [&fresh] {
+            QList<ScriptedHttpsServer::Received> calls;
+            for (const auto& request : fresh.Requests())
+                if (!request.Target.startsWith("/GetServerInfo/"))
+                    calls.append(request);
+            return calls;
+        };
+        ASSERT_TRUE(WaitUntil([&] {
+            Frame();
+            return accountCalls().size() >= 2;
+        }, "the logout request", std::chrono::seconds(15)));
+        const auto calls = accountCalls();
+        ASSERT_EQ(calls.size(), 2);
+        EXPECT_EQ(calls[0].Target, "/SetClientStat/S-1");
+        EXPECT_EQ(calls[0].Verb, "PUT");
+        EXPECT_EQ(calls[1].Target, "/Logout/S-1");
+        EXPECT_EQ(calls[1].Verb, "GET");
     }
 }
 

@@ -46,8 +46,11 @@ protected:
         App::Settings::The().ServerHttpsSSLCertificateThumbprint = Platform::Http::Thumbprint(target.Certificate());
     }
 
+    // The login window is out of the way first: one shown asks for the server's info again on a
+    // session refresh, which these tests do not count.
     void LogIn(Common::UserProfile profile)
     {
+        scene->LoginWindow().Hide();
         Root::Session::SetID(QStringLiteral("S-1"));
         Root::Session::RefreshFrom(std::optional<Common::UserProfile>(std::move(profile)));
         scene->MainMenu().Show(&scene->LoginWindow());

@@ -20,11 +20,16 @@ protected:
         return setup;
     }
 
-    // Practice opens once the dictionary is there.
+    // Practice opens once the dictionary is there. The login window asks the server for its
+    // info as it opens: that call ends first, so that its status text is not the one looked at.
     void SetUp() override
     {
         SceneTest::SetUp();
         ASSERT_TRUE(fixture->WaitForDictionary());
+        ASSERT_TRUE(WaitUntil([this] {
+            Frame();
+            return scene->ServiceAgent().CallCount >= 1;
+        }, "the login window's server-info call to end"));
     }
 };
 
