@@ -23,6 +23,8 @@ std::optional<DecoratedWord> Decode(const QString& decorated, const QString& ext
             return std::nullopt;
         word.Multiplier = body.back().digitValue();
         body.chop(1);
+        if (body.isEmpty())
+            return std::nullopt;
     }
     const bool hasExtraLetter = extraItem.size() == 1 && extraItem.front().isUpper();
     for (const QChar c : body) {

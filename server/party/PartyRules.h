@@ -31,7 +31,7 @@ struct PartyRules {
     // A player not heard from for this long is no longer alive (clients poll at most every 5 s).
     int AliveTimeoutSec = 20;
     // A word sent just before the round's end may arrive this late.
-    int WordGraceMs = 1500;
+    int WordGraceMs = 1000;
     // Friend parties: bounds of the rounds and round seconds a player may choose.
     Common::IntRange FriendRounds{1, 10};
     Common::IntRange FriendRoundTimeSec{30, 300};
