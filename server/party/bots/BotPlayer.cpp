@@ -61,12 +61,13 @@ void BotPlayer::PlanRound(const QStringList& subWords, qsizetype lettersLength, 
         }
         at = at.addMSecs(static_cast<qint64>(meanGapSec * (0.6 + 0.8 * unit(rnd)) * 1000));
     }
-    // Every letter of the round, in the round's second half, for the stronger bots now and then.
-    if (!fullWords.isEmpty() && unit(rnd) < 0.1 + 0.25 * skill) {
-        const qint64 roundMs = roundStart.msecsTo(lastMoment);
-        const QDateTime fullAt = roundStart.addMSecs(static_cast<qint64>(roundMs * (0.5 + 0.5 * unit(rnd))));
-        const auto later = std::find_if(plan.begin(), plan.end(), [&](const PlannedWord& p) { return p.At > fullAt; });
-        plan.insert(later, {fullAt, TakeRandom(fullWords, rnd)});
+    // Every letter of the round, in place of a word of the round's second half, for the stronger bots
+    // now and then.
+    const QDateTime half = roundStart.addMSecs(roundStart.msecsTo(roundEnd) / 2);
+    const auto secondHalf = std::find_if(plan.begin(), plan.end(), [&](const PlannedWord& p) { return p.At >= half; });
+    if (!fullWords.isEmpty() && secondHalf != plan.end() && unit(rnd) < 0.1 + 0.25 * skill) {
+        std::uniform_int_distribution<qsizetype> slot(0, std::distance(secondHalf, plan.end()) - 1);
+        (secondHalf + slot(rnd))->Word = TakeRandom(fullWords, rnd);
     }
 }
 
