@@ -248,13 +248,11 @@ Parties::PollPartyResponse Parties::PollParty(UserId id, qint32 changeCounter, c
 {
     PollPartyResponse response;
     PartyRoom* room = RoomOf(id);
-    if (!room) {
-        response.ErrorCode = ErrorCodes::InvalidOperation;
-        return response;
+    if (room) {
+        room->Touch(id, nowUtc);
+        room = AdvanceRoom(*room, nowUtc);
     }
-    room->Touch(id, nowUtc);
-    Advance(nowUtc);
-    if (!InParty(id)) {
+    if (!room) {
         response.ErrorCode = ErrorCodes::InvalidOperation;
         return response;
     }
@@ -310,16 +308,26 @@ Parties::PollPartyResponse Parties::PressedContinue(UserId id, const QDateTime& 
 
 void Parties::LeaveParty(UserId id, const QDateTime& nowUtc)
 {
-    if (PartyRoom* room = RoomOf(id))
+    if (PartyRoom* room = RoomOf(id)) {
         room->Leave(id, nowUtc);
+        AdvanceRoom(*room, nowUtc);
+    }
     roomOfUser.erase(id);
-    Advance(nowUtc);
 }
 
 void Parties::UpdateSymbol(UserId id, const Common::UserSymbolInfo& symbol)
 {
     if (PartyRoom* room = RoomOf(id))
         room->SetSymbol(id, symbol);
+}
+
+PartyRoom* Parties::AdvanceRoom(PartyRoom& room, const QDateTime& nowUtc)
+{
+    room.Advance(nowUtc);
+    if (!room.CanBeRemoved(nowUtc))
+        return &room;
+    rooms.erase(room.ID());
+    return nullptr;
 }
 
 void Parties::Advance(const QDateTime& nowUtc)

@@ -15,8 +15,9 @@ namespace Quibblix::Server {
 
 class WordSources;
 
-// Every party of the server, in memory, and the lobby's operations on them. Each operation first
-// brings the parties up to the time given; Advance does it for the server's timer.
+// Every party of the server, in memory, and the lobby's operations on them. A player's request
+// brings that player's party up to the time given, a join or the party list every party; Advance
+// does it for the server's timer. Used from one thread.
 class Parties {
 public:
     Parties(const PartyRules& rules, WordSources& words, PartyEvents& events, quint32 seed);
@@ -57,6 +58,8 @@ public:
 
 private:
     PartyRoom* RoomOf(UserId id);
+    // The room brought up to the time given; none once it has been removed.
+    PartyRoom* AdvanceRoom(PartyRoom& room, const QDateTime& nowUtc);
     // Gives back the player's running party, or takes the player out of the party being left.
     PartyRoom* RejoinOrLeaveOld(const PartyPlayer& player, const QDateTime& nowUtc, PartyRoom* keepIfWarmUp = nullptr);
     PartyRoom* NewRoom(Common::Languages language, bool open, int maxRoundIndex, int roundSeconds,
