@@ -69,8 +69,12 @@ public:
     // Completed levels over every achievement: the leaderboard's achievement count.
     static qint32 CompletedCount(const AchievementValues& values, Languages language);
 
-    // Hints earned by completing a level: as many as the level's number.
-    static qint32 HintsForLevel(qint32 level) { return level; }
+    // Hints earned by completing a level: as many as the level's number, five for a word mission.
+    static qint32 HintsFor(const AchievementDefinition& definition, qint32 level)
+    {
+        return definition.IsWordMission ? MISSION_HINTS : level;
+    }
+    static constexpr qint32 MISSION_HINTS = 5;
 };
 
 } // namespace Quibblix::Server::Economy

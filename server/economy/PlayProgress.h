@@ -4,20 +4,14 @@
 #include "server/common/Ids.h"
 #include "server/economy/Achievements.h"
 #include "server/party/PartyEvents.h"
+#include "server/store/EconomyRecord.h"
 
 #include <QList>
 #include <QDateTime>
 
 namespace Quibblix::Server::Economy {
 
-// The days a player played on, counted in whole UTC days since 1970.
-struct PlayDays {
-    qint64 LastPartyDay = -1;
-    qint32 Streak = 0;
-    qint64 LastNormalPartyDay = -1;
-    qint32 NormalPartiesThatDay = 0;
-    friend bool operator==(const PlayDays&, const PlayDays&) = default;
-};
+using Store::PlayDays;
 
 // What the player's marathon switch allows: missed days may be saved with hints, up to a limit.
 struct MarathonSwitch {

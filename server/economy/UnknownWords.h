@@ -2,6 +2,7 @@
 
 #include "common/Languages.h"
 #include "net/wire/ErrorCodes.h"
+#include "server/store/EconomyRecord.h"
 
 #include <QList>
 #include <QString>
@@ -12,13 +13,7 @@ namespace Quibblix::Server::Economy {
 using Common::Languages;
 using Common::Responses::ErrorCodes;
 
-// A word a player sent for review: a proposal for the dictionary, or, written with a leading "*",
-// a report of a dictionary word that should not be there.
-struct UnknownWord {
-    QString Word;
-    bool IsReport = false;
-    friend bool operator==(const UnknownWord&, const UnknownWord&) = default;
-};
+using Store::UnknownWord;
 
 class UnknownWords {
 public:
