@@ -108,6 +108,14 @@ void StoreWheel(const WheelState& state, UserRecord& account, EconomyRecord& eco
         account.LuckyWheelUtc = *state.LastSpinUtc;
 }
 
+TopUser EntryOf(const Store::LeaderboardRow& row)
+{
+    TopUser entry(row.UserName, {}, row.CountryCode, 0, row.Stats.Strength, row.Stats.StarCount,
+                  row.Stats.PartyWonCount, row.Stats.PartyCount, row.Stats.CompletedAchievementCount);
+    entry.SymbolInfoData = row.SymbolData;
+    return entry;
+}
+
 } // namespace
 
 Economy::Economy(Store::EconomyStore& store, EconomyRules rules, quint32 seed)
@@ -252,18 +260,14 @@ LeaderboardResponse Economy::GetLeaderboard(UserId user, Languages language, con
         response.ErrorCode = ErrorCodes::InvalidOperation;
         return response;
     }
-    QList<Store::LeaderboardRow> rows =
+    const QList<Store::LeaderboardRow> rows =
         store.ActivePlayers(language, PlayProgress::DayOf(nowUtc) - rules.LeaderboardLastNDays + 1);
-    if (std::none_of(rows.begin(), rows.end(), [&](const auto& row) { return row.Id == user; }))
-        rows.append(*me);
     QList<TopUser> entries;
-    for (const Store::LeaderboardRow& row : rows) {
-        TopUser entry(row.UserName, {}, row.CountryCode, 0, row.Stats.Strength, row.Stats.StarCount,
-                      row.Stats.PartyWonCount, row.Stats.PartyCount, row.Stats.CompletedAchievementCount);
-        entry.SymbolInfoData = row.SymbolData;
-        entries.append(entry);
-    }
-    LeaderboardView view = Leaderboard::Build(entries, me->UserName, rules.LeaderboardLength);
+    for (const Store::LeaderboardRow& row : rows)
+        entries.append(EntryOf(row));
+    const bool listed = std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row.Id == user; });
+    const LeaderboardView view = Leaderboard::Build(entries, me->UserName, rules.LeaderboardLength,
+                                                    listed ? std::nullopt : std::optional(EntryOf(*me)));
     response.LastNDays = rules.LeaderboardLastNDays;
     response.Leaderboard = view.Leaderboard;
     response.PlusOneItem = view.PlusOneItem;

@@ -22,9 +22,10 @@ public:
     static constexpr qint32 DEFAULT_LAST_N_DAYS = 30;
 
     // Orders the entries as TopUser.CompareTo does, numbers them from 1 and keeps the first
-    // `length`. The caller's entry follows as PlusOneItem, with its true rank, when it is not kept.
-    static LeaderboardView Build(QList<TopUser> entries, const QString& callerName,
-                                 qsizetype length = DEFAULT_LENGTH);
+    // `length`. The caller's entry follows as PlusOneItem, with its true rank, when it is not kept;
+    // a caller who is not among the entries at all is ranked where they would stand.
+    static LeaderboardView Build(QList<TopUser> entries, const QString& callerName, qsizetype length = DEFAULT_LENGTH,
+                                 const std::optional<TopUser>& callerOutside = std::nullopt);
 };
 
 } // namespace Quibblix::Server::Economy

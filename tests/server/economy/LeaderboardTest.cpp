@@ -48,3 +48,13 @@ TEST(Leaderboard, ACallerBelowTheListFollowsAsPlusOneItemWithTheTrueRank)
 
     EXPECT_FALSE(Leaderboard::Build(entries, u"nobody"_s, 3).PlusOneItem);
 }
+
+TEST(Leaderboard, ACallerOutsideTheEntriesIsRankedWhereTheyWouldStand)
+{
+    const LeaderboardView view =
+        Leaderboard::Build({Entry(u"a"_s, 3, 0), Entry(u"b"_s, 1, 0), Entry(u"c"_s, 0, 0)}, u"me"_s, 100,
+                           Entry(u"me"_s, 1, 5));
+    EXPECT_EQ(view.Leaderboard.size(), 3) << "the outsider is not listed";
+    ASSERT_TRUE(view.PlusOneItem);
+    EXPECT_EQ(view.PlusOneItem->RankPosition(), 2);
+}
