@@ -5,16 +5,12 @@
 
 namespace Quibblix::Server::Accounts {
 
-namespace {
-
-void EnsureReady()
+void Secrets::EnsureReady()
 {
     static const bool ready = sodium_init() >= 0;
     if (!ready)
         throw std::runtime_error("libsodium could not start");
 }
-
-} // namespace
 
 QString Secrets::RandomText(int bytes)
 {

@@ -8,6 +8,8 @@ namespace Quibblix::Server::Accounts {
 // Random values and digests from libsodium, which is set up on first use.
 class Secrets {
 public:
+    // Sets libsodium up once; every function here calls it, and so does whoever uses libsodium directly.
+    static void EnsureReady();
     // `bytes` random bytes as unpadded Base64url text: safe in a path segment and in JSON.
     static QString RandomText(int bytes);
     // A number in [0, upperBound), uniformly.

@@ -1,10 +1,17 @@
 #include "server/app/AdminCommands.h"
 
+#include "server/app/AccountAdminCommands.h"
+
+#include <algorithm>
+#include <iterator>
+
 namespace Quibblix::Server {
 
 std::vector<AdminCommand> AdminCommands()
 {
-    return {};
+    std::vector<AdminCommand> commands;
+    std::ranges::move(AccountAdminCommands(), std::back_inserter(commands));
+    return commands;
 }
 
 } // namespace Quibblix::Server

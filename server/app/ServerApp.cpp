@@ -3,6 +3,7 @@
 #include "common/Log.h"
 
 #include <QStringList>
+#include "server/api/AccountRoutes.h"
 #include "server/ops/HttpSettings.h"
 #include "server/ops/SelfSignedCertificate.h"
 
@@ -56,6 +57,8 @@ ServerApp::ServerApp(const ServerOptions& options, const Config& config)
         metricsServer = std::make_unique<MetricsServer>(io, [this] { return metrics.Page(); });
         metricsServer->Listen(metricsAddress);
     }
+
+    Api::RegisterAccountRoutes(router, options, config);
 
     for (const std::string& key : config.UnreadKeys())
         Common::Log::Warning(QStringLiteral("config: unknown key %1").arg(QString::fromStdString(key)));
