@@ -1,6 +1,7 @@
 #include "server/api/EconomyRoutes.h"
 
 #include "server/api/SessionGuard.h"
+#include "server/economy/EconomySettings.h"
 
 namespace Quibblix::Server::Api {
 
@@ -12,9 +13,10 @@ using Common::Languages;
 
 // What every handler needs: the services and the session's user and language.
 struct Context {
+    std::shared_ptr<Accounts::AccountsModule> accounts;
+    std::shared_ptr<Economy::EconomyModule> module;
     Accounts::Sessions& sessions;
-    Economy::Economy& economy;
-    ProfileBuilder profileOf;
+    Economy::EconomyService& economy;
 
     Languages LanguageOf(const QString& sessionId) const
     {
@@ -28,12 +30,11 @@ struct Context {
         response.ErrorCode = code;
         if (code != ErrorCodes::OK)
             return response;
-        auto profile = profileOf(user, language);
+        const auto profile = accounts->Profiles().ProfileOf(user, language, nowUtc);
         if (!profile) {
             response.ErrorCode = ErrorCodes::InvalidOperation;
             return response;
         }
-        economy.FillProfile(*profile, user, nowUtc);
         return UserProfileResponse(*profile);
     }
 };
@@ -47,10 +48,18 @@ BaseServerResponse Plain(ErrorCodes code)
 
 } // namespace
 
-void AddEconomyRoutes(Router& router, Accounts::Sessions& sessions, Economy::Economy& economy,
-                      ProfileBuilder profileOf)
+std::shared_ptr<Economy::EconomyModule> RegisterEconomyRoutes(
+    Router& router, const std::shared_ptr<Accounts::AccountsModule>& accounts, const Config& config)
 {
-    const auto c = std::make_shared<Context>(Context{sessions, economy, std::move(profileOf)});
+    auto economy = std::make_shared<Economy::EconomyModule>(*accounts, Economy::ReadEconomyRules(config));
+    RegisterEconomyRoutes(router, accounts, economy);
+    return economy;
+}
+
+void RegisterEconomyRoutes(Router& router, const std::shared_ptr<Accounts::AccountsModule>& accounts,
+                           const std::shared_ptr<Economy::EconomyModule>& economy)
+{
+    const auto c = std::make_shared<Context>(Context{accounts, economy, accounts->Sessions(), economy->Service()});
 
     router.On<E::UseHint>([c](const CallContext& call, const QString& session) {
         return WithSessionUser<UserProfileResponse>(c->sessions, session, call.NowUtc, [&](UserId user) {

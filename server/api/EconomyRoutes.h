@@ -1,21 +1,22 @@
 #pragma once
 
-#include "net/wire/UserProfile.h"
-#include "server/accounts/Sessions.h"
-#include "server/economy/Economy.h"
+#include "server/accounts/AccountsModule.h"
+#include "server/economy/EconomyModule.h"
 #include "server/http/Router.h"
+#include "server/ops/Config.h"
 
-#include <functional>
-#include <optional>
+#include <memory>
 
 namespace Quibblix::Server::Api {
 
-// The accounts' one builder of a user's wire profile; none for a user that does not exist.
-using ProfileBuilder = std::function<std::optional<Common::UserProfile>(UserId, Common::Languages)>;
+// Builds the economy over the accounts' database and registers its endpoints: the lucky wheel,
+// hints, achievements and word lists, the leaderboard, unknown and watched words, news and the
+// marathon switch. The routes keep both modules alive, and so does whoever holds the result.
+std::shared_ptr<Economy::EconomyModule> RegisterEconomyRoutes(
+    Router& router, const std::shared_ptr<Accounts::AccountsModule>& accounts, const Config& config);
 
-// The lucky wheel, hints, achievements, leaderboard, unknown and watched words, news and the
-// marathon switch.
-void AddEconomyRoutes(Router& router, Accounts::Sessions& sessions, Economy::Economy& economy,
-                      ProfileBuilder profileOf);
+// The same over an economy already built.
+void RegisterEconomyRoutes(Router& router, const std::shared_ptr<Accounts::AccountsModule>& accounts,
+                           const std::shared_ptr<Economy::EconomyModule>& economy);
 
 } // namespace Quibblix::Server::Api

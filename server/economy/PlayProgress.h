@@ -22,8 +22,6 @@ struct MarathonSwitch {
 
 class PlayProgress {
 public:
-    static constexpr qint32 DEFAULT_MAX_MARATHON_HINTS = 3;
-
     static qint64 DayOf(const QDateTime& utc);
 
     // Adds the party of the player at `playerIndex` to the player's counters and days; `strengths`

@@ -1,6 +1,5 @@
 #include "net/wire/WireCodec.h"
 #include "server/api/EconomyRoutes.h"
-#include "server/store/SqliteEconomyStore.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,29 +19,19 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        database = Store::Database::Open(Store::Database::FilePathIn(folder.path()));
-        users = std::make_unique<Store::SqliteUserStore>(*database);
-        economyStore = std::make_unique<Store::SqliteEconomyStore>(*database, *users);
-        economy = std::make_unique<Economy::Economy>(*economyStore, Economy::EconomyRules{}, 3);
-        Api::AddEconomyRoutes(router, sessions, *economy, [this](UserId user, Languages language) {
-            std::optional<UserProfile> profile;
-            if (const auto record = users->Read(user)) {
-                profile = UserProfile(context.NowUtc);
-                profile->UserName = record->UserName;
-                profile->Language = language;
-                profile->HintCount = record->HintCount;
-                profile->ExtraLetter = record->ExtraLetter;
-                profile->WatchedWords = record->WatchedWords;
-            }
-            return profile;
-        });
-        anna = *users->Register({u"anna"_s, {}, u"hash"_s, u"\u00C0ii_"_s, Languages::English, context.NowUtc}).Id;
-        users->Modify(anna, [](Store::UserRecord& record) {
+        accounts = std::make_shared<Accounts::AccountsModule>(Accounts::ReadAccountsSettings(Config()), folder.path());
+        economy = Api::RegisterEconomyRoutes(router, accounts, Config());
+        anna = *accounts->Users()
+                    .Register({u"anna"_s, {}, u"hash"_s, u"\u00C0ii_"_s, Languages::English, context.NowUtc})
+                    .Id;
+        accounts->Users().Modify(anna, [](Store::UserRecord& record) {
             record.HintCount = 3;
             return true;
         });
-        session = sessions.Open(anna, Languages::English, context.NowUtc).toStdString();
+        session = accounts->Sessions().Open(anna, Languages::English, context.NowUtc).toStdString();
     }
+
+    Store::UserRecord Account() { return *accounts->Users().Read(anna); }
 
     template <class Response>
     Response Get(const std::string& path)
@@ -54,11 +43,8 @@ protected:
     }
 
     QTemporaryDir folder;
-    std::unique_ptr<Store::Database> database;
-    std::unique_ptr<Store::SqliteUserStore> users;
-    std::unique_ptr<Store::SqliteEconomyStore> economyStore;
-    std::unique_ptr<Economy::Economy> economy;
-    Accounts::Sessions sessions{u"test"_s, std::chrono::hours(1)};
+    std::shared_ptr<Accounts::AccountsModule> accounts;
+    std::shared_ptr<Economy::EconomyModule> economy;
     Router router;
     CallContext context{"127.0.0.1", QDateTime::fromString(u"2026-12-26T10:00:00Z"_s, Qt::ISODate)};
     UserId anna = 0;
@@ -76,7 +62,7 @@ TEST_F(EconomyRoutesFixture, AnUnknownSessionIsDeniedEverywhere)
         EXPECT_EQ(router.Dispatch("GET", path, "", context).Code, ErrorCodes::AccessDenied) << path;
     EXPECT_EQ(router.Dispatch("PUT", "/AddUnknownWords/nope", R"({"L":1,"W":["QWERTY"]})", context).Code,
               ErrorCodes::AccessDenied);
-    EXPECT_EQ(users->Read(anna)->HintCount, 3);
+    EXPECT_EQ(Account().HintCount, 3);
 }
 
 TEST_F(EconomyRoutesFixture, TheWheelOverThePaths)
@@ -105,7 +91,7 @@ TEST_F(EconomyRoutesFixture, TheWheelOverThePaths)
 TEST_F(EconomyRoutesFixture, HintsAndWatchedWordsOverThePaths)
 {
     EXPECT_EQ(Get<BaseServerResponse>("/AddWatchedWord/" + session + "/%C3%81L").ErrorCode, ErrorCodes::OK);
-    EXPECT_EQ(users->Read(anna)->WatchedWords, u"\u00C1L"_s);
+    EXPECT_EQ(Account().WatchedWords, u"\u00C1L"_s);
     EXPECT_EQ(Get<BaseServerResponse>("/AddWatchedWord/" + session + "/A%2FB").ErrorCode,
               ErrorCodes::InvalidOperation);
     EXPECT_EQ(Get<BaseServerResponse>("/AddWatchedWord/" + session + "/CAT").ErrorCode, ErrorCodes::NotEnoughHints);
@@ -142,9 +128,9 @@ TEST_F(EconomyRoutesFixture, AchievementsLeaderboardWordsAndSwitchesOverThePaths
               ErrorCodes::OK);
     EXPECT_EQ(router.Dispatch("PUT", "/AddUnknownWords/" + session, R"({"L":1,"W":["OK","<script>"]})", context).Code,
               ErrorCodes::InvalidOperation);
-    EXPECT_EQ(economyStore->UnknownWordsOf(anna, Languages::English).size(), 2);
+    EXPECT_EQ(economy->Store().UnknownWordsOf(anna, Languages::English).size(), 2);
 
     EXPECT_EQ(Get<BaseServerResponse>("/SetAutoMarathonRunner/" + session + "/1").ErrorCode, ErrorCodes::OK);
-    EXPECT_TRUE(users->Read(anna)->Flags & UserProfile::LAST_CONSECUTIVE_PARTY_DATE_AUTO_INCREMENT);
+    EXPECT_TRUE(Account().Flags & UserProfile::LAST_CONSECUTIVE_PARTY_DATE_AUTO_INCREMENT);
     EXPECT_EQ(Get<BaseServerResponse>("/ReadNews/" + session).ErrorCode, ErrorCodes::OK);
 }

@@ -1,4 +1,4 @@
-#include "server/economy/Economy.h"
+#include "server/economy/EconomyService.h"
 #include "server/economy/MissionWords.h"
 #include "server/economy/PlayProgress.h"
 #include "server/store/SqliteEconomyStore.h"
@@ -35,7 +35,7 @@ protected:
         database = Store::Database::Open(Store::Database::FilePathIn(folder.path()));
         users = std::make_unique<Store::SqliteUserStore>(*database);
         economyStore = std::make_unique<Store::SqliteEconomyStore>(*database, *users);
-        economy = std::make_unique<Economy::Economy>(*economyStore, EconomyRules{}, 11);
+        economy = std::make_unique<Economy::EconomyService>(*economyStore, EconomyRules{}, 11);
     }
 
     UserId Registered(const QString& name, qint32 hints = 0)
@@ -81,7 +81,7 @@ protected:
     std::unique_ptr<Store::Database> database;
     std::unique_ptr<Store::SqliteUserStore> users;
     std::unique_ptr<Store::SqliteEconomyStore> economyStore;
-    std::unique_ptr<Economy::Economy> economy;
+    std::unique_ptr<Economy::EconomyService> economy;
 };
 
 } // namespace
@@ -274,7 +274,7 @@ TEST_F(EconomyFixture, LeaderboardOfRecentPlayersWithTheCallerAfterIt)
     }
     EconomyRules rules;
     rules.LeaderboardLength = 3;
-    Economy::Economy shortBoard(*economyStore, rules);
+    Economy::EconomyService shortBoard(*economyStore, rules);
     const LeaderboardResponse board = shortBoard.GetLeaderboard(cy, Languages::English, now);
     EXPECT_EQ(board.LastNDays, 30);
     QStringList names;

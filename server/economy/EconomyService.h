@@ -33,9 +33,9 @@ struct EconomyRules {
 // The game's economy: the lucky wheel, hints, achievements and word missions, the leaderboard,
 // unknown and watched words, news and the marathon switch. Every change is one transaction of the
 // store; a refusal leaves everything as it was. Time is always given, never read.
-class Economy {
+class EconomyService {
 public:
-    Economy(Store::EconomyStore& store, EconomyRules rules, quint32 seed = std::random_device{}());
+    EconomyService(Store::EconomyStore& store, EconomyRules rules, quint32 seed = std::random_device{}());
 
     const EconomyRules& Rules() const { return rules; }
 

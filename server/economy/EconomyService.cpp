@@ -1,4 +1,4 @@
-#include "server/economy/Economy.h"
+#include "server/economy/EconomyService.h"
 
 #include "server/economy/Leaderboard.h"
 #include "server/economy/MissionWords.h"
@@ -118,12 +118,12 @@ TopUser EntryOf(const Store::LeaderboardRow& row)
 
 } // namespace
 
-Economy::Economy(Store::EconomyStore& store, EconomyRules rules, quint32 seed)
+EconomyService::EconomyService(Store::EconomyStore& store, EconomyRules rules, quint32 seed)
     : store(store), rules(rules), wheel(rules.LuckyWheelPeriodSec), random(seed)
 {
 }
 
-Economy::Change Economy::Settling(const Change& change)
+EconomyService::Change EconomyService::Settling(const Change& change)
 {
     return [change](UserRecord& account, EconomyRecord& economy) {
         const LevelsSnapshot before = LevelsOf(account, economy);
@@ -143,14 +143,14 @@ Economy::Change Economy::Settling(const Change& change)
     };
 }
 
-bool Economy::Modify(UserId user, const Change& change) { return store.Modify(user, Settling(change)); }
+bool EconomyService::Modify(UserId user, const Change& change) { return store.Modify(user, Settling(change)); }
 
-bool Economy::ModifyAll(std::span<const UserId> users, const Change& change)
+bool EconomyService::ModifyAll(std::span<const UserId> users, const Change& change)
 {
     return store.ModifyAll(users, Settling(change));
 }
 
-void Economy::FillProfile(UserProfile& profile, UserId user, const QDateTime& nowUtc)
+void EconomyService::FillProfile(UserProfile& profile, UserId user, const QDateTime& nowUtc)
 {
     QList<AchievementProgressForUI> completed;
     QList<Store::NewsItem> news;
@@ -181,7 +181,7 @@ void Economy::FillProfile(UserProfile& profile, UserId user, const QDateTime& no
     profile.UnreadNews = unread;
 }
 
-ErrorCodes Economy::UseHint(UserId user)
+ErrorCodes EconomyService::UseHint(UserId user)
 {
     ErrorCodes code = ErrorCodes::InvalidOperation;
     Modify(user, [&](UserRecord& account, EconomyRecord& economy) {
@@ -195,7 +195,7 @@ ErrorCodes Economy::UseHint(UserId user)
     return code;
 }
 
-std::optional<WheelOffer> Economy::LuckyWheelOffer(UserId user, Languages language, const QDateTime& nowUtc)
+std::optional<WheelOffer> EconomyService::LuckyWheelOffer(UserId user, Languages language, const QDateTime& nowUtc)
 {
     std::optional<WheelOffer> offer;
     store.Modify(user, [&](UserRecord& account, EconomyRecord& economy) {
@@ -207,7 +207,7 @@ std::optional<WheelOffer> Economy::LuckyWheelOffer(UserId user, Languages langua
     return offer;
 }
 
-ErrorCodes Economy::ApplyLuckyWheelItem(UserId user, qint32 index, const QDateTime& nowUtc)
+ErrorCodes EconomyService::ApplyLuckyWheelItem(UserId user, qint32 index, const QDateTime& nowUtc)
 {
     ErrorCodes code = ErrorCodes::InvalidOperation;
     Modify(user, [&](UserRecord& account, EconomyRecord& economy) {
@@ -227,7 +227,7 @@ ErrorCodes Economy::ApplyLuckyWheelItem(UserId user, qint32 index, const QDateTi
     return code;
 }
 
-std::optional<QList<AchievementProgressForUI>> Economy::AchievementProgresses(UserId user, Languages language)
+std::optional<QList<AchievementProgressForUI>> EconomyService::AchievementProgresses(UserId user, Languages language)
 {
     std::optional<QList<AchievementProgressForUI>> cards;
     store.Modify(user, [&](UserRecord& account, EconomyRecord& economy) {
@@ -237,7 +237,7 @@ std::optional<QList<AchievementProgressForUI>> Economy::AchievementProgresses(Us
     return cards;
 }
 
-AchievementWordListResponse Economy::AchievementWordList(UserId user, qint32 key, bool needWordList,
+AchievementWordListResponse EconomyService::AchievementWordList(UserId user, qint32 key, bool needWordList,
                                                          Languages language)
 {
     AchievementWordListResponse response;
@@ -252,7 +252,7 @@ AchievementWordListResponse Economy::AchievementWordList(UserId user, qint32 key
     return response;
 }
 
-LeaderboardResponse Economy::GetLeaderboard(UserId user, Languages language, const QDateTime& nowUtc)
+LeaderboardResponse EconomyService::GetLeaderboard(UserId user, Languages language, const QDateTime& nowUtc)
 {
     LeaderboardResponse response;
     const auto me = store.PlayerRow(user, language);
@@ -274,7 +274,7 @@ LeaderboardResponse Economy::GetLeaderboard(UserId user, Languages language, con
     return response;
 }
 
-ErrorCodes Economy::AddUnknownWords(UserId user, const Common::Requests::UnknownWordsRequest& request,
+ErrorCodes EconomyService::AddUnknownWords(UserId user, const Common::Requests::UnknownWordsRequest& request,
                                     const QDateTime& nowUtc)
 {
     QList<UnknownWord> words;
@@ -285,7 +285,7 @@ ErrorCodes Economy::AddUnknownWords(UserId user, const Common::Requests::Unknown
     return ErrorCodes::OK;
 }
 
-ErrorCodes Economy::AddWatchedWord(UserId user, const QString& word)
+ErrorCodes EconomyService::AddWatchedWord(UserId user, const QString& word)
 {
     const auto normalized = WatchedWords::Normalize(word);
     if (!normalized)
@@ -298,7 +298,7 @@ ErrorCodes Economy::AddWatchedWord(UserId user, const QString& word)
     return code;
 }
 
-ErrorCodes Economy::RemoveWatchedWord(UserId user, const QString& word)
+ErrorCodes EconomyService::RemoveWatchedWord(UserId user, const QString& word)
 {
     const auto normalized = WatchedWords::Normalize(word);
     if (!normalized)
@@ -311,7 +311,7 @@ ErrorCodes Economy::RemoveWatchedWord(UserId user, const QString& word)
     return code;
 }
 
-ErrorCodes Economy::ReadNews(UserId user)
+ErrorCodes EconomyService::ReadNews(UserId user)
 {
     const bool done = store.Modify(user, [](UserRecord&, EconomyRecord& economy) {
         economy.NewsReadId = std::max(economy.NewsReadId, economy.NewsDeliveredId);
@@ -320,7 +320,7 @@ ErrorCodes Economy::ReadNews(UserId user)
     return done ? ErrorCodes::OK : ErrorCodes::InvalidOperation;
 }
 
-ErrorCodes Economy::SetAutoMarathonRunner(UserId user, bool on)
+ErrorCodes EconomyService::SetAutoMarathonRunner(UserId user, bool on)
 {
     const bool done = store.Modify(user, [on](UserRecord& account, EconomyRecord&) {
         account.Flags = on ? account.Flags | UserProfile::LAST_CONSECUTIVE_PARTY_DATE_AUTO_INCREMENT
@@ -330,12 +330,12 @@ ErrorCodes Economy::SetAutoMarathonRunner(UserId user, bool on)
     return done ? ErrorCodes::OK : ErrorCodes::InvalidOperation;
 }
 
-qint64 Economy::PostNews(const QString& spriteName, const QString& text, const QDateTime& nowUtc)
+qint64 EconomyService::PostNews(const QString& spriteName, const QString& text, const QDateTime& nowUtc)
 {
     return store.PostNews({0, nowUtc, spriteName, text});
 }
 
-bool Economy::WordAccepted(UserId user, Languages language, const QString& bareWord)
+bool EconomyService::WordAccepted(UserId user, Languages language, const QString& bareWord)
 {
     const QList<MissionWordPlace> places = MissionWords::PlacesOf(bareWord, language);
     if (places.isEmpty())
@@ -352,15 +352,15 @@ bool Economy::WordAccepted(UserId user, Languages language, const QString& bareW
     return counted;
 }
 
-void Economy::PlayerLeftEarly(Languages language, bool friendParty, const PlayerOutcome& player,
+void EconomyService::PlayerLeftEarly(Languages language, bool friendParty, const PlayerOutcome& player,
                               const QDateTime& nowUtc)
 {
     ApplyParty(PartyOutcome{0, language, friendParty, 0, {player}}, nowUtc);
 }
 
-void Economy::PartyEnded(const PartyOutcome& party, const QDateTime& nowUtc) { ApplyParty(party, nowUtc); }
+void EconomyService::PartyEnded(const PartyOutcome& party, const QDateTime& nowUtc) { ApplyParty(party, nowUtc); }
 
-void Economy::ApplyParty(const PartyOutcome& party, const QDateTime& nowUtc)
+void EconomyService::ApplyParty(const PartyOutcome& party, const QDateTime& nowUtc)
 {
     std::vector<UserId> ids;
     QList<qint32> strengths;
