@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/app/Services.h"
 #include "server/http/HttpsServer.h"
 #include "server/http/Router.h"
 #include "server/ops/CommandLine.h"
@@ -13,9 +14,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <functional>
 #include <memory>
-#include <vector>
 
 namespace Quibblix::Server {
 
@@ -37,6 +36,7 @@ private:
 
     boost::asio::io_context io;
     Router router;
+    std::unique_ptr<Services> services;
     Metrics metrics;
     RequestLog requestLog;
     RateLimiter limiter;
@@ -46,10 +46,6 @@ private:
     boost::asio::signal_set signals;
     qint64 lastFlushMs = 0;
     qint64 lastSweepMs = 0;
-    // What advances with time, called on every tick with the current UTC time (parties).
-    std::vector<std::function<void(const QDateTime& nowUtc)>> tickHandlers;
-    // What must be written before the process ends, after the last request is answered.
-    std::vector<std::function<void()>> stopHandlers;
 };
 
 } // namespace Quibblix::Server
