@@ -63,12 +63,14 @@ GameScene::GameScene(QObject* parent)
     configured.ErrorAudio = u"ErrorAudio"_s;
     programGlobal.SetSoundControl(&soundControl);
     configured.OfflineGameController = &offlineGameController;
+    configured.GameController = &gameController;
     programGlobal.SetClipPlayer([this](const QString& clip) { PlayClip(clip, 1.0f); });
 
     Ui::EngineObjects::Provide(host.Engine(), scaler);
     host.AddWindow(loginWindow, LOGIN_VIEW);
     host.AddWindow(loginWindow.QuitGamePopupWindow(), DIALOG_VIEW);
     host.AddWindow(offlineGameController, GAME_VIEW);
+    host.AddWindow(gameController, GAME_VIEW);
     host.AddOverlay(serverTooltip, TOOLTIP_VIEW);
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
             [this] { offlineGameController.Show(&loginWindow); });
