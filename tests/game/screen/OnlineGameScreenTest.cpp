@@ -230,6 +230,8 @@ TEST_F(OnlineGameScreenTest, ContinueAndTheRoundsWordsAfterIt)
 {
     Party ended = Record(States::RoundEnded, 1, 5, 16);
     Script(u"GetAllFoundWords/S-1"_s, AllFoundWords({u"STAR"_s}));
+    for (const QString& unchanged : {u"PP/S-1/5"_s, u"PP/S-1/6"_s})
+        Script(unchanged, R"({"E":0})");
     Open(ended);
     ASSERT_TRUE(Until([&] { return game->FoundWordsText().contains(u"STAR"_s); }, "the round's words"));
     ASSERT_TRUE(game->RoundEndedWindow().Active);
@@ -256,6 +258,16 @@ TEST_F(OnlineGameScreenTest, LeavingAfterThePartyAsAWinnerUsesUpTheExtraLetterAn
     EXPECT_TRUE(Session::LastPartyWonByMe());
     EXPECT_EQ(Session::UserProfile().ExtraLetter, QString());
     ASSERT_TRUE(Until([] { return Session::UserProfile().HintCount == 7; }, "the leave's profile"));
+}
+
+TEST_F(OnlineGameScreenTest, QuittingTheApplicationInAPartyLeavesItBeforeTheEventLoopEnds)
+{
+    Open(Record(States::RoundPlaying, 1, 5));
+    game->OnApplicationQuit();
+    EXPECT_FALSE(game->Visible());
+    EXPECT_EQ(server.RequestCount(u"LeaveParty/S-1"_s), 1) << "the leave reached the server during the quit";
+    game->OnApplicationQuit();
+    EXPECT_EQ(server.RequestCount(u"LeaveParty/S-1"_s), 1) << "a closed screen has nothing to leave";
 }
 
 } // namespace
