@@ -1,12 +1,10 @@
-#include "app/Settings.h"
 #include "app/root/Session.h"
 #include "game/GameRecords.h"
+#include "game/screen/OnlineSceneTest.h"
 #include "i18n/Trans.h"
-#include "net/session/ServerInfo.h"
 #include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/WireCodec.h"
 #include "platform/http/CertificatePin.h"
-#include "support/SceneFixture.h"
 #include "support/ScriptedHttpsServer.h"
 
 #include <gtest/gtest.h>
@@ -26,32 +24,26 @@ using States = Party::States;
 
 // The online game screen of the real scene, on the fixture dictionary (the words of TRAINERS),
 // against a scripted HTTPS server that plays the party's records.
-class OnlineGameScreenTest : public SceneTest {
+class OnlineGameScreenTest : public OnlineSceneTest {
 protected:
-    SceneFixture::Setup Setup() const override
+    SceneFixture::Setup SceneSetup() const override
     {
         SceneFixture::Setup setup;
         setup.Device.UtcNow = GameRecords::Now;
         setup.Device.PackagedFolder = FixturePath(u"game"_s);
-        setup.WindowSize = QSize(430, 800);
-        setup.ScreenshotFolder = u"game"_s;
         return setup;
     }
 
     void SetUp() override
     {
-        SceneTest::SetUp();
-        ASSERT_TRUE(fixture->WaitForDictionary());
-        App::Settings::The().ServerUrl = server.BaseUrl();
-        App::Settings::The().ServerHttpsSSLCertificateThumbprint = Platform::Http::Thumbprint(server.Certificate());
-        Net::ServerInfo::Reset();
+        OnlineSceneTest::SetUp();
+        UseServer(server.BaseUrl(), Platform::Http::Thumbprint(server.Certificate()));
         Session::SetID(u"S-1"_s);
         Common::UserProfile profile;
         profile.UserName = u"Anna"_s;
         profile.HintCount = 2;
         profile.ExtraLetter = u"Q"_s;
         Session::RefreshFrom(profile);
-        game = &scene->GameController();
         // What the screen asks for besides what a test scripts.
         Script(u"GetAllFoundWords/S-1"_s, AllFoundWords({}));
         Common::Responses::UserProfileResponse left(profile);
@@ -90,14 +82,6 @@ protected:
         Frame();
     }
 
-    // Frames until the condition holds, the network's answers coming in between.
-    ::testing::AssertionResult Until(const std::function<bool()>& condition, const std::string& what)
-    {
-        return WaitUntil([&] {
-            Frame();
-            return condition();
-        }, what);
-    }
     // Frames for a while, for what must not happen.
     void Settle(int frames = 30)
     {
@@ -110,7 +94,6 @@ protected:
     int ShownCounter() const { return game->GetParty() ? game->GetParty()->ChangeCounter() : -1; }
 
     ScriptedHttpsServer server;
-    GameScreen::OnlineGameController* game = nullptr;
 };
 
 TEST_F(OnlineGameScreenTest, PollsSendTheHeldChangeCounterAndApplyTheAnswer)

@@ -1,10 +1,8 @@
-#include "app/Settings.h"
 #include "app/root/Session.h"
 #include "common/AnagramDictionary.h"
-#include "net/session/ServerInfo.h"
+#include "game/screen/OnlineSceneTest.h"
 #include "platform/DeviceInfo.h"
 #include "server/support/ServerProcess.h"
-#include "support/SceneFixture.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -24,26 +22,14 @@ const QString PASSWORD = u"Secret-pass-123"_s;
 
 // The real game server in a process of its own, with short rounds and two bots, and the real
 // scene logged in to it: the whole way from the join answer to the party's end, in real time.
-class OnlineRoundWithBotsTest : public SceneTest {
+class OnlineRoundWithBotsTest : public OnlineSceneTest {
 protected:
-    SceneFixture::Setup Setup() const override
-    {
-        SceneFixture::Setup setup;
-        setup.WindowSize = QSize(430, 800);
-        setup.ScreenshotFolder = u"game"_s;
-        return setup;
-    }
-
     void SetUp() override
     {
-        SceneTest::SetUp();
-        ASSERT_TRUE(fixture->WaitForDictionary());
+        OnlineSceneTest::SetUp();
         ASSERT_TRUE(AddUser(u"Anna"_s));
         ASSERT_TRUE(server.Start()) << server.Output().toStdString();
-        App::Settings::The().ServerUrl = u"https://127.0.0.1:%1/"_s.arg(server.Port());
-        App::Settings::The().ServerHttpsSSLCertificateThumbprint = server.Thumbprint();
-        Net::ServerInfo::Reset();
-        game = &scene->GameController();
+        UseServer(u"https://127.0.0.1:%1/"_s.arg(server.Port()), server.Thumbprint());
     }
 
     // Through the operator's command, as a server's owner adds an account.
@@ -71,15 +57,6 @@ protected:
         return answer;
     }
 
-    ::testing::AssertionResult Until(const std::function<bool()>& condition, const std::string& what,
-                                     std::chrono::milliseconds limit = WAIT_LIMIT)
-    {
-        return WaitUntil([&] {
-            Frame();
-            return condition();
-        }, what, limit);
-    }
-
     bool Shows(States state, int round) const
     {
         const Party* party = game->GetParty();
@@ -96,7 +73,6 @@ min_pause_sec = 0
 count = 2
 join_after_sec = 0
 )"_s};
-    GameScreen::OnlineGameController* game = nullptr;
 };
 
 TEST_F(OnlineRoundWithBotsTest, APartyPlayedToItsEndAgainstBots)
