@@ -23,6 +23,8 @@ public:
     Services(Router& router, const ServerOptions& options, const Config& config);
     ~Services();
 
+    Accounts::AccountsModule& Accounts() { return *accounts; }
+
     // Advances every party to the time given and shows the counts on the metrics page.
     void Tick(const QDateTime& nowUtc, Metrics& metrics);
 
