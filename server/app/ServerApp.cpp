@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include "server/api/AccountRoutes.h"
+#include "server/api/EconomyRoutes.h"
 #include "server/ops/HttpSettings.h"
 #include "server/ops/SelfSignedCertificate.h"
 
@@ -58,7 +59,8 @@ ServerApp::ServerApp(const ServerOptions& options, const Config& config)
         metricsServer->Listen(metricsAddress);
     }
 
-    Api::RegisterAccountRoutes(router, options, config);
+    const auto accounts = Api::RegisterAccountRoutes(router, options, config);
+    Api::RegisterEconomyRoutes(router, accounts, config);
 
     for (const std::string& key : config.UnreadKeys())
         Common::Log::Warning(QStringLiteral("config: unknown key %1").arg(QString::fromStdString(key)));
