@@ -126,6 +126,13 @@ QString Database::FilePathIn(const QString& dataFolder)
     return QDir(dataFolder).filePath(QStringLiteral("quibblix.sqlite3"));
 }
 
+std::unique_ptr<Database> Database::OpenIn(const QString& dataFolder)
+{
+    if (!QDir().mkpath(dataFolder))
+        throw StoreError("the data folder cannot be made: " + dataFolder.toStdString(), 0);
+    return Open(FilePathIn(dataFolder));
+}
+
 Statement Database::Prepare(const std::string& sql)
 {
     auto found = cache.find(sql);

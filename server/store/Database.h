@@ -71,6 +71,8 @@ public:
     static std::unique_ptr<Database> Open(const QString& filePath);
     // The file a data folder keeps its database in.
     static QString FilePathIn(const QString& dataFolder);
+    // Opens that file, making the folder first when it is missing.
+    static std::unique_ptr<Database> OpenIn(const QString& dataFolder);
 
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
