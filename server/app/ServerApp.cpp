@@ -5,6 +5,7 @@
 #include <QStringList>
 #include "server/api/AccountRoutes.h"
 #include "server/api/EconomyRoutes.h"
+#include "server/api/PartyRoutes.h"
 #include "server/ops/HttpSettings.h"
 #include "server/ops/SelfSignedCertificate.h"
 
@@ -60,7 +61,9 @@ ServerApp::ServerApp(const ServerOptions& options, const Config& config)
     }
 
     const auto accounts = Api::RegisterAccountRoutes(router, options, config);
-    Api::RegisterEconomyRoutes(router, accounts, config);
+    const auto economy = Api::RegisterEconomyRoutes(router, accounts, config);
+    tickHandlers.push_back([parties = Api::RegisterPartyRoutes(router, accounts, economy, config)](
+                               const QDateTime& nowUtc) { parties->Parties().Advance(nowUtc); });
 
     for (const std::string& key : config.UnreadKeys())
         Common::Log::Warning(QStringLiteral("config: unknown key %1").arg(QString::fromStdString(key)));
