@@ -1,6 +1,7 @@
 // The reference the game server's HTTPS stack is measured against: the plainest Beast HTTPS
-// server, one thread, keep-alive, every request answered with the same small JSON body.
-// bench_server_bare CERT KEY PORT
+// server, one thread, keep-alive, every request answered with the same JSON body of BODY_BYTES
+// (the size of the game server's answer it is compared with).
+// bench_server_bare CERT KEY PORT BODY_BYTES
 #include <utility> // before Boost 1.74's awaitable.hpp, which uses std::exchange without it
 
 #include <boost/asio/co_spawn.hpp>
@@ -12,7 +13,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <algorithm>
 #include <iostream>
+#include <string>
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -20,6 +23,8 @@ namespace http = beast::http;
 using asio::ip::tcp;
 
 namespace {
+
+std::string body;
 
 asio::awaitable<void> Serve(tcp::socket socket, asio::ssl::context& tls)
 {
@@ -32,7 +37,7 @@ asio::awaitable<void> Serve(tcp::socket socket, asio::ssl::context& tls)
             co_await http::async_read(stream, buffer, request, asio::use_awaitable);
             http::response<http::string_body> response(http::status::ok, 11);
             response.set(http::field::content_type, "application/json; charset=utf-8");
-            response.body() = R"({"E":0})";
+            response.body() = body;
             response.keep_alive(request.keep_alive());
             response.prepare_payload();
             co_await http::async_write(stream, response, asio::use_awaitable);
@@ -56,10 +61,13 @@ asio::awaitable<void> Listen(tcp::acceptor& acceptor, asio::ssl::context& tls)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: bench_server_bare CERT KEY PORT\n";
+    if (argc != 5) {
+        std::cerr << "usage: bench_server_bare CERT KEY PORT BODY_BYTES\n";
         return 2;
     }
+    body = R"({"E":0,"X":")";
+    body.resize(std::max<std::size_t>(body.size() + 2, std::stoul(argv[4])) - 2, 'x');
+    body += "\"}";
     asio::io_context io(1);
     asio::ssl::context tls(asio::ssl::context::tls_server);
     tls.use_certificate_chain_file(argv[1]);

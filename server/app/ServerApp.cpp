@@ -5,6 +5,7 @@
 #include "server/ops/SelfSignedCertificate.h"
 
 #include <QStringList>
+#include <boost/asio/post.hpp>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -89,8 +90,19 @@ int ServerApp::Run()
     return 0;
 }
 
+void ServerApp::Post(std::function<void(Server::Services&)> task)
+{
+    asio::post(io, [this, task = std::move(task)] { task(*services); });
+}
+
+void ServerApp::RequestStop()
+{
+    asio::post(io, [this] { Stop(); });
+}
+
 void ServerApp::Stop()
 {
+    signals.cancel();
     https->Stop();
     if (metricsServer)
         metricsServer->Stop();

@@ -14,6 +14,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <functional>
 #include <memory>
 
 namespace Quibblix::Server {
@@ -27,6 +28,13 @@ public:
 
     // Serves until a stop signal, then answers the requests under way, persists and returns 0.
     int Run();
+
+    // For a test that runs the server in its own process, on another thread than Run's.
+    unsigned short Port() const { return https->Port(); }
+    // Runs the task on the server's thread, where the services may be used.
+    void Post(std::function<void(Server::Services&)> task);
+    // As a stop signal does.
+    void RequestStop();
 
 private:
     QByteArray Answer(const HttpCall& call);

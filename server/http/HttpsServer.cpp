@@ -6,7 +6,6 @@
 
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 #include <optional>
@@ -20,13 +19,15 @@ using tcp = asio::ip::tcp;
 using boost::system::error_code;
 
 // One connection: handshake, then requests one after the other, each phase under its own time-out.
+// A phase only sets its deadline; the server's sweep closes connections past theirs, which costs a
+// request nothing (a timer per read and write costs a single-threaded server a good part of its rate).
 class HttpsSession : public std::enable_shared_from_this<HttpsSession> {
 public:
     HttpsSession(HttpsServer& server, tcp::socket socket)
         : server(&server), stream(std::move(socket), server.tls), limits(server.limits)
     {
         error_code ignored;
-        const auto remote = beast::get_lowest_layer(stream).socket().remote_endpoint(ignored);
+        const auto remote = beast::get_lowest_layer(stream).remote_endpoint(ignored);
         clientAddress = remote.address().to_string();
     }
 
@@ -54,8 +55,14 @@ public:
             beast::get_lowest_layer(stream).cancel();
     }
 
-    // The grace is over: whatever is under way ends now.
-    void Abort() { beast::get_lowest_layer(stream).close(); }
+    // A deadline passed, or the grace is over: whatever is under way ends now.
+    void Abort()
+    {
+        error_code ignored;
+        beast::get_lowest_layer(stream).close(ignored);
+    }
+
+    bool Overdue(std::chrono::steady_clock::time_point now) const { return now > deadline; }
 
     // The server is going away before the session.
     void Detach()
@@ -67,7 +74,7 @@ public:
 private:
     bool Stopping() const { return !server || server->stopping; }
 
-    void Expire(std::chrono::milliseconds after) { beast::get_lowest_layer(stream).expires_after(after); }
+    void Expire(std::chrono::milliseconds after) { deadline = std::chrono::steady_clock::now() + after; }
 
     // Keep-alive: the idle time-out runs until the next request's first byte, the header's from then.
     void WaitForRequest()
@@ -75,7 +82,7 @@ private:
         if (Stopping())
             return Close();
         if (buffer.size() > 0)
-            return ReadHeader();
+            return StartRequest();
         waitingForRequest = true;
         Expire(limits.IdleTimeout);
         stream.async_read_some(buffer.prepare(4096), [self = shared_from_this()](error_code ec, std::size_t bytes) {
@@ -83,16 +90,31 @@ private:
             if (ec)
                 return self->Drop();
             self->buffer.commit(bytes);
-            self->ReadHeader();
+            self->StartRequest();
         });
     }
 
-    void ReadHeader()
+    // A request usually arrives whole in its first read: it is parsed from the buffer at once, and
+    // only what is missing is waited for.
+    void StartRequest()
     {
         parser.emplace();
         parser->header_limit(std::uint32_t(std::min<std::size_t>(limits.MaxHeaderBytes, UINT32_MAX)));
         parser->body_limit(limits.MaxBodyBytes);
         Expire(limits.HeaderTimeout);
+        error_code ec;
+        while (buffer.size() > 0 && !parser->is_done()) {
+            const std::size_t used = parser->put(buffer.data(), ec);
+            buffer.consume(used);
+            if (ec || used == 0)
+                break;
+        }
+        if (ec && ec != http::error::need_more)
+            return ReadFailed(ec);
+        if (parser->is_done())
+            return Answer();
+        if (parser->is_header_done())
+            return ReadBody();
         http::async_read_header(stream, buffer, *parser, [self = shared_from_this()](error_code ec, std::size_t) {
             if (ec)
                 return self->ReadFailed(ec);
@@ -160,13 +182,14 @@ private:
     void Drop()
     {
         error_code ignored;
-        beast::get_lowest_layer(stream).socket().shutdown(tcp::socket::shutdown_both, ignored);
-        beast::get_lowest_layer(stream).close();
+        beast::get_lowest_layer(stream).shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(stream).close(ignored);
     }
 
     HttpsServer* server;
-    beast::ssl_stream<beast::tcp_stream> stream;
+    beast::ssl_stream<tcp::socket> stream;
     const HttpLimits limits;
+    std::chrono::steady_clock::time_point deadline;
     std::string clientAddress;
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
@@ -176,7 +199,7 @@ private:
 
 HttpsServer::HttpsServer(asio::io_context& io, const std::filesystem::path& certificateFile,
                          const std::filesystem::path& keyFile, HttpLimits limits, CallAnswerer answerer)
-    : tls(asio::ssl::context::tls_server), acceptor(io), graceTimer(io), limits(limits),
+    : tls(asio::ssl::context::tls_server), acceptor(io), sweepTimer(io), limits(limits),
       answerer(std::move(answerer))
 {
     tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
@@ -198,6 +221,7 @@ void HttpsServer::Listen(const tcp::endpoint& endpoint)
     acceptor.bind(endpoint);
     acceptor.listen(asio::socket_base::max_listen_connections);
     Accept();
+    Sweep();
 }
 
 unsigned short HttpsServer::Port() const
@@ -228,7 +252,24 @@ void HttpsServer::Forget(HttpsSession* session)
 {
     sessions.erase(session);
     if (stopping && sessions.empty())
-        graceTimer.cancel();
+        sweepTimer.cancel();
+}
+
+// Closes the connections past their phase's deadline, and after a stop's grace all of them; ends
+// once a stop has closed the last connection, so that the io_context runs out of work.
+void HttpsServer::Sweep()
+{
+    sweepTimer.expires_after(SWEEP_PERIOD);
+    sweepTimer.async_wait([this](error_code ec) {
+        if (ec || (stopping && sessions.empty()))
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        const bool graceOver = stopping && now > stopDeadline;
+        for (HttpsSession* session : std::unordered_set<HttpsSession*>(sessions))
+            if (graceOver || session->Overdue(now))
+                session->Abort();
+        Sweep();
+    });
 }
 
 void HttpsServer::Stop()
@@ -236,19 +277,13 @@ void HttpsServer::Stop()
     if (stopping)
         return;
     stopping = true;
+    stopDeadline = std::chrono::steady_clock::now() + limits.StopGrace;
     error_code ignored;
     acceptor.close(ignored);
     for (HttpsSession* session : std::unordered_set<HttpsSession*>(sessions))
         session->Stop();
     if (sessions.empty())
-        return;
-    graceTimer.expires_after(limits.StopGrace);
-    graceTimer.async_wait([this](error_code ec) {
-        if (ec)
-            return;
-        for (HttpsSession* session : std::unordered_set<HttpsSession*>(sessions))
-            session->Abort();
-    });
+        sweepTimer.cancel();
 }
 
 } // namespace Quibblix::Server

@@ -7,6 +7,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -47,12 +48,16 @@ public:
 
 private:
     friend class HttpsSession;
+    static constexpr std::chrono::milliseconds SWEEP_PERIOD{100};
+
     void Accept();
+    void Sweep();
     void Forget(HttpsSession* session);
 
     boost::asio::ssl::context tls;
     boost::asio::ip::tcp::acceptor acceptor;
-    boost::asio::steady_timer graceTimer;
+    boost::asio::steady_timer sweepTimer;
+    std::chrono::steady_clock::time_point stopDeadline;
     HttpLimits limits;
     CallAnswerer answerer;
     std::unordered_set<HttpsSession*> sessions;

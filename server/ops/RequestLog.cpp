@@ -18,7 +18,7 @@ void RequestLog::Write(const QDateTime& nowUtc, std::string_view clientAddress, 
     const std::string_view verb = method.substr(0, 16);
     char duration[32];
     std::snprintf(duration, sizeof duration, " %.3fms\n", seconds * 1000);
-    pending += nowUtc.toString(Qt::ISODateWithMs).toStdString();
+    AppendTime(nowUtc);
     pending += ' ';
     pending += clientAddress;
     pending += ' ';
@@ -31,6 +31,21 @@ void RequestLog::Write(const QDateTime& nowUtc, std::string_view clientAddress, 
     pending += duration;
     if (pending.size() > 64 * 1024)
         Flush();
+}
+
+// The date and time to the second are formatted once a second; only the milliseconds change between.
+void RequestLog::AppendTime(const QDateTime& nowUtc)
+{
+    const qint64 ms = nowUtc.toMSecsSinceEpoch();
+    if (ms / 1000 != cachedSecond) {
+        cachedSecond = ms / 1000;
+        cachedText = QDateTime::fromSecsSinceEpoch(cachedSecond, Qt::UTC).toString(Qt::ISODate).toStdString();
+        cachedText.pop_back(); // the "Z", which follows the milliseconds
+    }
+    char milliseconds[8];
+    std::snprintf(milliseconds, sizeof milliseconds, ".%03dZ", int(ms % 1000));
+    pending += cachedText;
+    pending += milliseconds;
 }
 
 void RequestLog::Flush()

@@ -23,8 +23,12 @@ public:
     void Flush();
 
 private:
+    void AppendTime(const QDateTime& nowUtc);
+
     std::FILE* out;
     std::string pending;
+    qint64 cachedSecond = -1;
+    std::string cachedText;
 };
 
 } // namespace Quibblix::Server
