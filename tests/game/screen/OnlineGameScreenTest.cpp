@@ -107,6 +107,21 @@ TEST_F(OnlineGameScreenTest, PollsSendTheHeldChangeCounterAndApplyTheAnswer)
     EXPECT_EQ(server.Requests().first().Target, "/GetAllFoundWords/S-1") << "the round's words are asked for first";
 }
 
+// The server's information sets the pace: its poll times, and its clock for the round's end.
+TEST_F(OnlineGameScreenTest, PollsAndTheClockFollowTheServersInformation)
+{
+    Common::Responses::ServerInfoResponse info;
+    info.ServerTimeUTC = GameRecords::Now.addSecs(10);
+    info.RecommendedPartyPollTimeMilisec = 3000;
+    info.MaxPartyPollTimeMilisec = 9000;
+    Net::ServerInfo::RefreshFrom(info, 0.0f);
+    // 20 s left by the server's clock is within R + 2 M = 21 s: polled every R. By the device's
+    // clock (30 s left) it would be 2 R, with the default times 2 s.
+    Open(Record(States::RoundPlaying, 1, 5));
+    EXPECT_NEAR(game->TimeSecLeftToPollParty(), 3.0, 0.05);
+    EXPECT_EQ(game->ClockText(), u"0:20"_s);
+}
+
 // Two polls on their way at once: whichever answer comes last, the newer record stays on show.
 TEST_F(OnlineGameScreenTest, AnAnswerOlderThanTheShownRecordIsDropped)
 {
