@@ -58,9 +58,9 @@ void OnlineGameServer::Note(const Party& record)
         return;
     followed.ChangeCounter = record.ChangeCounter();
     followed.RoundIndex = record.RoundIndex();
-    followed.Ended = record.State() == Party::States::PartyEnded;
+    followed.State = record.State();
     const QString me = Session::UserName();
-    const std::vector<Party::User*> winners = followed.Ended ? record.GetPartyWinners() : std::vector<Party::User*>{};
+    const std::vector<Party::User*> winners = followed.Ended() ? record.GetPartyWinners() : std::vector<Party::User*>{};
     followed.WonByMe = std::ranges::any_of(winners, [&me](const Party::User* winner) { return winner->UserName == me; });
 }
 
@@ -139,11 +139,19 @@ void OnlineGameServer::UseHint(std::function<void(const Game::HintGrant& grant)>
 
 void OnlineGameServer::GetAllFoundWords(Callback<Responses::AllFoundWordsResponse> answer)
 {
+    // The words are the round's as the server had it when it answered: once the party has moved on
+    // to another round or state, they would put the last round's words into this one.
     Agent().Call<Endpoints::GetAllFoundWords>(
         {}, callingWindow,
-        WhileFollowed<Responses::AllFoundWordsResponse>("GetAllFoundWords", [answer](const Responses::AllFoundWordsResponse* response) {
-            if (response && response->ErrorCode == ErrorCodes::OK)
-                answer(response);
+        WhileFollowed<Responses::AllFoundWordsResponse>("GetAllFoundWords", [this, answer, askedAt = followed](
+                                                                                const Responses::AllFoundWordsResponse* response) {
+            if (!response || response->ErrorCode != ErrorCodes::OK)
+                return;
+            if (askedAt.ChangeCounter >= 0 && !askedAt.SameStage(followed)) {
+                Log::Info(u"GetAllFoundWords: the answer came for another round or state; dropped"_s);
+                return;
+            }
+            answer(response);
         }),
         Session::ID());
 }
@@ -166,9 +174,9 @@ void OnlineGameServer::LeaveParty(const Party* held)
 {
     if (held)
         Note(*held);
-    Session::SetLastPartyWonByMe(followed.Ended && followed.WonByMe);
+    Session::SetLastPartyWonByMe(followed.Ended() && followed.WonByMe);
     // The extra item brought into the party is used up once a real round has begun.
-    if (followed.RoundIndex > 0 || followed.Ended)
+    if (followed.RoundIndex > 0 || followed.Ended())
         EditSessionProfile([](Common::UserProfile& profile) { profile.ExtraLetter.clear(); });
     ++partiesLeft;
     followed = {};

@@ -33,12 +33,15 @@ public:
     void WhenLeft(std::function<void()> left);
 
 private:
-    // What the server knows of the party the screen follows.
+    // What the server knows of the party the screen follows; a change counter of -1 knows nothing.
     struct Followed {
         int ChangeCounter = -1;
         int RoundIndex = 0;
-        bool Ended = false;
+        Common::Party::States State = Common::Party::States::RoundPlaying;
         bool WonByMe = false;
+
+        bool Ended() const { return State == Common::Party::States::PartyEnded; }
+        bool SameStage(const Followed& other) const { return RoundIndex == other.RoundIndex && State == other.State; }
     };
 
     // Calls back only while the party that was followed when the call was sent is still followed.

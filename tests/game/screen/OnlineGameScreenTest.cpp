@@ -5,6 +5,7 @@
 #include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/WireCodec.h"
 #include "platform/http/CertificatePin.h"
+#include "support/QStringPrinting.h"
 #include "support/ScriptedHttpsServer.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,10 @@ protected:
         }
     }
 
+    bool Shows(States state, int round) const
+    {
+        return game->GetParty() && game->GetParty()->State() == state && game->GetParty()->RoundIndex() == round;
+    }
     int ShownCounter() const { return game->GetParty() ? game->GetParty()->ChangeCounter() : -1; }
 
     ScriptedHttpsServer server;
@@ -146,6 +151,25 @@ TEST_F(OnlineGameScreenTest, AnAnswerOlderThanTheShownRecordIsDropped)
             server.Release(0, {.Close = true});
         Settle();
     }
+}
+
+// The round's words asked for at the end of round 1 come after those of round 2 were asked for.
+TEST_F(OnlineGameScreenTest, TheWordsOfARoundGoneByAreNotTakenIntoTheNext)
+{
+    Open(Record(States::RoundPlaying, 1, 5));
+    ASSERT_TRUE(Until([&] { return server.RequestCount(u"GetAllFoundWords/S-1"_s) == 1; }, "the round's words"));
+    server.Script(u"GetAllFoundWords/S-1"_s, {.Held = true});
+    Script(u"PP/S-1/5"_s, Answer(Record(States::RoundEnded, 1, 6)));
+    ASSERT_TRUE(Until([&] { return server.HeldCount() == 1; }, "the ended round's words asked for"));
+    Script(u"PP/S-1/6"_s, Answer(Record(States::RoundPlaying, 2, 7)));
+    Script(u"PP/S-1/7"_s, R"({"E":0})");
+    ASSERT_TRUE(Until([&] { return server.HeldCount() == 2; }, "the new round's words asked for"));
+    server.Release(1, {200, AllFoundWords({u"RAIN"_s})});
+    ASSERT_TRUE(Until([&] { return !game->MyFoundWords().isEmpty(); }, "the new round's words"));
+    server.Release(0, {200, AllFoundWords({u"STAR"_s})});
+    Settle();
+    EXPECT_TRUE(Shows(States::RoundPlaying, 2));
+    EXPECT_EQ(game->MyFoundWords(), QStringList{u"RAIN"_s});
 }
 
 // A late answer to a poll of the party left must not leave once more: by then the player may be
