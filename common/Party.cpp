@@ -172,6 +172,17 @@ Party::User* Party::GetUser(const QString& userName) const
     return found == UserList.end() ? nullptr : found->get();
 }
 
+bool Party::RemoveUser(const QString& userName)
+{
+    const auto found = std::find_if(UserList.begin(), UserList.end(),
+                                    [&](const auto& user) { return user->UserName == userName; });
+    if (found == UserList.end())
+        return false;
+    UserList.erase(found);
+    CountChange();
+    return true;
+}
+
 int Party::GetAliveUserCount() const
 {
     return static_cast<int>(std::count_if(UserList.begin(), UserList.end(), [](const auto& u) { return u->Alive(); }));

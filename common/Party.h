@@ -103,6 +103,8 @@ public:
     void StartNextRound(const QDateTime& utcNow, float makeRoundShorterBySec);
 
     User* GetUser(const QString& userName) const;
+    // Drops the first user of that name; a user leaving is a change the others see. False when none.
+    bool RemoveUser(const QString& userName);
     int GetAliveUserCount() const;
     int GetHumanUserCount() const;
     int GetPressedContinueUserCount() const;

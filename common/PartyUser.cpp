@@ -28,6 +28,20 @@ void Party::User::SetFlag(int bit, bool value)
     SetCounted(SLOT_FLAGS, CommonHelper::GetWithBitSet(GetInt(SLOT_FLAGS), bit, value));
 }
 
+void Party::User::SetUserNameWantsToPlayWithYou(const QString& value)
+{
+    if (userNameWantsToPlayWithYou != value && party)
+        party->CountChange();
+    userNameWantsToPlayWithYou = value;
+}
+
+void Party::User::SetSymbolInfo(const UserSymbolInfo& value)
+{
+    if (SymbolInfo != value && party)
+        party->CountChange();
+    SymbolInfo = value;
+}
+
 void Party::User::SetCounted(qsizetype slot, qint64 value)
 {
     if (GetLong(slot) != value && party)

@@ -59,6 +59,7 @@ public:
     void SetRankPosition(int value) { SetCounted(SLOT_RANK_POSITION, value); }
     // Written by the server.
     int RoundsWon() const { return GetInt(SLOT_ROUNDS_WON); }
+    void SetRoundsWon(int value) { SetCounted(SLOT_ROUNDS_WON, value); }
     int PartyScore() const { return GetInt(SLOT_PARTY_SCORE); }
     void SetPartyScore(int value) { SetCounted(SLOT_PARTY_SCORE, value); }
     int RoundScore() const { return GetInt(SLOT_ROUND_SCORE); }
@@ -77,7 +78,9 @@ public:
     void SetFoundLongestWord(bool value) { SetFlag(FLAG_FOUND_LONGEST_WORD, value); }
 
     const QString& UserNameWantsToPlayWithYou() const { return userNameWantsToPlayWithYou; }
-    void SetUserNameWantsToPlayWithYou(const QString& value) { userNameWantsToPlayWithYou = value; }
+    void SetUserNameWantsToPlayWithYou(const QString& value);
+    // Other players see the symbol beside the name, so a new one is a change of the party.
+    void SetSymbolInfo(const UserSymbolInfo& value);
 
     // "name(strength✊)(rank★)"
     QString ToString() const;

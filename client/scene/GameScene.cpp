@@ -71,6 +71,7 @@ GameScene::GameScene(QObject* parent)
     configured.ErrorAudio = u"ErrorAudio"_s;
     programGlobal.SetSoundControl(&soundControl);
     configured.OfflineGameController = &offlineGameController;
+    configured.GameController = &gameController;
     programGlobal.SetClipPlayer([this](const QString& clip) { PlayClip(clip, 1.0f); });
 
     Ui::EngineObjects::Provide(host.Engine(), scaler);
@@ -79,6 +80,7 @@ GameScene::GameScene(QObject* parent)
     host.AddWindow(registrationWindow, REGISTRATION_VIEW);
     host.AddWindow(resetPasswordWindow, RESET_PASSWORD_VIEW);
     host.AddWindow(offlineGameController, GAME_VIEW);
+    host.AddWindow(gameController, GAME_VIEW);
     host.AddWindow(mainMenu, MAIN_MENU_VIEW);
     host.AddWindow(mainMenu.CornerMenu(), CORNER_MENU_VIEW);
     host.AddWindow(mainMenu.RateAppPopupWindow(), DIALOG_VIEW);

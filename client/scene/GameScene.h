@@ -6,6 +6,7 @@
 #include "app/sound/SoundControl.h"
 #include "app/sound/SoundManager.h"
 #include "game/screen/OfflineGameController.h"
+#include "game/screen/OnlineGameController.h"
 #include "lobby/LinksOut.h"
 #include "lobby/LoginWindow.h"
 #include "lobby/RegistrationWindow.h"
@@ -49,6 +50,7 @@ public:
     Net::ServerTooltip& ServerTooltip() { return serverTooltip; }
     Net::WordServiceAgent& ServiceAgent() { return serviceAgent; }
     GameScreen::OfflineGameController& OfflineGameController() { return offlineGameController; }
+    GameScreen::OnlineGameController& GameController() { return gameController; }
     Ui::WindowHost& Host() { return host; }
     QQuickWindow* Window() { return &host.Window(); }
 
@@ -88,6 +90,8 @@ private:
     Net::WordServiceAgent serviceAgent{frameLoop, AgentEnvironment()};
     GameScreen::OfflineGameController offlineGameController{programGlobal, frameLoop, &fpsController,
                                                             [this](const QString& clip, float pitch) { PlayClip(clip, pitch); }};
+    GameScreen::OnlineGameController gameController{programGlobal, frameLoop, &fpsController,
+                                                    [this](const QString& clip, float pitch) { PlayClip(clip, pitch); }};
     Ui::WindowHost host{frameLoop, &fpsController, std::move(viewEngine)};
 };
 

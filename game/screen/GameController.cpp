@@ -130,7 +130,7 @@ void GameController::Show(EscHandlerWindow* caller, const Common::Responses::Pol
             root.ChangeLanguage(this, response.Party->Language(), false);
         myExtraLetter = extraLetter;
         ResetForNewParty();
-        SetHintButtonCount(sessionHintCount);
+        SetHintButtonCount(SessionHintCount());
         sounds.Play(Game::GameAudio::PartyJoinAudio);
         Platform::ScreenAwake::KeepAwake(true);
         RefreshPartyUIFrom(response.Party ? std::make_shared<Party>(*response.Party) : nullptr);

@@ -269,7 +269,7 @@ protected:
     virtual void UpdateScreen(const Ui::Frame& frame);
     // The rules' view of the time: the device's UTC clock, and the server's as estimated.
     static QDateTime UtcNow();
-    QDateTime ServerUtcNow() const { return UtcNow(); }
+    QDateTime ServerUtcNow() const { return server.ServerTimeUTC(); }
 
     // Everything a new party or practice starts without.
     void ResetForNewParty();
@@ -322,7 +322,6 @@ protected:
     Game::FoundWordsList foundWordsList;
     Game::LeavePartyPopup leavePopup;
     Game::LetterMixingAnimator letterMixingAnimator;
-    Game::PollTimes pollTimes;
 
     std::shared_ptr<Party> party;
     User* user = nullptr;
@@ -333,7 +332,6 @@ protected:
     QString watchedWords;
     int sessionHintCount = 0;
     float timeSecLeftToPollParty = 0.0f;
-    float continueButtonDecreaseWaitTimeSec = 0.0f;
     bool pollScheduled = false;
 
 private:

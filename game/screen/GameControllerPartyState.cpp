@@ -125,7 +125,7 @@ bool GameController::IsRoundPlaying() const
 
 void GameController::SchedulePoll()
 {
-    timeSecLeftToPollParty = Game::PartyPolling::GetNextPollPartyTime(party.get(), pollTimes, ServerUtcNow());
+    timeSecLeftToPollParty = Game::PartyPolling::GetNextPollPartyTime(party.get(), server.PollTimes(), ServerUtcNow());
     pollScheduled = true;
 }
 

@@ -9,7 +9,7 @@ namespace Quibblix::GameScreen {
 void GameController::ButtonRoundEndedWindow_Continue()
 {
     Handle("ButtonRoundEndedWindow_Continue",
-           [this] { roundEndedWindow.ButtonContinue_Clicked(continueButtonDecreaseWaitTimeSec); });
+           [this] { roundEndedWindow.ButtonContinue_Clicked(server.ContinueButtonDecreaseWaitTimeSec()); });
     SyncParts();
 }
 

@@ -91,7 +91,7 @@ void GameController::Close()
 
 void GameController::LeavePartyNowAndClose()
 {
-    server.LeaveParty();
+    server.LeaveParty(party.get());
     CloseScreen();
 }
 

@@ -25,7 +25,7 @@ void GameController::ButtonBackspace_LongClicked()
 void GameController::EnterWithoutWord()
 {
     if (roundEndedWindow.Active && roundEndedWindow.ButtonContinue.Interactable())
-        roundEndedWindow.ButtonContinue_Clicked(continueButtonDecreaseWaitTimeSec);
+        roundEndedWindow.ButtonContinue_Clicked(server.ContinueButtonDecreaseWaitTimeSec());
 }
 
 void GameController::AddUnknownWord(const QString& word)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "common/Party.h"
+#include "game/PartyPolling.h"
 #include "game/IHintOwner.h"
 #include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/ErrorCodes.h"
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -41,8 +43,16 @@ public:
     virtual void UseHint(std::function<void(const Game::HintGrant& grant)> granted) = 0;
     virtual void GetAllFoundWords(Callback<Common::Responses::AllFoundWordsResponse> answer) = 0;
     virtual void PressedContinue(Callback<PartyAnswer> answer) = 0;
-    // The screen closes without waiting for an answer.
-    virtual void LeaveParty() = 0;
+    // held: the record shown until now, whose end the session keeps. The screen closes without
+    // waiting for an answer.
+    virtual void LeaveParty(const Common::Party* held) = 0;
+
+    // The party's times are the server's: the round clock and the poll timing read its clock as
+    // the device estimates it, and poll as often as it recommends.
+    virtual QDateTime ServerTimeUTC() const = 0;
+    virtual Game::PollTimes PollTimes() const = 0;
+    // How much each press of Continue shortens the wait for the next round.
+    virtual float ContinueButtonDecreaseWaitTimeSec() const = 0;
 };
 
 // What a server tells the screen unasked. Only the device's own game does: it moves its party on by

@@ -60,7 +60,7 @@ void OfflineGameServer::PressedContinue(Callback<PartyAnswer> answer)
     answer(&next);
 }
 
-void OfflineGameServer::LeaveParty()
+void OfflineGameServer::LeaveParty(const Common::Party*)
 {
     game.Close();
 }
@@ -73,6 +73,16 @@ void OfflineGameServer::RefreshUIBecauseNewPartyState(Common::Party&, Common::Pa
 void OfflineGameServer::SetHintCount(int count)
 {
     listener.HintsDealt(count);
+}
+
+QDateTime OfflineGameServer::ServerTimeUTC() const
+{
+    return UtcNow();
+}
+
+Game::PollTimes OfflineGameServer::PollTimes() const
+{
+    return {};
 }
 
 QDateTime OfflineGameServer::UtcNow()

@@ -24,7 +24,11 @@ public:
     void UseHint(std::function<void(const Game::HintGrant& grant)> granted) override;
     void GetAllFoundWords(Callback<Common::Responses::AllFoundWordsResponse> answer) override;
     void PressedContinue(Callback<PartyAnswer> answer) override;
-    void LeaveParty() override;
+    void LeaveParty(const Common::Party* held) override;
+    // The device is its own server.
+    QDateTime ServerTimeUTC() const override;
+    Game::PollTimes PollTimes() const override;
+    float ContinueButtonDecreaseWaitTimeSec() const override { return 0.0f; }
 
 private:
     void RefreshUIBecauseNewPartyState(Common::Party& party, Common::Party::User& me) override;

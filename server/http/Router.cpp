@@ -54,6 +54,12 @@ RouteAnswer Router::Dispatch(std::string_view method, std::string_view target, s
     }
 }
 
+std::string_view Router::PathTemplateOf(std::string_view target) const
+{
+    const auto found = routes.find(RawPathName(target));
+    return found == routes.end() ? UNKNOWN_TEMPLATE : found->second.PathTemplate;
+}
+
 std::vector<std::string_view> Router::Unhandled() const
 {
     std::vector<std::string_view> missing;

@@ -50,6 +50,9 @@ public:
     RouteAnswer Dispatch(std::string_view method, std::string_view target, std::string_view body,
                          const CallContext& context) const;
 
+    // The path template of the endpoint a target names, or UNKNOWN_TEMPLATE.
+    std::string_view PathTemplateOf(std::string_view target) const;
+
     // The catalogue's endpoints that have no handler yet.
     std::vector<std::string_view> Unhandled() const;
 

@@ -183,8 +183,12 @@ TEST(Party, TheCounterCountsRealChangesOnly)
         {"flag already set", [&] { anna.SetLeftPartyEarly(true); }, 0},
         {"flag already clear", [&] { anna.SetPressedContinue(false); }, 0},
         {"write-only flag", [&] { anna.SetEndPartyCalculationsDidRun(true); }, 1},
-        {"wish to play", [&] { anna.SetUserNameWantsToPlayWithYou(u"bob"_s); }, 0},
-        {"rounds won by the server", [&] { anna.SetInt(User::SLOT_ROUNDS_WON, 2); }, 0},
+        {"wish to play", [&] { anna.SetUserNameWantsToPlayWithYou(u"bob"_s); }, 1},
+        {"same wish to play", [&] { anna.SetUserNameWantsToPlayWithYou(u"bob"_s); }, 0},
+        {"rounds won", [&] { anna.SetRoundsWon(2); }, 1},
+        {"same rounds won", [&] { anna.SetRoundsWon(2); }, 0},
+        {"symbol", [&] { anna.SetSymbolInfo(UserSymbolInfo(u"\u00C2_0V"_s)); }, 1},
+        {"same symbol", [&] { anna.SetSymbolInfo(UserSymbolInfo(u"\u00C2_0V"_s)); }, 0},
         {"state", [&] { party.SetState(Party::States::RoundEnded); }, 1},
         {"same state", [&] { party.SetState(Party::States::RoundEnded); }, 0},
         {"round index", [&] { party.SetRoundIndex(2); }, 1},
@@ -197,6 +201,8 @@ TEST(Party, TheCounterCountsRealChangesOnly)
         {"new user with rank and Alive flag",
          [&] { joining = std::make_unique<User>(party, u"bob"_s, UserSymbolInfo(), 1200, 4, false, now); }, 2},
         {"user joins", [&] { party.UserList.push_back(std::move(joining)); }, 0},
+        {"user leaves", [&] { party.RemoveUser(u"bob"_s); }, 1},
+        {"nobody of that name leaves", [&] { party.RemoveUser(u"bob"_s); }, 0},
     };
     for (const Case& c : cases) {
         const int before = party.ChangeCounter();

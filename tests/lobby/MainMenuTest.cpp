@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 #include "app/root/Session.h"
 #include "common/UserSymbolInfo.h"
+#include "game/GameRecords.h"
 #include "net/session/ServerInfo.h"
 #include "net/session/ServerTooltip.h"
 #include "net/wire/Endpoints.h"
@@ -402,7 +403,7 @@ TEST_F(MainMenuTest, EscapeLogsOutToo)
     EXPECT_TRUE(FramesUntilAsked(2, "the logout request"));
 }
 
-TEST_F(MainMenuTest, JoiningAnyPartyAsksInTheSessionsLanguageAndOpensNothingWithoutAGameScreen)
+TEST_F(MainMenuTest, JoiningAnyPartyAsksInTheSessionsLanguageAndOpensTheGameScreen)
 {
     LogIn(ProfileWith(3, 1));
     const QString path = u"JoinPartyAny/S-1/%1"_s.arg(int(Session::Language()));
@@ -422,16 +423,15 @@ TEST_F(MainMenuTest, JoiningAnyPartyAsksInTheSessionsLanguageAndOpensNothingWith
 
     JoinPartyResponse joined;
     joined.ErrorCode = ErrorCodes::OK;
-    joined.Party = Common::Party();
+    joined.Party = GameRecords::Online(Common::Party::States::RoundPlaying, 0, 3, {GameRecords::UserSpec{u"Tester"_s}});
     joined.ServerTimeUTC = QDateTime(QDate(2026, 12, 26), QTime(10, 0, 30), Qt::UTC);
     server.Script(path, {200, Wire::Encode(joined)});
-    LogCapture::Lines().clear();
     Click(ItemOf(menu->ButtonJoinPartyAny()));
     ASSERT_TRUE(WaitUntil([&] {
         Frame();
-        return LogCapture::Errors().join(u'\n').contains(u"no online game screen"_s);
-    }, "the log that nothing opens"));
-    EXPECT_TRUE(menu->Visible());
+        return scene->GameController().Visible();
+    }, "the game screen"));
+    EXPECT_FALSE(menu->Visible());
     EXPECT_LT(qAbs(Net::ServerInfo::GetServerTimeUTCEstimated().secsTo(joined.ServerTimeUTC)), 2);
 }
 

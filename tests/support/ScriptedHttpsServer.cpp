@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +62,7 @@ void ScriptedHttpsServer::Serve(QSslSocket* socket)
     QObject::connect(socket, &QSslSocket::readyRead, &server, [this, socket] { ReadRequests(socket); });
     QObject::connect(socket, &QSslSocket::disconnected, &server, [this, socket] {
         pending.remove(socket);
+        held.removeIf([socket](const HeldRequest& request) { return request.Socket == socket; });
         socket->deleteLater();
     });
 }
@@ -91,13 +93,37 @@ void ScriptedHttpsServer::ReadRequests(QSslSocket* socket)
         const Answer answer = scripted == answers.constEnd() ? Answer{404, {}, false, false} : *scripted;
         if (answer.Hang)
             continue;
+        if (answer.Held) {
+            held.append({socket, request.Target});
+            continue;
+        }
         if (answer.Close) {
             socket->disconnectFromHost();
             return;
         }
-        socket->write(StatusLine(answer.Status) + "Content-Type: application/json\r\nContent-Length: "
-                      + QByteArray::number(answer.Body.size()) + "\r\n\r\n" + answer.Body);
+        Write(socket, answer);
     }
+}
+
+void ScriptedHttpsServer::Write(QSslSocket* socket, const Answer& answer)
+{
+    socket->write(StatusLine(answer.Status) + "Content-Type: application/json\r\nContent-Length: "
+                  + QByteArray::number(answer.Body.size()) + "\r\n\r\n" + answer.Body);
+}
+
+void ScriptedHttpsServer::Release(int index, const Answer& answer)
+{
+    const HeldRequest request = held.takeAt(index);
+    if (answer.Close)
+        request.Socket->disconnectFromHost();
+    else
+        Write(request.Socket, answer);
+}
+
+int ScriptedHttpsServer::RequestCount(const QString& path) const
+{
+    const QByteArray target = "/" + path.toUtf8();
+    return int(std::ranges::count_if(received, [&target](const Received& request) { return request.Target == target; }));
 }
 
 } // namespace Quibblix::Test

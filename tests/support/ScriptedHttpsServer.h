@@ -27,6 +27,8 @@ public:
         bool Hang = false;
         // Closes the connection instead of answering.
         bool Close = false;
+        // Keeps the request until Release answers it, so that a test can answer calls out of order.
+        bool Held = false;
     };
     struct Received {
         QByteArray Verb;
@@ -45,10 +47,24 @@ public:
     QString BaseUrl() const;
     const QSslCertificate& Certificate() const { return certificate; }
     const QList<Received>& Requests() const { return received; }
+    // The requests read so far whose target is "/" + path.
+    int RequestCount(const QString& path) const;
+
+    // Requests held and not answered yet, in the order they came.
+    int HeldCount() const { return int(held.size()); }
+    QByteArray HeldTarget(int index) const { return held.at(index).Target; }
+    // Answers the held request at index (in the order they came) and forgets it.
+    void Release(int index, const Answer& answer);
 
 private:
     void Serve(QSslSocket* socket);
     void ReadRequests(QSslSocket* socket);
+    static void Write(QSslSocket* socket, const Answer& answer);
+
+    struct HeldRequest {
+        QSslSocket* Socket;
+        QByteArray Target;
+    };
 
     QTemporaryDir folder;
     QSslCertificate certificate;
@@ -57,6 +73,7 @@ private:
     QHash<QByteArray, Answer> answers;
     QList<Received> received;
     QHash<QSslSocket*, QByteArray> pending;
+    QList<HeldRequest> held;
 };
 
 } // namespace Quibblix::Test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screen/GameServer.h"
+#include "platform/UtcClock.h"
 
 #include <QStringList>
 #include <deque>
@@ -24,7 +25,10 @@ public:
     void UseHint(std::function<void(const Game::HintGrant& grant)> granted) override { granted(Game::HintGrant{}); }
     void GetAllFoundWords(Callback<Common::Responses::AllFoundWordsResponse>) override {}
     void PressedContinue(Callback<PartyAnswer> answer) override { continues.push_back(std::move(answer)); }
-    void LeaveParty() override { ++Leaves; }
+    void LeaveParty(const Common::Party*) override { ++Leaves; }
+    QDateTime ServerTimeUTC() const override { return Platform::UtcClock::Now(); }
+    Game::PollTimes PollTimes() const override { return {}; }
+    float ContinueButtonDecreaseWaitTimeSec() const override { return 0.0f; }
 
     int Polls() const { return static_cast<int>(polls.size()); }
     int Continues() const { return static_cast<int>(continues.size()); }

@@ -1,0 +1,5 @@
+#pragma once
+#include <QtGlobal>
+namespace Quibblix::Server {
+using UserId = qint64;
+} // namespace Quibblix::Server

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <iosfwd>
+
+namespace Quibblix::Server::Economy {
+
+// The operator's news command on a data folder: posts one item that every player finds unread in
+// the profile. Returns the process's exit code and writes what it did to `out`.
+int PostNews(const QString& dataFolder, const QString& spriteName, const QString& text, std::ostream& out,
+             const QDateTime& nowUtc);
+
+// A news text: not empty and at most MAX_NEWS_TEXT characters; the sequences backslash-n, -r and -t
+// stand for line breaks and tabs on the client.
+bool IsNewsTextAcceptable(const QString& text);
+// A picture name: empty (the client's "info") or letters, digits and '_' only.
+bool IsSpriteNameAcceptable(const QString& spriteName);
+
+inline constexpr qsizetype MAX_NEWS_TEXT = 2000;
+
+} // namespace Quibblix::Server::Economy

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/Settings.h"
+#include "net/session/ServerInfo.h"
+#include "support/SceneFixture.h"
+
+#include <functional>
+
+namespace Quibblix::Test {
+
+// The real scene whose online game screen talks to a server on 127.0.0.1, its frames run by hand
+// while the network's answers come in between them.
+class OnlineSceneTest : public SceneTest {
+protected:
+    SceneFixture::Setup Setup() const override
+    {
+        SceneFixture::Setup setup = SceneSetup();
+        setup.WindowSize = QSize(430, 800);
+        setup.ScreenshotFolder = QStringLiteral("game");
+        return setup;
+    }
+    // The device of the test: its clock and its dictionaries.
+    virtual SceneFixture::Setup SceneSetup() const { return {}; }
+
+    void SetUp() override
+    {
+        SceneTest::SetUp();
+        ASSERT_TRUE(fixture->WaitForDictionary());
+        Net::ServerInfo::Reset();
+        game = &scene->GameController();
+    }
+
+    static void UseServer(const QString& baseUrl, const QString& thumbprint)
+    {
+        App::Settings::The().ServerUrl = baseUrl;
+        App::Settings::The().ServerHttpsSSLCertificateThumbprint = thumbprint;
+    }
+
+    // Frames until the condition holds.
+    ::testing::AssertionResult Until(const std::function<bool()>& condition, const std::string& what,
+                                     std::chrono::milliseconds limit = WAIT_LIMIT)
+    {
+        return WaitUntil([&] {
+            Frame();
+            return condition();
+        }, what, limit);
+    }
+
+    GameScreen::OnlineGameController* game = nullptr;
+};
+
+} // namespace Quibblix::Test

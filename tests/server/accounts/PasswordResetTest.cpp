@@ -1,0 +1,84 @@
+#include "AccountsTestSupport.h"
+
+#include <QRegularExpression>
+
+namespace Quibblix::Server::Test {
+namespace {
+
+using Common::Responses::ErrorCodes;
+
+QStringList logLines;
+
+void KeepLogLine(QtMsgType, const QMessageLogContext&, const QString& message) { logLines << message; }
+
+class PasswordResetTest : public AccountsFixture {
+protected:
+    ErrorCodes Reset(const QString& email, Common::Languages language = Common::Languages::English)
+    {
+        return Service().ResetPassword({email, language, PuzzleAnswer()}, ADDRESS, now).ErrorCode;
+    }
+
+    static QString TemporaryPasswordIn(const QString& mail)
+    {
+        const auto match = QRegularExpression(QStringLiteral(": ([A-Za-z0-9]{12})\\r\\n")).match(mail);
+        return match.captured(1);
+    }
+};
+
+TEST_F(PasswordResetTest, TheTemporaryPasswordArrivesByMailWorksOnceAndMustBeChanged)
+{
+    const auto registered = Register(QStringLiteral("Anna"), QStringLiteral("anna@example.org"));
+    logLines.clear();
+    const auto previous = qInstallMessageHandler(KeepLogLine);
+    ASSERT_EQ(Reset(QStringLiteral(" ANNA@example.org"), Common::Languages::Deutsch), ErrorCodes::OK);
+    qInstallMessageHandler(previous);
+
+    const QStringList mails = Outbox();
+    ASSERT_EQ(mails.size(), 1);
+    const QString mail = mails.front();
+    EXPECT_TRUE(mail.contains(QStringLiteral("To: <anna@example.org>\r\n")));
+    EXPECT_TRUE(mail.contains(QStringLiteral("Subject: =?UTF-8?B?")));
+    EXPECT_TRUE(mail.contains(QStringLiteral("Hallo Anna"))) << "in the language the reset was asked in";
+    const QString temporary = TemporaryPasswordIn(mail);
+    ASSERT_EQ(temporary.size(), 12);
+    for (const QString& line : logLines)
+        EXPECT_FALSE(line.contains(temporary)) << "a secret in the log: " << line.toStdString();
+    const QDir outbox(QDir(folder.path()).filePath(QStringLiteral("outbox")));
+    for (const QFileInfo& file : outbox.entryInfoList(QDir::Files))
+        EXPECT_EQ(file.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+
+    EXPECT_EQ(LogIn(QStringLiteral("Anna"), {}, registered.PasswordHash).ErrorCode, ErrorCodes::AccessDenied)
+        << "the reset revoked the saved login";
+    EXPECT_FALSE(accounts->Sessions().UserOf(registered.SessionID, now)) << "and ended the sessions";
+    EXPECT_EQ(LogIn(QStringLiteral("Anna"), STRONG_PASSWORD).ErrorCode, ErrorCodes::AccessDenied);
+    const auto withTemporary = LogIn(QStringLiteral("Anna"), temporary);
+    ASSERT_EQ(withTemporary.ErrorCode, ErrorCodes::OK);
+    EXPECT_TRUE(withTemporary.UserProfile->PasswordMustChange());
+
+    const UserId anna = *Users().FindByName(QStringLiteral("Anna"));
+    const Common::Requests::UpdateUserRequest change(QStringLiteral("Anna"), QStringLiteral("anna@example.org"), false,
+                                                     std::nullopt, temporary, QStringLiteral("My own pass 9"));
+    ASSERT_EQ(accounts->Changes().UpdateUser(anna, withTemporary.SessionID, change).ErrorCode, ErrorCodes::OK);
+    const auto changed = LogIn(QStringLiteral("Anna"), QStringLiteral("My own pass 9"));
+    ASSERT_EQ(changed.ErrorCode, ErrorCodes::OK);
+    EXPECT_FALSE(changed.UserProfile->PasswordMustChange());
+    EXPECT_EQ(LogIn(QStringLiteral("Anna"), temporary).ErrorCode, ErrorCodes::AccessDenied);
+}
+
+TEST_F(PasswordResetTest, RefusalsChangeNoPasswordAndSendNoMail)
+{
+    Register(QStringLiteral("Anna"), QStringLiteral("anna@example.org"));
+    EXPECT_EQ(Reset(QStringLiteral("anna@example")), ErrorCodes::EmailBad);
+    EXPECT_EQ(Reset(QStringLiteral("bela@example.org")), ErrorCodes::EmailNotRegistered);
+    PuzzleAnswer();
+    EXPECT_EQ(Service()
+                  .ResetPassword({QStringLiteral("anna@example.org"), Common::Languages::English, QStringLiteral("x")},
+                                 ADDRESS, now)
+                  .ErrorCode,
+              ErrorCodes::IAmNotRobotSolutionBad);
+    EXPECT_TRUE(Outbox().isEmpty());
+    EXPECT_EQ(LogIn(QStringLiteral("Anna"), STRONG_PASSWORD).ErrorCode, ErrorCodes::OK);
+}
+
+} // namespace
+} // namespace Quibblix::Server::Test

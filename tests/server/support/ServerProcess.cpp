@@ -1,0 +1,82 @@
+#include "server/support/ServerProcess.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <csignal>
+
+namespace Quibblix::Tests {
+
+ServerProcess::ServerProcess(const QString& configToml)
+{
+    if (!configToml.isEmpty()) {
+        QFile config(folder.filePath(QStringLiteral("server.toml")));
+        if (config.open(QIODevice::WriteOnly))
+            config.write(configToml.toUtf8());
+    }
+}
+
+ServerProcess::~ServerProcess()
+{
+    if (process && process->state() != QProcess::NotRunning)
+        Kill();
+}
+
+std::filesystem::path ServerProcess::DataFolder() const
+{
+    return std::filesystem::path(folder.filePath(QStringLiteral("data")).toStdString());
+}
+
+bool ServerProcess::Start(const QStringList& extraArguments)
+{
+    process = std::make_unique<QProcess>();
+    output.clear();
+    QStringList arguments{QStringLiteral("--data"), QString::fromStdString(DataFolder().string()),
+                          QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")};
+    if (QFile::exists(folder.filePath(QStringLiteral("server.toml"))))
+        arguments << QStringLiteral("--config") << folder.filePath(QStringLiteral("server.toml"));
+    process->start(QStringLiteral(QUIBBLIX_SERVER_EXE), arguments + extraArguments);
+    if (!process->waitForStarted(5000))
+        return false;
+    static const QRegularExpression listening(QStringLiteral("listening on https://127\\.0\\.0\\.1:(\\d+)\\n"
+                                                             "certificate SHA-1 thumbprint: ([0-9A-F]{40})\\n"
+                                                             "metrics on http://127\\.0\\.0\\.1:(\\d+)/metrics\\n"));
+    const QDeadlineTimer deadline(10'000);
+    while (!deadline.hasExpired()) {
+        process->waitForReadyRead(100);
+        output += QString::fromUtf8(process->readAllStandardOutput());
+        const auto match = listening.match(output);
+        if (match.hasMatch()) {
+            port = match.captured(1).toUShort();
+            thumbprint = match.captured(2);
+            metricsPort = match.captured(3).toUShort();
+            return true;
+        }
+        if (process->state() == QProcess::NotRunning)
+            return false;
+    }
+    return false;
+}
+
+int ServerProcess::Terminate()
+{
+    ::kill(pid_t(process->processId()), SIGTERM);
+    if (!process->waitForFinished(15'000) || process->exitStatus() != QProcess::NormalExit)
+        return -1;
+    output += QString::fromUtf8(process->readAllStandardOutput());
+    return process->exitCode();
+}
+
+void ServerProcess::Kill()
+{
+    process->kill();
+    process->waitForFinished(5000);
+}
+
+QString ServerProcess::Output()
+{
+    output += QString::fromUtf8(process->readAllStandardOutput());
+    return output;
+}
+
+} // namespace Quibblix::Tests
