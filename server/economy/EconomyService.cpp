@@ -3,6 +3,7 @@
 #include "server/economy/Leaderboard.h"
 #include "server/economy/MissionWords.h"
 #include "server/economy/PlayProgress.h"
+#include "server/economy/UtcPeriods.h"
 #include "server/economy/UnknownWords.h"
 #include "server/economy/WatchedWords.h"
 
@@ -19,7 +20,6 @@ using Store::EconomyRecord;
 using Store::UserRecord;
 
 constexpr Languages LANGUAGES[] = {Languages::Magyar, Languages::English, Languages::Deutsch, Languages::Espanol};
-constexpr qint64 MS_PER_DAY = 24LL * 60 * 60 * 1000;
 
 bool IsLanguage(Languages language) { return int(language) < Common::LANGUAGE_COUNT; }
 
@@ -275,25 +275,27 @@ ErrorCodes EconomyService::AddUnknownWords(UserId user, const Common::Requests::
 
 ErrorCodes EconomyService::AddWatchedWord(UserId user, const QString& word)
 {
-    const auto normalized = WatchedWords::Normalize(word);
-    if (!normalized)
-        return ErrorCodes::InvalidOperation;
-    ErrorCodes code = ErrorCodes::InvalidOperation;
-    Modify(user, [&](UserRecord& account, EconomyRecord&) {
-        code = WatchedWords::Add(account.WatchedWords, account.HintCount, *normalized);
-        return code == ErrorCodes::OK;
+    return ChangeWatchedWords(user, word, [](UserRecord& account, const QString& normalized) {
+        return WatchedWords::Add(account.WatchedWords, account.HintCount, normalized);
     });
-    return code;
 }
 
 ErrorCodes EconomyService::RemoveWatchedWord(UserId user, const QString& word)
+{
+    return ChangeWatchedWords(user, word, [](UserRecord& account, const QString& normalized) {
+        return WatchedWords::Remove(account.WatchedWords, normalized);
+    });
+}
+
+ErrorCodes EconomyService::ChangeWatchedWords(UserId user, const QString& word,
+                                              const std::function<ErrorCodes(UserRecord&, const QString&)>& change)
 {
     const auto normalized = WatchedWords::Normalize(word);
     if (!normalized)
         return ErrorCodes::InvalidOperation;
     ErrorCodes code = ErrorCodes::InvalidOperation;
     Modify(user, [&](UserRecord& account, EconomyRecord&) {
-        code = WatchedWords::Remove(account.WatchedWords, *normalized);
+        code = change(account, *normalized);
         return code == ErrorCodes::OK;
     });
     return code;

@@ -79,6 +79,8 @@ private:
     bool ModifyAll(std::span<const UserId> users, const Change& change);
     static Change Settling(const Change& change);
     void ApplyParty(const PartyOutcome& party, const QDateTime& nowUtc);
+    ErrorCodes ChangeWatchedWords(UserId user, const QString& word,
+                                  const std::function<ErrorCodes(Store::UserRecord&, const QString&)>& change);
 
     Store::EconomyStore& store;
     EconomyRules rules;
