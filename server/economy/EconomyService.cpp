@@ -236,7 +236,8 @@ AchievementWordListResponse EconomyService::AchievementWordList(UserId user, qin
     }
     if (needWordList)
         response.WordList = MissionWords::WordListOf(Key(key), language);
-    response.WordListBits = economy->StateOf(Key(key), int(language)).Value;
+    response.WordListBits = economy->StateOf(Key(key), int(language)).Value |
+                            missionsInPlay.value(user).Found.value({Key(key), int(language)});
     return response;
 }
 
@@ -330,15 +331,24 @@ bool EconomyService::WordAccepted(UserId user, Languages language, const QString
     const QList<MissionWordPlace> places = MissionWords::PlacesOf(bareWord, language);
     if (places.isEmpty())
         return false;
-    bool counted = false;
-    Modify(user, [&](UserRecord&, EconomyRecord& economy) {
-        for (const MissionWordPlace& place : places) {
-            qint64& bits = economy.Of(place.Key, int(language)).Value;
-            counted = counted || !MissionWords::HasBit(bits, place.Index);
-            bits = MissionWords::WithBit(bits, place.Index);
+    auto found = missionsInPlay.find(user);
+    if (found == missionsInPlay.end()) {
+        const auto economy = store.Read(user);
+        if (!economy)
+            return false;
+        MissionsInPlay loaded;
+        for (auto it = economy->Achievements.cbegin(); it != economy->Achievements.cend(); ++it) {
+            if (MissionWords::IsMission(it.key().first))
+                loaded.Stored[it.key()] = it.value().Value;
         }
-        return counted;
-    });
+        found = missionsInPlay.insert(user, loaded);
+    }
+    bool counted = false;
+    for (const MissionWordPlace& place : places) {
+        const std::pair key{place.Key, int(language)};
+        counted = counted || !MissionWords::HasBit(found->Stored.value(key) | found->Found.value(key), place.Index);
+        found->Found[key] = MissionWords::WithBit(found->Found.value(key), place.Index);
+    }
     return counted;
 }
 
@@ -360,7 +370,7 @@ void EconomyService::ApplyParty(const PartyOutcome& party, const QDateTime& nowU
         strengths.append(row ? row->Stats.Strength : 0);
     }
     const qint64 today = PlayProgress::DayOf(nowUtc);
-    ModifyAll(ids, [&](UserRecord& account, EconomyRecord& economy) {
+    const bool written = ModifyAll(ids, [&](UserRecord& account, EconomyRecord& economy) {
         const auto me = std::find(ids.begin(), ids.end(), account.Id) - ids.begin();
         const MarathonSwitch marathon{(account.Flags & UserProfile::LAST_CONSECUTIVE_PARTY_DATE_AUTO_INCREMENT) != 0,
                                       account.HintCount, rules.MaxHintsToUseUpForMostConsecutivePartyDayAchievement};
@@ -372,8 +382,15 @@ void EconomyService::ApplyParty(const PartyOutcome& party, const QDateTime& nowU
         account.HintCount -= PlayProgress::Apply(party, me, strengths, today, marathon, counters, economy.Days);
         for (auto it = counters.cbegin(); it != counters.cend(); ++it)
             economy.Of(it.key()).Value = it.value();
+        const MissionsInPlay found = missionsInPlay.value(account.Id);
+        for (auto it = found.Found.cbegin(); it != found.Found.cend(); ++it)
+            economy.Of(it.key().first, it.key().second).Value |= it.value();
         return true;
     });
+    if (written) {
+        for (UserId id : ids)
+            missionsInPlay.remove(id);
+    }
 }
 
 } // namespace Quibblix::Server::Economy

@@ -273,10 +273,27 @@ TEST_F(EconomyFixture, MissionWordsSetTheirBitOnce)
 
     for (const QString& word : {u"QUEEN"_s, u"ROOK"_s, u"BISHOP"_s, u"PAWN"_s})
         economy->WordAccepted(gia, Languages::English, word);
+    EXPECT_EQ(economyStore->Read(gia)->StateOf(Key::Chess, int(Languages::English)).Value, 0)
+        << "found words are written with the party's results";
+    EXPECT_FALSE(Profile(gia, At("2026-12-26T09:59:00Z")).HasNewlyCompletedAchievements());
+
+    economy->PartyEnded(Party({Player(gia, 10, {})}), At("2026-12-26T09:59:30Z"));
+    EXPECT_EQ(economyStore->Read(gia)->StateOf(Key::Chess, int(Languages::English)).Value, 0b111111);
     const UserProfile profile = Profile(gia, At("2026-12-26T10:00:00Z"));
     ASSERT_TRUE(profile.HasNewlyCompletedAchievements());
     EXPECT_EQ(profile.NewlyCompletedAchievements->first().TransKey(), Key::Chess);
     EXPECT_EQ(profile.HintCount, Achievements::MISSION_HINTS);
+}
+
+TEST_F(EconomyFixture, MissionWordsOfAPartyThatNeverEndedAreNotKept)
+{
+    const UserId hugo = Registered(u"hugo"_s);
+    EXPECT_TRUE(economy->WordAccepted(hugo, Languages::English, u"KING"_s));
+    Reopen();
+    EXPECT_TRUE(economy->WordAccepted(hugo, Languages::English, u"KING"_s)) << "as the party's other results";
+    economy->PlayerLeftEarly(Languages::English, false, Player(hugo, 0, {u"KING"_s}), At("2026-12-26T10:00:00Z"));
+    EXPECT_FALSE(economy->WordAccepted(hugo, Languages::English, u"KING"_s)) << "a leaver keeps the words found";
+    EXPECT_EQ(economy->AchievementWordList(hugo, qint32(Key::Chess), false, Languages::English).WordListBits, 1);
 }
 
 TEST_F(EconomyFixture, LeaderboardOfRecentPlayersWithTheCallerAfterIt)
