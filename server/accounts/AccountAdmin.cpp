@@ -8,22 +8,11 @@
 #include "server/store/Database.h"
 #include "server/store/SqliteUserStore.h"
 
-#include <QDir>
 #include <istream>
 #include <memory>
 #include <ostream>
 
 namespace Quibblix::Server::Accounts {
-
-namespace {
-
-std::unique_ptr<Store::Database> OpenIn(const QString& dataFolder)
-{
-    QDir().mkpath(dataFolder);
-    return Store::Database::Open(Store::Database::FilePathIn(dataFolder));
-}
-
-} // namespace
 
 int AddUser(const QString& dataFolder, const QString& name, const QString& email, std::istream& in, std::ostream& out,
             const QDateTime& nowUtc)
@@ -44,7 +33,7 @@ int AddUser(const QString& dataFolder, const QString& name, const QString& email
         out << "the password is not strong enough\n";
         return 2;
     }
-    auto database = OpenIn(dataFolder);
+    auto database = Store::Database::OpenIn(dataFolder);
     Store::SqliteUserStore store(*database);
     const auto outcome = store.Register({name, address, PasswordHasher::Hash(password),
                                          Common::UserSymbolInfo::CreateDefault().ToString(),
@@ -60,7 +49,7 @@ int AddUser(const QString& dataFolder, const QString& name, const QString& email
 int ResetUserPassword(const QString& dataFolder, const Config& config, const QString& name, std::ostream& out,
                       const QDateTime& nowUtc)
 {
-    auto database = OpenIn(dataFolder);
+    auto database = Store::Database::OpenIn(dataFolder);
     Store::SqliteUserStore store(*database);
     const auto user = store.FindByName(name);
     if (!user) {

@@ -1,22 +1,10 @@
 #include "server/accounts/AccountsModule.h"
 
-#include <QDir>
-
 namespace Quibblix::Server::Accounts {
-
-namespace {
-
-std::unique_ptr<Store::Database> OpenDatabaseIn(const QString& dataFolder)
-{
-    QDir().mkpath(dataFolder);
-    return Store::Database::Open(Store::Database::FilePathIn(dataFolder));
-}
-
-} // namespace
 
 AccountsModule::AccountsModule(AccountsSettings settings, const QString& dataFolder)
     : settings(std::move(settings)),
-      database(OpenDatabaseIn(dataFolder)),
+      database(Store::Database::OpenIn(dataFolder)),
       users(*database),
       sessions(this->settings.ProcessName, this->settings.SessionIdleLifetime),
       profiles(users),
@@ -26,7 +14,8 @@ AccountsModule::AccountsModule(AccountsSettings settings, const QString& dataFol
       service(this->settings, users, sessions, profiles, puzzles, reset),
       changes(users, sessions, presence),
       info(this->settings, users, sessions, presence, profiles),
-      reports(users, sessions, profiles)
+      reports(users, sessions, profiles),
+      statistics(users)
 {
 }
 

@@ -13,7 +13,7 @@ QString PasswordHasher::Hash(const QString& password)
     QByteArray utf8 = password.toUtf8();
     char stored[crypto_pwhash_STRBYTES];
     const int rc = crypto_pwhash_str_alg(stored, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                                         crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                                         PASSES, MEMORY_BYTES,
                                          crypto_pwhash_ALG_ARGON2ID13);
     sodium_memzero(utf8.data(), static_cast<size_t>(utf8.size()));
     if (rc != 0)

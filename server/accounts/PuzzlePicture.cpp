@@ -208,8 +208,16 @@ QByteArray PuzzlePicture::Jpeg(const QString& answer)
                          paperFrom.B + (paperTo.B - paperFrom.B) * along};
             for (const Figure& figure : figures) {
                 double nearest = 1e9;
-                for (const Segment& segment : figure.Segments)
+                const double reach = figure.HalfWidth + 1;
+                for (const Segment& segment : figure.Segments) {
+                    // Most segments are far from most pixels: a box test spares the distance.
+                    if (p.X < std::min(segment.A.X, segment.B.X) - reach ||
+                        p.X > std::max(segment.A.X, segment.B.X) + reach ||
+                        p.Y < std::min(segment.A.Y, segment.B.Y) - reach ||
+                        p.Y > std::max(segment.A.Y, segment.B.Y) + reach)
+                        continue;
                     nearest = std::min(nearest, DistanceToSegment(p, segment));
+                }
                 const double cover = std::clamp(figure.HalfWidth + 0.5 - nearest, 0.0, 1.0);
                 pixel = {pixel.R + (figure.Ink.R - pixel.R) * cover, pixel.G + (figure.Ink.G - pixel.G) * cover,
                          pixel.B + (figure.Ink.B - pixel.B) * cover};

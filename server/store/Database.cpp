@@ -15,19 +15,28 @@ bool IsConstraint(int code) { return (code & 0xff) == SQLITE_CONSTRAINT; }
 
 } // namespace
 
-Statement::Statement(Database& database, sqlite3_stmt* statement) : database(&database), statement(statement) {}
+Statement::Statement(Database& database, sqlite3_stmt* statement, bool* cacheInUse)
+    : database(&database), statement(statement), cacheInUse(cacheInUse)
+{
+}
 
-Statement::Statement(Statement&& other) noexcept : database(other.database), statement(other.statement)
+Statement::Statement(Statement&& other) noexcept
+    : database(other.database), statement(other.statement), cacheInUse(other.cacheInUse)
 {
     other.statement = nullptr;
 }
 
 Statement::~Statement()
 {
-    if (statement) {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
+    if (!statement)
+        return;
+    if (!cacheInUse) {
+        sqlite3_finalize(statement);
+        return;
     }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    *cacheInUse = false;
 }
 
 Statement& Statement::Bind(int index, qint64 value)
@@ -99,8 +108,8 @@ Database::Database(sqlite3* handle) : handle(handle) {}
 
 Database::~Database()
 {
-    for (auto& [sql, statement] : cache)
-        sqlite3_finalize(statement);
+    for (auto& [sql, entry] : cache)
+        sqlite3_finalize(entry.Statement);
     sqlite3_close(handle);
 }
 
@@ -126,18 +135,32 @@ QString Database::FilePathIn(const QString& dataFolder)
     return QDir(dataFolder).filePath(QStringLiteral("quibblix.sqlite3"));
 }
 
+std::unique_ptr<Database> Database::OpenIn(const QString& dataFolder)
+{
+    if (!QDir().mkpath(dataFolder))
+        throw StoreError("the data folder cannot be made: " + dataFolder.toStdString(), 0);
+    return Open(FilePathIn(dataFolder));
+}
+
+sqlite3_stmt* Database::PrepareNew(const std::string& sql, unsigned flags)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (const int rc = sqlite3_prepare_v3(handle, sql.c_str(), static_cast<int>(sql.size()), flags, &statement, nullptr);
+        rc != SQLITE_OK)
+        Fail(rc, sql);
+    return statement;
+}
+
 Statement Database::Prepare(const std::string& sql)
 {
     auto found = cache.find(sql);
-    if (found == cache.end()) {
-        sqlite3_stmt* statement = nullptr;
-        if (const int rc = sqlite3_prepare_v3(handle, sql.c_str(), static_cast<int>(sql.size()),
-                                              SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-            rc != SQLITE_OK)
-            Fail(rc, sql);
-        found = cache.emplace(sql, statement).first;
-    }
-    return Statement(*this, found->second);
+    if (found == cache.end())
+        found = cache.emplace(sql, Cached{PrepareNew(sql, SQLITE_PREPARE_PERSISTENT), false}).first;
+    if (found->second.InUse)
+        return Statement(*this, PrepareNew(sql, 0), nullptr);
+    // Map nodes stay put, so the mark's address lasts as long as the cache.
+    found->second.InUse = true;
+    return Statement(*this, found->second.Statement, &found->second.InUse);
 }
 
 void Database::RunScript(const char* sql)

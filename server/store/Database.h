@@ -32,7 +32,8 @@ public:
 class Database;
 
 // One prepared statement, borrowed from the database's cache for the time of one use: values are
-// bound by position (1-based), never spliced into the SQL text.
+// bound by position (1-based), never spliced into the SQL text. While one is in use, the same SQL
+// prepared again gets a statement of its own.
 class Statement {
 public:
     Statement(const Statement&) = delete;
@@ -57,10 +58,13 @@ public:
 
 private:
     friend class Database;
-    Statement(Database& database, sqlite3_stmt* statement);
+    Statement(Database& database, sqlite3_stmt* statement, bool* cacheInUse);
 
     Database* database;
     sqlite3_stmt* statement;
+    // The cache's mark of a cached statement, cleared when it goes back; none for a statement of
+    // its own, which is finalized.
+    bool* cacheInUse;
 };
 
 // The server's one SQLite file: write-ahead log, every commit synced to the disk before it counts,
@@ -71,6 +75,8 @@ public:
     static std::unique_ptr<Database> Open(const QString& filePath);
     // The file a data folder keeps its database in.
     static QString FilePathIn(const QString& dataFolder);
+    // Opens that file, making the folder first when it is missing.
+    static std::unique_ptr<Database> OpenIn(const QString& dataFolder);
 
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -89,8 +95,15 @@ private:
     explicit Database(sqlite3* handle);
     [[noreturn]] void Fail(int code, const std::string& what) const;
 
+    struct Cached {
+        sqlite3_stmt* Statement;
+        bool InUse;
+    };
+
+    sqlite3_stmt* PrepareNew(const std::string& sql, unsigned flags);
+
     sqlite3* handle;
-    std::unordered_map<std::string, sqlite3_stmt*> cache;
+    std::unordered_map<std::string, Cached> cache;
 };
 
 // BEGIN IMMEDIATE on construction; rolled back on destruction unless committed. Immediate, so a

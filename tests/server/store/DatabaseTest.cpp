@@ -15,13 +15,13 @@ constexpr std::array GAME_STEPS{
 };
 constexpr std::array OTHER_STEPS{Migration{1, "CREATE TABLE other_things(id INTEGER PRIMARY KEY);"}};
 
-class MigrationsTest : public ::testing::Test {
+class DatabaseTest : public ::testing::Test {
 protected:
     std::unique_ptr<Database> Open() { return Database::Open(Database::FilePathIn(folder.path())); }
     QTemporaryDir folder;
 };
 
-TEST_F(MigrationsTest, EachModuleKeepsItsOwnVersionAndStepsRunOnce)
+TEST_F(DatabaseTest, EachModuleKeepsItsOwnVersionAndStepsRunOnce)
 {
     {
         auto database = Open();
@@ -42,7 +42,7 @@ TEST_F(MigrationsTest, EachModuleKeepsItsOwnVersionAndStepsRunOnce)
     EXPECT_EQ(query.Int(1), 0);
 }
 
-TEST_F(MigrationsTest, AFailingStepLeavesNeitherItsTablesNorItsVersion)
+TEST_F(DatabaseTest, AFailingStepLeavesNeitherItsTablesNorItsVersion)
 {
     constexpr std::array broken{
         Migration{1, "CREATE TABLE half_done(id INTEGER PRIMARY KEY); CREATE TABLE half_done(id INTEGER);"}};
@@ -54,14 +54,14 @@ TEST_F(MigrationsTest, AFailingStepLeavesNeitherItsTablesNorItsVersion)
     EXPECT_EQ(query.Int(0), 0);
 }
 
-TEST_F(MigrationsTest, ADatabaseNewerThanTheServerIsRefused)
+TEST_F(DatabaseTest, ADatabaseNewerThanTheServerIsRefused)
 {
     auto database = Open();
     ApplyMigrations(*database, "game", GAME_STEPS);
     EXPECT_THROW(ApplyMigrations(*database, "game", std::span(GAME_STEPS).first(1)), StoreError);
 }
 
-TEST_F(MigrationsTest, TheFileIsInWriteAheadModeWithFullSyncAndForeignKeys)
+TEST_F(DatabaseTest, TheFileIsInWriteAheadModeWithFullSyncAndForeignKeys)
 {
     auto database = Open();
     auto mode = database->Prepare("PRAGMA journal_mode");
@@ -77,7 +77,7 @@ TEST_F(MigrationsTest, TheFileIsInWriteAheadModeWithFullSyncAndForeignKeys)
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
-TEST_F(MigrationsTest, AnUncommittedTransactionRollsBackAndTransactionsDoNotNest)
+TEST_F(DatabaseTest, AnUncommittedTransactionRollsBackAndTransactionsDoNotNest)
 {
     auto database = Open();
     database->RunScript("CREATE TABLE t(x INTEGER);");
@@ -89,6 +89,22 @@ TEST_F(MigrationsTest, AnUncommittedTransactionRollsBackAndTransactionsDoNotNest
     auto query = database->Prepare("SELECT COUNT(*) FROM t");
     ASSERT_TRUE(query.Step());
     EXPECT_EQ(query.Int(0), 0);
+}
+
+TEST_F(DatabaseTest, TheSameQueryCanRunTwiceAtOnce)
+{
+    auto database = Open();
+    database->RunScript("CREATE TABLE t(x INTEGER); INSERT INTO t VALUES(1); INSERT INTO t VALUES(2);");
+    const std::string sql = "SELECT x FROM t ORDER BY x";
+    auto outer = database->Prepare(sql);
+    ASSERT_TRUE(outer.Step());
+    {
+        auto inner = database->Prepare(sql);
+        ASSERT_TRUE(inner.Step());
+        EXPECT_EQ(inner.Int(0), 1);
+    }
+    ASSERT_TRUE(outer.Step()) << "the inner use left the outer one where it was";
+    EXPECT_EQ(outer.Int(0), 2);
 }
 
 } // namespace
