@@ -187,10 +187,12 @@ std::optional<WheelOffer> EconomyService::LuckyWheelOffer(UserId user, Languages
 {
     std::optional<WheelOffer> offer;
     store.Modify(user, [&](UserRecord& account, EconomyRecord& economy) {
-        WheelState state = WheelOf(account, economy);
+        const WheelState before = WheelOf(account, economy);
+        WheelState state = before;
         offer = wheel.Offer(state, IsLanguage(language) ? language : account.Language, nowUtc, random);
         StoreWheel(state, account, economy);
-        return true;
+        // Showing a wheel already drawn writes nothing.
+        return state != before;
     });
     return offer;
 }
