@@ -98,8 +98,7 @@ TEST_F(EconomyRoutesFixture, HintsAndWatchedWordsOverThePaths)
 
     const auto used = Get<UserProfileResponse>("/UseHint/" + session);
     ASSERT_EQ(used.ErrorCode, ErrorCodes::OK);
-    EXPECT_EQ(used.UserProfile->HintCount, 1) << "one spent, one earned by the first hint used";
-    EXPECT_EQ(Get<UserProfileResponse>("/UseHint/" + session).ErrorCode, ErrorCodes::OK);
+    EXPECT_EQ(used.UserProfile->HintCount, 0);
     const auto empty = Get<UserProfileResponse>("/UseHint/" + session);
     EXPECT_EQ(empty.ErrorCode, ErrorCodes::NotEnoughHints);
     EXPECT_FALSE(empty.UserProfile);

@@ -148,11 +148,11 @@ TEST_F(EconomyFixture, HintsRunOutAndUsingThemCounts)
     EXPECT_EQ(Account(cecil).HintCount, 0);
     EXPECT_EQ(economyStore->Read(cecil)->StateOf(Key::UsedHintCount).Value, 1) << "a refused hint is not counted";
 
-    // The first hint used completes Supporter 1, which is told with the next profile and pays one hint.
+    // The first hint used completes Supporter 1, told with the next profile; it pays no hint back.
     const UserProfile profile = Profile(cecil, At("2026-12-26T10:00:00Z"));
-    EXPECT_EQ(profile.HintCount, 1);
-    EXPECT_EQ(economy->UseHint(cecil), ErrorCodes::OK);
-    EXPECT_EQ(Profile(cecil, At("2026-12-26T10:00:01Z")).HintCount, 0);
+    ASSERT_TRUE(profile.HasNewlyCompletedAchievements());
+    EXPECT_EQ(profile.NewlyCompletedAchievements->first().TransKey(), Key::UsedHintCount);
+    EXPECT_EQ(profile.HintCount, 0);
     EXPECT_EQ(economy->UseHint(424242), ErrorCodes::InvalidOperation);
 }
 
@@ -384,8 +384,8 @@ TEST_F(EconomyFixture, TheMarathonSwitchIsStoredAndSavesAMissedDay)
     economy->PartyEnded(Party({Player(jo, 10, {})}), At("2026-12-22T10:00:00Z"));
     EXPECT_EQ(economyStore->Read(jo)->Days.Streak, 3);
     EXPECT_EQ(Account(jo).HintCount, 0) << "the saved day spent the one hint";
-    // The next profile tells Supporter 1 and Marathon Runner 1 and 2, which pay 1 + 1 + 2 hints.
-    EXPECT_EQ(Profile(jo, At("2026-12-22T10:00:01Z")).HintCount, 4);
+    // The next profile tells Supporter 1 (no hints) and Marathon Runner 1 and 2 (1 + 2 hints).
+    EXPECT_EQ(Profile(jo, At("2026-12-22T10:00:01Z")).HintCount, 3);
 
     EXPECT_EQ(economy->SetAutoMarathonRunner(jo, false), ErrorCodes::OK);
     EXPECT_FALSE(Account(jo).Flags & UserProfile::LAST_CONSECUTIVE_PARTY_DATE_AUTO_INCREMENT);
