@@ -336,20 +336,23 @@ TEST_F(EconomyFixture, LeaderboardOfRecentPlayersWithTheCallerAfterIt)
     EXPECT_EQ(forNewcomer.PlusOneItem->RankPosition(), 5);
 }
 
-TEST_F(EconomyFixture, UnknownWordsAreKeptOnceAndBadRequestsKeepNothing)
+TEST_F(EconomyFixture, UnknownWordsAreKeptOncePerPlayerAndBadRequestsKeepNothing)
 {
     const UserId hal = Registered(u"hal"_s);
+    const UserId ivy = Registered(u"ivy"_s);
     const QDateTime now = At("2026-12-26T10:00:00Z");
     EXPECT_EQ(economy->AddUnknownWords(hal, {Languages::Magyar, QStringList{u"SZIA"_s, u"*ALMA"_s}}, now),
               ErrorCodes::OK);
     EXPECT_EQ(economy->AddUnknownWords(hal, {Languages::Magyar, QStringList{u"szia"_s}}, now), ErrorCodes::OK);
+    EXPECT_EQ(economy->AddUnknownWords(ivy, {Languages::Magyar, QStringList{u"SZIA"_s}}, now), ErrorCodes::OK);
+    EXPECT_EQ(economy->AddUnknownWords(ivy, {Languages::English, QStringList{u"SZIA"_s}}, now), ErrorCodes::OK);
     EXPECT_EQ(economy->AddUnknownWords(hal, {Languages::Magyar, QStringList{u"GOOD"_s, u"B@D"_s}}, now),
               ErrorCodes::InvalidOperation);
     EXPECT_EQ(economy->AddUnknownWords(hal, {Languages(7), QStringList{u"WORD"_s}}, now),
               ErrorCodes::InvalidOperation);
     EXPECT_EQ(economy->AddUnknownWords(hal, {Languages::Magyar, std::nullopt}, now), ErrorCodes::InvalidOperation);
-    EXPECT_EQ(economyStore->UnknownWordsOf(hal, Languages::Magyar),
-              (QList<Store::UnknownWord>{{u"SZIA"_s, false}, {u"ALMA"_s, true}}));
+    EXPECT_EQ(economyStore->UnknownWordsOf(Languages::Magyar),
+              (QList<Store::UnknownWordForReview>{{{u"SZIA"_s, false}, 2}, {{u"ALMA"_s, true}, 1}}));
 }
 
 TEST_F(EconomyFixture, NewsStaysUnreadUntilReadNewsAfterItWasDelivered)
