@@ -6,8 +6,10 @@
 
 namespace Quibblix::Server::Economy {
 
-// The operator's news and word-review commands on a data folder. The news command: posts one item that every player finds unread in
-// the profile. Returns the process's exit code and writes what it did to `out`.
+// The operator's economy commands on a data folder; each returns the process's exit code and
+// writes what it did to `out`.
+
+// Posts one news item that every player finds unread in the profile.
 int PostNews(const QString& dataFolder, const QString& spriteName, const QString& text, std::ostream& out,
              const QDateTime& nowUtc);
 
