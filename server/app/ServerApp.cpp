@@ -1,13 +1,11 @@
 #include "server/app/ServerApp.h"
 
 #include "common/Log.h"
-
-#include <QStringList>
-#include "server/api/AccountRoutes.h"
-#include "server/api/EconomyRoutes.h"
 #include "server/ops/HttpSettings.h"
 #include "server/ops/SelfSignedCertificate.h"
 
+#include <QStringList>
+#include <boost/asio/post.hpp>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -51,16 +49,13 @@ ServerApp::ServerApp(const ServerOptions& options, const Config& config)
     const ConfigSection metricsSection = config.Section("metrics");
     const bool metricsOn = metricsSection.Flag("enabled", true);
     const auto metricsAddress = MetricsAddress(metricsSection, listen);
-    metrics.SetGauge("parties", "Parties in memory.", 0);
-    metrics.SetGauge("players_online", "Players in a party.", 0);
-    metrics.SetGauge("bots", "Bots in parties.", 0);
     if (metricsOn) {
         metricsServer = std::make_unique<MetricsServer>(io, [this] { return metrics.Page(); });
         metricsServer->Listen(metricsAddress);
     }
 
-    const auto accounts = Api::RegisterAccountRoutes(router, options, config);
-    Api::RegisterEconomyRoutes(router, accounts, config);
+    services = std::make_unique<Services>(router, options, config);
+    services->Tick(QDateTime::currentDateTimeUtc(), metrics);
 
     for (const std::string& key : config.UnreadKeys())
         Common::Log::Warning(QStringLiteral("config: unknown key %1").arg(QString::fromStdString(key)));
@@ -90,15 +85,24 @@ int ServerApp::Run()
     });
     ScheduleTick();
     io.run();
-    for (const auto& persist : stopHandlers)
-        persist();
     requestLog.Flush();
     std::cout << "quibblix-server stopped" << std::endl;
     return 0;
 }
 
+void ServerApp::Post(std::function<void(Server::Services&)> task)
+{
+    asio::post(io, [this, task = std::move(task)] { task(*services); });
+}
+
+void ServerApp::RequestStop()
+{
+    asio::post(io, [this] { Stop(); });
+}
+
 void ServerApp::Stop()
 {
+    signals.cancel();
     https->Stop();
     if (metricsServer)
         metricsServer->Stop();
@@ -140,9 +144,7 @@ void ServerApp::ScheduleTick()
 
 void ServerApp::Tick()
 {
-    const QDateTime nowUtc = QDateTime::currentDateTimeUtc();
-    for (const auto& advance : tickHandlers)
-        advance(nowUtc);
+    services->Tick(QDateTime::currentDateTimeUtc(), metrics);
     const qint64 nowMs = SteadyMs();
     if (nowMs - lastFlushMs >= 1000) {
         requestLog.Flush();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/app/Services.h"
 #include "server/http/HttpsServer.h"
 #include "server/http/Router.h"
 #include "server/ops/CommandLine.h"
@@ -15,7 +16,6 @@
 #include <boost/asio/steady_timer.hpp>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace Quibblix::Server {
 
@@ -29,6 +29,13 @@ public:
     // Serves until a stop signal, then answers the requests under way, persists and returns 0.
     int Run();
 
+    // For a test that runs the server in its own process, on another thread than Run's.
+    unsigned short Port() const { return https->Port(); }
+    // Runs the task on the server's thread, where the services may be used.
+    void Post(std::function<void(Server::Services&)> task);
+    // As a stop signal does.
+    void RequestStop();
+
 private:
     QByteArray Answer(const HttpCall& call);
     void ScheduleTick();
@@ -37,6 +44,7 @@ private:
 
     boost::asio::io_context io;
     Router router;
+    std::unique_ptr<Services> services;
     Metrics metrics;
     RequestLog requestLog;
     RateLimiter limiter;
@@ -46,10 +54,6 @@ private:
     boost::asio::signal_set signals;
     qint64 lastFlushMs = 0;
     qint64 lastSweepMs = 0;
-    // What advances with time, called on every tick with the current UTC time (parties).
-    std::vector<std::function<void(const QDateTime& nowUtc)>> tickHandlers;
-    // What must be written before the process ends, after the last request is answered.
-    std::vector<std::function<void()>> stopHandlers;
 };
 
 } // namespace Quibblix::Server

@@ -72,18 +72,6 @@ void ForEachLevelState(Visit visit)
     }
 }
 
-using LevelsSnapshot = QMap<std::pair<Key, int>, qint32>;
-
-LevelsSnapshot LevelsOf(const UserRecord& account, const EconomyRecord& economy)
-{
-    LevelsSnapshot levels;
-    ForEachLevelState([&](const AchievementDefinition& definition, Languages language) {
-        levels[{definition.Key, LanguageOfState(definition, language)}] = Achievements::LevelReached(
-            Achievements::TargetsOf(definition, language), ValuesOf(account, economy, language)[definition.Key]);
-    });
-    return levels;
-}
-
 void Raise(EconomyRecord& economy, Key key, qint64 by)
 {
     auto& value = economy.Of(key).Value;
@@ -126,16 +114,9 @@ EconomyService::EconomyService(Store::EconomyStore& store, EconomyRules rules, q
 EconomyService::Change EconomyService::Settling(const Change& change)
 {
     return [change](UserRecord& account, EconomyRecord& economy) {
-        const LevelsSnapshot before = LevelsOf(account, economy);
         if (!change(account, economy))
             return false;
         economy.Of(Key::StarCount).Value = MostStars(account, economy);
-        const LevelsSnapshot after = LevelsOf(account, economy);
-        for (auto it = after.cbegin(); it != after.cend(); ++it) {
-            const AchievementDefinition& definition = *Achievements::Find(it.key().first);
-            for (qint32 level = before.value(it.key()) + 1; level <= it.value(); ++level)
-                account.HintCount = Clamped(qint64(account.HintCount) + Achievements::HintsFor(definition, level));
-        }
         for (Languages language : LANGUAGES)
             account.StatsOf(language).CompletedAchievementCount =
                 Achievements::CompletedCount(ValuesOf(account, economy, language), language);
@@ -155,24 +136,31 @@ void EconomyService::FillProfile(UserProfile& profile, UserId user, const QDateT
     QList<AchievementProgressForUI> completed;
     QList<Store::NewsItem> news;
     Modify(user, [&](UserRecord& account, EconomyRecord& economy) {
+        // Levels are told, and paid for in hints, here: this is the one place that sees every
+        // counter, also those the accounts keep (stars, rate and share presses).
         ForEachLevelState([&](const AchievementDefinition& definition, Languages language) {
             Store::AchievementState& state = economy.Of(definition.Key, LanguageOfState(definition, language));
             const qint32 value = ValuesOf(account, economy, language)[definition.Key];
             const qint32 reached = Achievements::LevelReached(Achievements::TargetsOf(definition, language), value);
-            for (qint32 level = state.AnnouncedLevel + 1; level <= reached; ++level)
+            for (qint32 level = state.AnnouncedLevel + 1; level <= reached; ++level) {
                 completed.append(Achievements::CompletedCard({definition.Key, level}, language, value));
+                account.HintCount = Clamped(qint64(account.HintCount) + Achievements::HintsFor(definition, level));
+            }
             state.AnnouncedLevel = std::max(state.AnnouncedLevel, reached);
         });
         news = store.NewsAfter(economy.NewsReadId, nowUtc.addDays(-rules.NewsMaxAgeDays), rules.NewsMaxItems);
-        if (!news.isEmpty())
-            economy.NewsDeliveredId = news.last().Id;
+        const qint64 delivered = news.isEmpty() ? economy.NewsDeliveredId : news.last().Id;
+        const bool changed = !completed.isEmpty() || delivered != economy.NewsDeliveredId;
+        economy.NewsDeliveredId = delivered;
 
         const WheelState state = WheelOf(account, economy);
         profile.SetLuckyWheelAvailable(wheel.CanSpin(state, nowUtc));
         profile.SetLuckyWheelUTC(state.LastSpinUtc.value_or(nowUtc));
         profile.HintCount = account.HintCount;
-        profile.SetCompletedAchievementCount(account.StatsOf(profile.Language).CompletedAchievementCount);
-        return true;
+        profile.SetCompletedAchievementCount(
+            Achievements::CompletedCount(ValuesOf(account, economy, profile.Language), profile.Language));
+        // Most profiles change nothing: they cost no write.
+        return changed;
     });
     profile.NewlyCompletedAchievements = completed;
     QList<News> unread;

@@ -74,8 +74,7 @@ public:
 
 private:
     using Change = std::function<bool(Store::UserRecord&, Store::EconomyRecord&)>;
-    // Runs a change and settles its achievements: hints for every level it completed and the
-    // completed counts of every language.
+    // Runs a change and settles its achievements: the completed counts of every language.
     bool Modify(UserId user, const Change& change);
     bool ModifyAll(std::span<const UserId> users, const Change& change);
     static Change Settling(const Change& change);

@@ -29,7 +29,8 @@ struct Routes {
         rules.WordMinSubWordCount = 1;
         words = std::make_unique<WordSources>(Server::Test::FixtureDictionaryFolder(), rules);
         parties = std::make_unique<Parties>(rules, *words, events, 1);
-        Api::RegisterPartyRoutes(router, *parties, accounts);
+        Api::RegisterPartyRoutes(router, Api::PartyRouteServices{*parties, sessions, playerOf, findUser, isOnline,
+                                                                 profileOf, nullptr});
         anna = sessions.Open(1, Languages::English, Server::Test::T0);
         bob = sessions.Open(2, Languages::English, Server::Test::T0);
     }
@@ -47,24 +48,23 @@ struct Routes {
 
     const QHash<QString, UserId> names = {{u"Anna"_s, 1}, {u"Bob"_s, 2}, {u"Cleo/x"_s, 3}};
     Accounts::Sessions sessions{u"test"_s, 30min};
-    Api::PartyRouteAccounts accounts{
-        sessions,
+    std::function<std::optional<PartyPlayer>(UserId, Languages)> playerOf =
         [this](UserId id, Languages language) -> std::optional<PartyPlayer> {
             if (!names.values().contains(id))
                 return std::nullopt;
             PartyPlayer player = Server::Test::Player(id, names.key(id));
             player.Language = language;
             return player;
-        },
-        [this](const QString& name) -> std::optional<UserId> {
-            return names.contains(name) ? std::optional(names.value(name)) : std::nullopt;
-        },
-        [](UserId id, const QDateTime&) { return id != 3; },
-        [this](UserId id, Languages) -> std::optional<Common::UserProfile> {
-            Common::UserProfile profile(Server::Test::T0);
-            profile.UserName = names.key(id);
-            return profile;
-        },
+        };
+    std::function<std::optional<UserId>(const QString&)> findUser = [this](const QString& name) {
+        return names.contains(name) ? std::optional(names.value(name)) : std::nullopt;
+    };
+    std::function<bool(UserId, const QDateTime&)> isOnline = [](UserId id, const QDateTime&) { return id != 3; };
+    std::function<std::optional<Common::UserProfile>(UserId, Languages, const QDateTime&)> profileOf =
+        [this](UserId id, Languages, const QDateTime& nowUtc) -> std::optional<Common::UserProfile> {
+        Common::UserProfile profile(nowUtc);
+        profile.UserName = names.key(id);
+        return profile;
     };
     Server::Test::RecordingEvents events;
     std::unique_ptr<WordSources> words;

@@ -143,13 +143,16 @@ TEST_F(EconomyFixture, HintsRunOutAndUsingThemCounts)
 {
     const UserId cecil = Registered(u"cecil"_s, 1);
     EXPECT_EQ(economy->UseHint(cecil), ErrorCodes::OK);
-    // The first hint used completes Supporter 1, which pays one hint back.
-    EXPECT_EQ(Account(cecil).HintCount, 1);
-    EXPECT_EQ(economy->UseHint(cecil), ErrorCodes::OK);
     EXPECT_EQ(Account(cecil).HintCount, 0);
     EXPECT_EQ(economy->UseHint(cecil), ErrorCodes::NotEnoughHints);
     EXPECT_EQ(Account(cecil).HintCount, 0);
-    EXPECT_EQ(economyStore->Read(cecil)->StateOf(Key::UsedHintCount).Value, 2);
+    EXPECT_EQ(economyStore->Read(cecil)->StateOf(Key::UsedHintCount).Value, 1) << "a refused hint is not counted";
+
+    // The first hint used completes Supporter 1, which is told with the next profile and pays one hint.
+    const UserProfile profile = Profile(cecil, At("2026-12-26T10:00:00Z"));
+    EXPECT_EQ(profile.HintCount, 1);
+    EXPECT_EQ(economy->UseHint(cecil), ErrorCodes::OK);
+    EXPECT_EQ(Profile(cecil, At("2026-12-26T10:00:01Z")).HintCount, 0);
     EXPECT_EQ(economy->UseHint(424242), ErrorCodes::InvalidOperation);
 }
 
@@ -210,6 +213,31 @@ TEST_F(EconomyFixture, APartysWordsCompleteALevelThatIsToldOnce)
     ASSERT_NE(current, cards->end());
     EXPECT_EQ(current->ProgressValue(), 50);
     EXPECT_EQ(current->Level(), 2);
+}
+
+TEST_F(EconomyFixture, LevelsOfCountsTheAccountsKeepAreToldOnceAndKeptWhenStarsGo)
+{
+    const UserId kim = Registered(u"kim"_s);
+    users->Modify(kim, [](Store::UserRecord& record) {
+        record.StatsOf(Languages::Deutsch).StarCount = 12;
+        record.PressedShareAppCount = 1;
+        return true;
+    });
+    const UserProfile first = Profile(kim, At("2026-12-26T10:00:00Z"));
+    ASSERT_TRUE(first.NewlyCompletedAchievements);
+    QList<Key> keys;
+    for (const auto& card : *first.NewlyCompletedAchievements)
+        keys.append(card.TransKey());
+    EXPECT_EQ(keys, (QList<Key>{Key::StarCount, Key::PressedShareAppCount}));
+    EXPECT_EQ(first.HintCount, 2);
+
+    users->Modify(kim, [](Store::UserRecord& record) {
+        record.StatsOf(Languages::Deutsch).StarCount = 3;
+        return true;
+    });
+    const UserProfile later = Profile(kim, At("2026-12-26T10:00:01Z"));
+    EXPECT_FALSE(later.HasNewlyCompletedAchievements());
+    EXPECT_EQ(later.CompletedAchievementCount(), 2) << "losing stars takes no level back";
 }
 
 TEST_F(EconomyFixture, APartyWithAnUnknownPlayerStoresNothingForAnyone)
@@ -338,9 +366,9 @@ TEST_F(EconomyFixture, TheMarathonSwitchIsStoredAndSavesAMissedDay)
     economy->PartyEnded(Party({Player(jo, 10, {})}), At("2026-12-20T10:00:00Z"));
     economy->PartyEnded(Party({Player(jo, 10, {})}), At("2026-12-22T10:00:00Z"));
     EXPECT_EQ(economyStore->Read(jo)->Days.Streak, 3);
-    // The saved day spends the one hint; the first hint used pays one back, the runs of two and three
-    // days one and two.
-    EXPECT_EQ(Account(jo).HintCount, 1 - 1 + 1 + 1 + 2);
+    EXPECT_EQ(Account(jo).HintCount, 0) << "the saved day spent the one hint";
+    // The next profile tells Supporter 1 and Marathon Runner 1 and 2, which pay 1 + 1 + 2 hints.
+    EXPECT_EQ(Profile(jo, At("2026-12-22T10:00:01Z")).HintCount, 4);
 
     EXPECT_EQ(economy->SetAutoMarathonRunner(jo, false), ErrorCodes::OK);
     EXPECT_FALSE(Account(jo).Flags & UserProfile::LAST_CONSECUTIVE_PARTY_DATE_AUTO_INCREMENT);
