@@ -99,10 +99,28 @@ QStringList DropGermanNames(const QStringList& entries, const QStringList& names
     return kept;
 }
 
+bool ShowsAsSpanishWord(const QString& word, const QSet<QString>& list)
+{
+    if (list.contains(word + u's') || list.contains(word + u"es"_s))
+        return true;
+    for (const auto& [ending, verbEndings] : {std::pair{u"ado"_s, QStringList{u"ar"_s}}, std::pair{u"ada"_s, QStringList{u"ar"_s}},
+                                              std::pair{u"ido"_s, QStringList{u"er"_s, u"ir"_s}},
+                                              std::pair{u"ida"_s, QStringList{u"er"_s, u"ir"_s}}}) {
+        if (word.size() > ending.size() + 1 && word.endsWith(ending))
+            for (const QString& verbEnding : verbEndings)
+                if (list.contains(word.chopped(ending.size()) + verbEnding))
+                    return true;
+    }
+    return false;
+}
+
 QStringList DropSpanishNames(const QStringList& entries, const QStringList& names,
                              const QSet<QString>& spellCheckerStems, RuleReports& reports)
 {
     const QSet<QString> lowerNames = LowerCased(names);
+    QSet<QString> list;
+    for (const QString& entry : entries)
+        list.insert(Composed(entry));
     RuleReport report{u"name that the spell-checker knows only capitalised"_s, {}, {}};
     QStringList kept;
     kept.reserve(entries.size());
@@ -110,7 +128,7 @@ QStringList DropSpanishNames(const QStringList& entries, const QStringList& name
         const QString composed = Composed(entry);
         if (IsCapitalised(composed) || !lowerNames.contains(composed)) {
             kept.append(entry);
-        } else if (spellCheckerStems.contains(composed)) {
+        } else if (spellCheckerStems.contains(composed) || ShowsAsSpanishWord(composed, list)) {
             report.Kept.append(composed);
             kept.append(entry);
         } else {

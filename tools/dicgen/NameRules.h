@@ -17,7 +17,9 @@ QStringList DropGermanNames(const QStringList& entries, const QStringList& names
 
 // The Spanish list writes given names, surnames and places in lower case like words. An entry that
 // the name lists hold is removed unless the spell-checker, which capitalises names, also knows it in
-// lower case (rosa, julio, granada). Entries as written; the result keeps their order.
+// lower case (rosa, julio, granada), or the list shows it as a word: it holds its plural (moras),
+// or, for a participle, its verb (hurtar for hurtado). The spell-checker lists stems only, and misses some
+// common nouns. Entries as written; the result keeps their order.
 QStringList DropSpanishNames(const QStringList& entries, const QStringList& names,
                              const QSet<QString>& spellCheckerStems, RuleReports& reports);
 

@@ -28,14 +28,14 @@ TEST(NameRules, GermanNamesGoUnlessTheListShowsThemAsNouns)
     EXPECT_EQ(reports[0].Kept, Words(u"Koch Müller Frauen"_s));
 }
 
-TEST(NameRules, SpanishNamesGoUnlessTheSpellCheckerKnowsThemInLowerCase)
+TEST(NameRules, SpanishNamesGoUnlessTheSpellCheckerOrTheListShowsThemAsWords)
 {
-    const QSet<QString> stems = {u"rosa"_s, u"Rosa"_s, u"Pablo"_s, u"julio"_s};
+    const QSet<QString> stems = {u"rosa"_s, u"Rosa"_s, u"Pablo"_s, u"julio"_s, u"Mora"_s};
     RuleReports reports;
-    EXPECT_EQ(DropSpanishNames(Words(u"rosa pablo mesa julio Toledo"_s), Words(u"Rosa Pablo Julio Toledo"_s), stems,
-                               reports),
-              Words(u"rosa mesa julio Toledo"_s));
+    const QStringList entries = Words(u"rosa pablo mesa julio Toledo mora moras paterna paternas hurtado hurtar ana ano"_s);
+    EXPECT_EQ(DropSpanishNames(entries, Words(u"Rosa Pablo Julio Toledo Mora Paterna Hurtado Ana"_s), stems, reports),
+              Words(u"rosa mesa julio Toledo mora moras paterna paternas hurtado hurtar ano"_s));
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_EQ(reports[0].Removed, Words(u"pablo"_s));
-    EXPECT_EQ(reports[0].Kept, Words(u"rosa julio"_s));
+    EXPECT_EQ(reports[0].Removed, Words(u"pablo ana"_s)) << "a word of the other gender does not make a name a word";
+    EXPECT_EQ(reports[0].Kept, Words(u"rosa julio mora paterna hurtado"_s));
 }

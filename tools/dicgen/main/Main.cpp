@@ -63,10 +63,21 @@ QStringList DictionaryWords(Common::Languages language, const QCommandLineParser
     if (language == Languages::Deutsch || language == Languages::Espanol) {
         const QString why = language == Languages::Deutsch ? u"for German"_s : u"for Spanish"_s;
         const QStringList names = ReadJsonWordList(RequiredValue(parser, u"names"_s, why));
-        const QSet<QString> stems = SpellCheckerStems(ReadWholeFile(RequiredValue(parser, u"spell-checker"_s, why)));
-        entries = language == Languages::Deutsch
-                      ? DropGermanNames(DropSpellCheckerAbbreviations(entries, stems, reports), names, reports)
-                      : DropSpanishNames(entries, names, stems, reports);
+        const QString dic = RequiredValue(parser, u"spell-checker"_s, why);
+        if (language == Languages::Deutsch) {
+            const QSet<QString> stems = SpellCheckerStems(ReadWholeFile(dic));
+            entries = DropGermanNames(DropSpellCheckerAbbreviations(entries, stems, reports), names, reports);
+        } else {
+            // The Spanish spell-checker writes a feminine as its masculine with the flag G; the
+            // feminine of a name (patricio, Patricia) is taken for a name.
+            const QString aff = dic.chopped(3) + u"aff"_s;
+            QSet<QString> lowerNames;
+            for (const QString& name : names)
+                lowerNames.insert(name.toLower().normalized(QString::NormalizationForm_C));
+            entries = DropSpanishNames(
+                entries, names, SpellCheckerStemsAndSuffixForms(ReadWholeFile(dic), ReadWholeFile(aff), u"G"_s, lowerNames),
+                reports);
+        }
     }
     QStringList words = DropWordsWithoutVowel(language, DictionaryWordsOf(language, entries, &reports), reports);
     if (language == Languages::English) {
