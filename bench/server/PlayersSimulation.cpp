@@ -9,6 +9,7 @@
 //     endpoint does) and writes their names and login tokens to DATA_FOLDER/players.txt
 // bench_server_players run PORT CERT PLAYERS_FILE SECONDS DICTIONARY
 //     the SECONDS start once every player is in a party; only calls made in them are counted
+#include "BenchRequest.h"
 #include "common/AnagramDictionary.h"
 #include "net/wire/Endpoints.h"
 #include "net/wire/WireCodec.h"
@@ -124,14 +125,7 @@ private:
     template <class E, class Then>
     void Call(const std::string& kind, const QString& path, const std::string& body, Then then)
     {
-        request = {body.empty() ? http::verb::get : http::verb::put, "/" + path.toStdString(), 11};
-        request.set(http::field::host, "127.0.0.1");
-        if (!body.empty()) {
-            request.set(http::field::content_type, "application/json");
-            request.body() = body;
-        }
-        request.keep_alive(true);
-        request.prepare_payload();
+        request = Bench::BenchRequest(body.empty() ? http::verb::get : http::verb::put, "/" + path.toStdString(), body);
         const auto start = Clock::now();
         http::async_write(stream, request, [self = shared_from_this(), kind, then, start](beast::error_code ec,
                                                                                           std::size_t) {
