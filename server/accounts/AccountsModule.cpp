@@ -14,8 +14,7 @@ AccountsModule::AccountsModule(AccountsSettings settings, const QString& dataFol
       service(this->settings, users, sessions, profiles, puzzles, reset),
       changes(users, sessions, presence),
       info(this->settings, users, sessions, presence, profiles),
-      reports(users, sessions, profiles),
-      statistics(users)
+      reports(users, sessions, profiles)
 {
 }
 

@@ -7,7 +7,6 @@
 #include "server/accounts/IAmNotRobotPuzzles.h"
 #include "server/accounts/MailDelivery.h"
 #include "server/accounts/PartyPresence.h"
-#include "server/accounts/PartyStatistics.h"
 #include "server/accounts/PasswordReset.h"
 #include "server/accounts/Profiles.h"
 #include "server/accounts/ServerInfoService.h"
@@ -34,8 +33,6 @@ public:
     AccountChanges& Changes() { return changes; }
     ServerInfoService& Info() { return info; }
     ClientReports& Reports() { return reports; }
-    // What the party engine's events write to the players' statistics.
-    PartyStatistics& Statistics() { return statistics; }
 
     // Until the party engine is wired here, nobody counts as being in a party.
     void SetPartyPresence(const PartyPresence& parties) { presence.Target = &parties; }
@@ -64,7 +61,6 @@ private:
     AccountChanges changes;
     ServerInfoService info;
     ClientReports reports;
-    PartyStatistics statistics;
 };
 
 } // namespace Quibblix::Server::Accounts

@@ -1,8 +1,10 @@
 #include "server/accounts/AccountsSettings.h"
 
+#include "server/accounts/AccountInput.h"
 #include "server/ops/Config.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace Quibblix::Server::Accounts {
 
@@ -34,6 +36,11 @@ AccountsSettings ReadAccountsSettings(const Config& config)
     settings.SessionIdleLifetime = std::chrono::minutes(accounts.Integer("session_idle_minutes", 120, 1, 7 * 24 * 60));
     settings.ProcessName = Text(accounts, "process_name", settings.ProcessName);
     settings.MailFrom = Text(accounts, "mail_from", settings.MailFrom);
+    // It is written into every mail's header.
+    if (settings.MailFrom.size() > AccountInput::MAX_EMAIL_LENGTH || !settings.MailFrom.contains(u'@') ||
+        std::any_of(settings.MailFrom.cbegin(), settings.MailFrom.cend(),
+                    [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control || c == u'<' || c == u'>'; }))
+        throw ConfigError("accounts.mail_from: not a mail address");
     settings.Smtp.Url = Text(accounts, "smtp_url", {});
     settings.Smtp.Username = Text(accounts, "smtp_user", {});
     settings.Smtp.Password = SecretFromFile(accounts.Text("smtp_password_file", {}));

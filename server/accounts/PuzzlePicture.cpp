@@ -222,15 +222,17 @@ QByteArray PuzzlePicture::Jpeg(const QString& answer)
                 pixel = {pixel.R + (figure.Ink.R - pixel.R) * cover, pixel.G + (figure.Ink.G - pixel.G) * cover,
                          pixel.B + (figure.Ink.B - pixel.B) * cover};
             }
-            if (Secrets::RandomBelow(100) < 6) {
-                const double speck = Uniform(0, 0.6);
-                pixel = {speck, speck, speck};
-            }
             unsigned char* out = &rgb[(std::size_t(y) * WIDTH + x) * 3];
             out[0] = static_cast<unsigned char>(std::lround(pixel.R * 255));
             out[1] = static_cast<unsigned char>(std::lround(pixel.G * 255));
             out[2] = static_cast<unsigned char>(std::lround(pixel.B * 255));
         }
+    // Specks on about one pixel in seventeen.
+    for (int speck = 0; speck < WIDTH * HEIGHT / 17; ++speck) {
+        const std::size_t at = Secrets::RandomBelow(WIDTH * HEIGHT) * 3;
+        const auto grey = static_cast<unsigned char>(Secrets::RandomBelow(150));
+        rgb[at] = rgb[at + 1] = rgb[at + 2] = grey;
+    }
     QByteArray jpeg;
     WriteJpeg(rgb, jpeg);
     return jpeg;

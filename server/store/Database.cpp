@@ -11,8 +11,6 @@ namespace {
 // Long enough for a second process (an admin command) to finish its transaction.
 constexpr int BUSY_TIMEOUT_MS = 5000;
 
-bool IsConstraint(int code) { return (code & 0xff) == SQLITE_CONSTRAINT; }
-
 } // namespace
 
 Statement::Statement(Database& database, sqlite3_stmt* statement, bool* cacheInUse)
@@ -94,12 +92,6 @@ QString Statement::Text(int column) const
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
-}
-
-QByteArray Statement::Blob(int column) const
-{
-    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
-    return QByteArray(data, sqlite3_column_bytes(statement, column));
 }
 
 bool Statement::IsNull(int column) const { return sqlite3_column_type(statement, column) == SQLITE_NULL; }
@@ -189,10 +181,7 @@ qint64 Database::LastInsertId() const { return sqlite3_last_insert_rowid(handle)
 
 void Database::Fail(int code, const std::string& what) const
 {
-    const std::string message = what + ": " + sqlite3_errmsg(handle);
-    if (IsConstraint(code))
-        throw ConstraintViolation(message, code);
-    throw StoreError(message, code);
+    throw StoreError(what + ": " + sqlite3_errmsg(handle), code);
 }
 
 Transaction::Transaction(Database& database) : database(database)

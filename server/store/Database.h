@@ -22,13 +22,6 @@ private:
     int sqliteCode;
 };
 
-// A UNIQUE, NOT NULL or foreign-key rule refused a change; the transaction is still open and rolls
-// back when its Transaction goes.
-class ConstraintViolation : public StoreError {
-public:
-    using StoreError::StoreError;
-};
-
 class Database;
 
 // One prepared statement, borrowed from the database's cache for the time of one use: values are
@@ -53,7 +46,6 @@ public:
 
     qint64 Int(int column) const;
     QString Text(int column) const;
-    QByteArray Blob(int column) const;
     bool IsNull(int column) const;
 
 private:
