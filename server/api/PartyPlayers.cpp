@@ -1,5 +1,7 @@
 #include "server/api/PartyPlayers.h"
 
+#include "server/accounts/Profiles.h"
+
 namespace Quibblix::Server::Api {
 
 std::optional<PartyPlayer> PartyPlayerOf(Store::UserStore& store, UserId user, Common::Languages language)
@@ -14,7 +16,7 @@ std::optional<PartyPlayer> PartyPlayerOf(Store::UserStore& store, UserId user, C
                                                         : Common::UserSymbolInfo::CreateDefault();
     player.Language = language;
     player.ExtraItem = record->ExtraLetter;
-    player.RankPosition = store.RankOf(user, language).value_or(0);
+    player.RankPosition = store.RankOf(user, language).value_or(Accounts::Profiles::NO_RANK);
     player.Strength = record->StatsOf(language).Strength;
     return player;
 }

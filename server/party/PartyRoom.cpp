@@ -40,8 +40,8 @@ PartyRoom::PartyRoom(Common::Languages language, bool openForEverybody, int maxR
     : rules(rules), dictionary(dictionary), events(events), rnd(rnd),
       party(language, openForEverybody,
             Common::IntRange(Party::User::MIN_USER_STRENGTH, Party::User::MAX_USER_STRENGTH), maxRoundIndex,
-            roundTimeSec, WarmUpShorterBySec(rules, roundTimeSec), rules.MaxUserLimit, rules.RoundEndedTimeSec, false, provider, nowUtc,
-            {}),
+            roundTimeSec, WarmUpShorterBySec(rules, roundTimeSec), rules.MaxUserLimit, rules.RoundEndedTimeSec, false,
+            provider, nowUtc, {}),
       createdUtc(nowUtc)
 {
 }
@@ -227,7 +227,8 @@ void PartyRoom::PlayBots(const QDateTime& untilUtc)
     for (const auto& bot : bots) {
         Party::User& user = *party.GetUser(bot->Name());
         for (const QString& word : bot->TakeDueWords(untilUtc)) {
-            const WordCheck check = CheckFoundWord(word, party.Letters(), QString(), false, user.FoundWords, dictionary);
+            const WordCheck check =
+                CheckFoundWord(word, party.Letters(), QString(), false, user.FoundWords, dictionary);
             if (check.Verdict == WordVerdict::Accepted)
                 ApplyWord(user, word, check);
         }

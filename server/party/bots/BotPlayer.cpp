@@ -52,7 +52,8 @@ void BotPlayer::PlanRound(const QStringList& subWords, qsizetype lettersLength, 
     QDateTime at = roundStart.addMSecs(static_cast<qint64>((3.0 + 3.0 * unit(rnd)) * 1000));
     while (at < lastMoment) {
         const double pick = unit(rnd);
-        QStringList* from = pick < longChance ? &longWords : (pick < longChance + mediumChance ? &mediumWords : &shortWords);
+        QStringList* from =
+            pick < longChance ? &longWords : (pick < longChance + mediumChance ? &mediumWords : &shortWords);
         for (QStringList* fallback : {from, &shortWords, &mediumWords, &longWords}) {
             if (!fallback->isEmpty()) {
                 plan.push_back({at, TakeRandom(*fallback, rnd)});

@@ -38,17 +38,23 @@ TEST(ServerProcess, ServesLogsWithoutSecretsCountsAndStopsCleanlyOnSigterm)
     {
         HttpsTestClient idle(server.Port(), server.Certificate());
         HttpsTestClient client(server.Port(), server.Certificate());
-        for (const char* target : {"/NoSuchEndpoint/SECRETSESSION", "/", "/PP/SECRETSESSION/1", "//%zz/x"}) {
+        for (const char* target : {"/NoSuchEndpoint/SECRETSESSION", "/", "//%zz/x"}) {
             const auto reply = client.Call("GET", target);
             ASSERT_TRUE(reply) << target;
             EXPECT_EQ(reply->Status, 200) << target;
             EXPECT_EQ(reply->Body, R"({"E":7})") << target;
             EXPECT_TRUE(reply->KeepAlive) << target;
         }
+        const auto poll = client.Call("GET", "/PP/SECRETSESSION/1");
+        ASSERT_TRUE(poll);
+        EXPECT_EQ(poll->Body, R"({"E":1})") << "an unknown session";
         const std::string page = MetricsPage(server.MetricsPort());
-        EXPECT_NE(page.find("quibblix_requests_total{endpoint=\"unknown\",code=\"InvalidOperation\"} 4"),
+        EXPECT_NE(page.find("quibblix_requests_total{endpoint=\"unknown\",code=\"InvalidOperation\"} 3"),
                   std::string::npos)
             << page;
+        EXPECT_NE(
+            page.find("quibblix_requests_total{endpoint=\"PP/{session}/{changeCounter}\",code=\"AccessDenied\"} 1"),
+            std::string::npos);
         EXPECT_NE(page.find("quibblix_parties 0"), std::string::npos);
         EXPECT_NE(page.find("quibblix_players_online 0"), std::string::npos);
 
@@ -57,7 +63,8 @@ TEST(ServerProcess, ServesLogsWithoutSecretsCountsAndStopsCleanlyOnSigterm)
         EXPECT_TRUE(idle.ClosedWithin(1s));
     }
     const QString log = server.Output();
-    EXPECT_EQ(log.count(QStringLiteral(" GET unknown InvalidOperation ")), 4) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral(" GET unknown InvalidOperation ")), 3) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral(" GET PP/{session}/{changeCounter} AccessDenied ")), 1);
     EXPECT_FALSE(log.contains(QStringLiteral("SECRETSESSION")));
     EXPECT_TRUE(log.contains(QStringLiteral("quibblix-server stopped")));
 }

@@ -133,10 +133,14 @@ TEST(Parties, FriendPartiesCheckTheirBounds)
         ErrorCodes code;
     };
     const Case cases[] = {
-        {Languages::English, 1, 30, ErrorCodes::OK},       {Languages::English, 10, 300, ErrorCodes::OK},
-        {Languages::English, 0, 60, ErrorCodes::InvalidOperation},  {Languages::English, 11, 60, ErrorCodes::InvalidOperation},
-        {Languages::English, 3, 29, ErrorCodes::InvalidOperation},  {Languages::English, 3, 301, ErrorCodes::InvalidOperation},
-        {Languages::English, -5, -5, ErrorCodes::InvalidOperation}, {static_cast<Languages>(4), 3, 60, ErrorCodes::InvalidOperation},
+        {Languages::English, 1, 30, ErrorCodes::OK},
+        {Languages::English, 10, 300, ErrorCodes::OK},
+        {Languages::English, 0, 60, ErrorCodes::InvalidOperation},
+        {Languages::English, 11, 60, ErrorCodes::InvalidOperation},
+        {Languages::English, 3, 29, ErrorCodes::InvalidOperation},
+        {Languages::English, 3, 301, ErrorCodes::InvalidOperation},
+        {Languages::English, -5, -5, ErrorCodes::InvalidOperation},
+        {static_cast<Languages>(4), 3, 60, ErrorCodes::InvalidOperation},
     };
     UserId next = 10;
     for (const Case& c : cases) {
