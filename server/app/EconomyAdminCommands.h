@@ -6,7 +6,7 @@
 
 namespace Quibblix::Server {
 
-// post-news.
+// post-news and unknown-words.
 std::vector<AdminCommand> EconomyAdminCommands();
 
 } // namespace Quibblix::Server

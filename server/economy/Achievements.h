@@ -69,9 +69,12 @@ public:
     // Completed levels over every achievement: the leaderboard's achievement count.
     static qint32 CompletedCount(const AchievementValues& values, Languages language);
 
-    // Hints earned by completing a level: as many as the level's number, five for a word mission.
+    // Hints earned by completing a level: as many as the level's number, five for a word mission,
+    // none for using hints, which would pay the hints used back.
     static qint32 HintsFor(const AchievementDefinition& definition, qint32 level)
     {
+        if (definition.Key == AchievementTransKeys::UsedHintCount)
+            return 0;
         return definition.IsWordMission ? MISSION_HINTS : level;
     }
     static constexpr qint32 MISSION_HINTS = 5;

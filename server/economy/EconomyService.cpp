@@ -3,6 +3,7 @@
 #include "server/economy/Leaderboard.h"
 #include "server/economy/MissionWords.h"
 #include "server/economy/PlayProgress.h"
+#include "server/economy/UtcPeriods.h"
 #include "server/economy/UnknownWords.h"
 #include "server/economy/WatchedWords.h"
 
@@ -19,7 +20,6 @@ using Store::EconomyRecord;
 using Store::UserRecord;
 
 constexpr Languages LANGUAGES[] = {Languages::Magyar, Languages::English, Languages::Deutsch, Languages::Espanol};
-constexpr qint64 MS_PER_DAY = 24LL * 60 * 60 * 1000;
 
 bool IsLanguage(Languages language) { return int(language) < Common::LANGUAGE_COUNT; }
 
@@ -187,10 +187,12 @@ std::optional<WheelOffer> EconomyService::LuckyWheelOffer(UserId user, Languages
 {
     std::optional<WheelOffer> offer;
     store.Modify(user, [&](UserRecord& account, EconomyRecord& economy) {
-        WheelState state = WheelOf(account, economy);
+        const WheelState before = WheelOf(account, economy);
+        WheelState state = before;
         offer = wheel.Offer(state, IsLanguage(language) ? language : account.Language, nowUtc, random);
         StoreWheel(state, account, economy);
-        return true;
+        // Showing a wheel already drawn writes nothing.
+        return state != before;
     });
     return offer;
 }
@@ -236,7 +238,8 @@ AchievementWordListResponse EconomyService::AchievementWordList(UserId user, qin
     }
     if (needWordList)
         response.WordList = MissionWords::WordListOf(Key(key), language);
-    response.WordListBits = economy->StateOf(Key(key), int(language)).Value;
+    response.WordListBits = economy->StateOf(Key(key), int(language)).Value |
+                            missionsInPlay.value(user).Found.value({Key(key), int(language)});
     return response;
 }
 
@@ -275,25 +278,27 @@ ErrorCodes EconomyService::AddUnknownWords(UserId user, const Common::Requests::
 
 ErrorCodes EconomyService::AddWatchedWord(UserId user, const QString& word)
 {
-    const auto normalized = WatchedWords::Normalize(word);
-    if (!normalized)
-        return ErrorCodes::InvalidOperation;
-    ErrorCodes code = ErrorCodes::InvalidOperation;
-    Modify(user, [&](UserRecord& account, EconomyRecord&) {
-        code = WatchedWords::Add(account.WatchedWords, account.HintCount, *normalized);
-        return code == ErrorCodes::OK;
+    return ChangeWatchedWords(user, word, [](UserRecord& account, const QString& normalized) {
+        return WatchedWords::Add(account.WatchedWords, account.HintCount, normalized);
     });
-    return code;
 }
 
 ErrorCodes EconomyService::RemoveWatchedWord(UserId user, const QString& word)
+{
+    return ChangeWatchedWords(user, word, [](UserRecord& account, const QString& normalized) {
+        return WatchedWords::Remove(account.WatchedWords, normalized);
+    });
+}
+
+ErrorCodes EconomyService::ChangeWatchedWords(UserId user, const QString& word,
+                                              const std::function<ErrorCodes(UserRecord&, const QString&)>& change)
 {
     const auto normalized = WatchedWords::Normalize(word);
     if (!normalized)
         return ErrorCodes::InvalidOperation;
     ErrorCodes code = ErrorCodes::InvalidOperation;
     Modify(user, [&](UserRecord& account, EconomyRecord&) {
-        code = WatchedWords::Remove(account.WatchedWords, *normalized);
+        code = change(account, *normalized);
         return code == ErrorCodes::OK;
     });
     return code;
@@ -328,15 +333,24 @@ bool EconomyService::WordAccepted(UserId user, Languages language, const QString
     const QList<MissionWordPlace> places = MissionWords::PlacesOf(bareWord, language);
     if (places.isEmpty())
         return false;
-    bool counted = false;
-    Modify(user, [&](UserRecord&, EconomyRecord& economy) {
-        for (const MissionWordPlace& place : places) {
-            qint64& bits = economy.Of(place.Key, int(language)).Value;
-            counted = counted || !MissionWords::HasBit(bits, place.Index);
-            bits = MissionWords::WithBit(bits, place.Index);
+    auto found = missionsInPlay.find(user);
+    if (found == missionsInPlay.end()) {
+        const auto economy = store.Read(user);
+        if (!economy)
+            return false;
+        MissionsInPlay loaded;
+        for (auto it = economy->Achievements.cbegin(); it != economy->Achievements.cend(); ++it) {
+            if (MissionWords::IsMission(it.key().first))
+                loaded.Stored[it.key()] = it.value().Value;
         }
-        return counted;
-    });
+        found = missionsInPlay.insert(user, loaded);
+    }
+    bool counted = false;
+    for (const MissionWordPlace& place : places) {
+        const std::pair key{place.Key, int(language)};
+        counted = counted || !MissionWords::HasBit(found->Stored.value(key) | found->Found.value(key), place.Index);
+        found->Found[key] = MissionWords::WithBit(found->Found.value(key), place.Index);
+    }
     return counted;
 }
 
@@ -358,7 +372,7 @@ void EconomyService::ApplyParty(const PartyOutcome& party, const QDateTime& nowU
         strengths.append(row ? row->Stats.Strength : 0);
     }
     const qint64 today = PlayProgress::DayOf(nowUtc);
-    ModifyAll(ids, [&](UserRecord& account, EconomyRecord& economy) {
+    const bool written = ModifyAll(ids, [&](UserRecord& account, EconomyRecord& economy) {
         const auto me = std::find(ids.begin(), ids.end(), account.Id) - ids.begin();
         const MarathonSwitch marathon{(account.Flags & UserProfile::LAST_CONSECUTIVE_PARTY_DATE_AUTO_INCREMENT) != 0,
                                       account.HintCount, rules.MaxHintsToUseUpForMostConsecutivePartyDayAchievement};
@@ -370,8 +384,15 @@ void EconomyService::ApplyParty(const PartyOutcome& party, const QDateTime& nowU
         account.HintCount -= PlayProgress::Apply(party, me, strengths, today, marathon, counters, economy.Days);
         for (auto it = counters.cbegin(); it != counters.cend(); ++it)
             economy.Of(it.key()).Value = it.value();
+        const MissionsInPlay found = missionsInPlay.value(account.Id);
+        for (auto it = found.Found.cbegin(); it != found.Found.cend(); ++it)
+            economy.Of(it.key().first, it.key().second).Value |= it.value();
         return true;
     });
+    if (written) {
+        for (UserId id : ids)
+            missionsInPlay.remove(id);
+    }
 }
 
 } // namespace Quibblix::Server::Economy

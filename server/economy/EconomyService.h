@@ -8,6 +8,8 @@
 #include "server/store/EconomyStore.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QMap>
 #include <functional>
 #include <optional>
 #include <random>
@@ -68,6 +70,8 @@ public:
     qint64 PostNews(const QString& spriteName, const QString& text, const QDateTime& nowUtc);
 
     // What the parties report. True when the word is new for one of the player's word missions.
+    // The words found are kept with the party and written with its results, like every other
+    // result of a party, so that a found word costs no write.
     bool WordAccepted(UserId user, Languages language, const QString& bareWord);
     void PlayerLeftEarly(Languages language, bool friendParty, const PlayerOutcome& player, const QDateTime& nowUtc);
     void PartyEnded(const PartyOutcome& party, const QDateTime& nowUtc);
@@ -79,9 +83,19 @@ private:
     bool ModifyAll(std::span<const UserId> users, const Change& change);
     static Change Settling(const Change& change);
     void ApplyParty(const PartyOutcome& party, const QDateTime& nowUtc);
+    ErrorCodes ChangeWatchedWords(UserId user, const QString& word,
+                                  const std::function<ErrorCodes(Store::UserRecord&, const QString&)>& change);
+
+    // A player's word-mission bits while a party runs: those stored, read at the first mission word,
+    // and those found since, by mission and language.
+    struct MissionsInPlay {
+        QMap<std::pair<AchievementTransKeys, int>, qint64> Stored;
+        QMap<std::pair<AchievementTransKeys, int>, qint64> Found;
+    };
 
     Store::EconomyStore& store;
     EconomyRules rules;
+    QHash<UserId, MissionsInPlay> missionsInPlay;
     LuckyWheel wheel;
     std::mt19937 random;
 };

@@ -1,5 +1,7 @@
 #include "server/economy/LuckyWheel.h"
 
+#include "server/economy/UtcPeriods.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -59,12 +61,7 @@ QList<LuckItem> LuckyWheel::Draw(Languages language, std::mt19937& random)
     return items;
 }
 
-qint64 LuckyWheel::PeriodOf(const QDateTime& utc) const
-{
-    const qint64 ms = utc.toMSecsSinceEpoch();
-    // Floor division, so that moments before 1970 fall into their own period too.
-    return ms >= 0 ? ms / periodMs : -((-ms + periodMs - 1) / periodMs);
-}
+qint64 LuckyWheel::PeriodOf(const QDateTime& utc) const { return PeriodIndex(utc, periodMs); }
 
 bool LuckyWheel::CanSpin(const WheelState& state, const QDateTime& nowUtc) const
 {

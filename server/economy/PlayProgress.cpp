@@ -1,5 +1,7 @@
 #include "server/economy/PlayProgress.h"
 
+#include "server/economy/UtcPeriods.h"
+
 #include <QDateTime>
 #include <algorithm>
 #include <limits>
@@ -9,8 +11,6 @@ namespace Quibblix::Server::Economy {
 namespace {
 
 using Key = AchievementTransKeys;
-
-constexpr qint64 MS_PER_DAY = 24LL * 60 * 60 * 1000;
 
 void Raise(AchievementValues& values, Key key, qint64 by)
 {
@@ -41,11 +41,7 @@ qint32 UpdateStreak(PlayDays& days, qint64 today, const MarathonSwitch& marathon
 
 } // namespace
 
-qint64 PlayProgress::DayOf(const QDateTime& utc)
-{
-    const qint64 ms = utc.toMSecsSinceEpoch();
-    return ms >= 0 ? ms / MS_PER_DAY : -((-ms + MS_PER_DAY - 1) / MS_PER_DAY);
-}
+qint64 PlayProgress::DayOf(const QDateTime& utc) { return PeriodIndex(utc, MS_PER_DAY); }
 
 qint32 PlayProgress::Apply(const PartyOutcome& party, qsizetype playerIndex, const QList<qint32>& strengths,
                            qint64 today, const MarathonSwitch& marathon, AchievementValues& values, PlayDays& days)

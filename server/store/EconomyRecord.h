@@ -72,4 +72,11 @@ struct UnknownWord {
     friend bool operator==(const UnknownWord&, const UnknownWord&) = default;
 };
 
+// A word under review, with the number of players who sent it.
+struct UnknownWordForReview {
+    UnknownWord Entry;
+    qint32 PlayerCount = 0;
+    friend bool operator==(const UnknownWordForReview&, const UnknownWordForReview&) = default;
+};
+
 } // namespace Quibblix::Server::Store

@@ -37,7 +37,8 @@ public:
     // Keeps the words for review; a word the player has already sent in the language is kept once.
     virtual void AddUnknownWords(UserId user, Common::Languages language, const QList<UnknownWord>& words,
                                  const QDateTime& nowUtc) = 0;
-    virtual QList<UnknownWord> UnknownWordsOf(UserId user, Common::Languages language) = 0;
+    // The words of a language under review, those most players sent first, then by word.
+    virtual QList<UnknownWordForReview> UnknownWordsOf(Common::Languages language) = 0;
 
     // The new item's id; ids rise with every item.
     virtual qint64 PostNews(const NewsItem& item) = 0;

@@ -143,14 +143,14 @@ void SqliteEconomyStore::AddUnknownWords(UserId user, Languages language, const 
     transaction.Commit();
 }
 
-QList<UnknownWord> SqliteEconomyStore::UnknownWordsOf(UserId user, Languages language)
+QList<UnknownWordForReview> SqliteEconomyStore::UnknownWordsOf(Languages language)
 {
-    auto query = database.Prepare(
-        "SELECT word, is_report FROM unknown_words WHERE user_id = ?1 AND language = ?2 ORDER BY id");
-    query.Bind(1, user).Bind(2, qint64(language));
-    QList<UnknownWord> words;
+    auto query = database.Prepare("SELECT word, is_report, COUNT(*) AS players FROM unknown_words WHERE language = ?1 "
+                                  "GROUP BY word, is_report ORDER BY players DESC, word, is_report");
+    query.Bind(1, qint64(language));
+    QList<UnknownWordForReview> words;
     while (query.Step())
-        words.append({query.Text(0), query.Int(1) != 0});
+        words.append({{query.Text(0), query.Int(1) != 0}, qint32(query.Int(2))});
     return words;
 }
 

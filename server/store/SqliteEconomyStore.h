@@ -18,7 +18,7 @@ public:
     std::optional<EconomyRecord> Read(UserId user) override;
     void AddUnknownWords(UserId user, Common::Languages language, const QList<UnknownWord>& words,
                          const QDateTime& nowUtc) override;
-    QList<UnknownWord> UnknownWordsOf(UserId user, Common::Languages language) override;
+    QList<UnknownWordForReview> UnknownWordsOf(Common::Languages language) override;
     qint64 PostNews(const NewsItem& item) override;
     QList<NewsItem> NewsAfter(qint64 id, const QDateTime& postedSinceUtc, qsizetype limit) override;
     QList<LeaderboardRow> ActivePlayers(Common::Languages language, qint64 sinceDay) override;

@@ -98,8 +98,7 @@ TEST_F(EconomyRoutesFixture, HintsAndWatchedWordsOverThePaths)
 
     const auto used = Get<UserProfileResponse>("/UseHint/" + session);
     ASSERT_EQ(used.ErrorCode, ErrorCodes::OK);
-    EXPECT_EQ(used.UserProfile->HintCount, 1) << "one spent, one earned by the first hint used";
-    EXPECT_EQ(Get<UserProfileResponse>("/UseHint/" + session).ErrorCode, ErrorCodes::OK);
+    EXPECT_EQ(used.UserProfile->HintCount, 0);
     const auto empty = Get<UserProfileResponse>("/UseHint/" + session);
     EXPECT_EQ(empty.ErrorCode, ErrorCodes::NotEnoughHints);
     EXPECT_FALSE(empty.UserProfile);
@@ -128,7 +127,7 @@ TEST_F(EconomyRoutesFixture, AchievementsLeaderboardWordsAndSwitchesOverThePaths
               ErrorCodes::OK);
     EXPECT_EQ(router.Dispatch("PUT", "/AddUnknownWords/" + session, R"({"L":1,"W":["OK","<script>"]})", context).Code,
               ErrorCodes::InvalidOperation);
-    EXPECT_EQ(economy->Store().UnknownWordsOf(anna, Languages::English).size(), 2);
+    EXPECT_EQ(economy->Store().UnknownWordsOf(Languages::English).size(), 2);
 
     EXPECT_EQ(Get<BaseServerResponse>("/SetAutoMarathonRunner/" + session + "/1").ErrorCode, ErrorCodes::OK);
     EXPECT_TRUE(Account().Flags & UserProfile::LAST_CONSECUTIVE_PARTY_DATE_AUTO_INCREMENT);

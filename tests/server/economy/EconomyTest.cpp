@@ -148,11 +148,11 @@ TEST_F(EconomyFixture, HintsRunOutAndUsingThemCounts)
     EXPECT_EQ(Account(cecil).HintCount, 0);
     EXPECT_EQ(economyStore->Read(cecil)->StateOf(Key::UsedHintCount).Value, 1) << "a refused hint is not counted";
 
-    // The first hint used completes Supporter 1, which is told with the next profile and pays one hint.
+    // The first hint used completes Supporter 1, told with the next profile; it pays no hint back.
     const UserProfile profile = Profile(cecil, At("2026-12-26T10:00:00Z"));
-    EXPECT_EQ(profile.HintCount, 1);
-    EXPECT_EQ(economy->UseHint(cecil), ErrorCodes::OK);
-    EXPECT_EQ(Profile(cecil, At("2026-12-26T10:00:01Z")).HintCount, 0);
+    ASSERT_TRUE(profile.HasNewlyCompletedAchievements());
+    EXPECT_EQ(profile.NewlyCompletedAchievements->first().TransKey(), Key::UsedHintCount);
+    EXPECT_EQ(profile.HintCount, 0);
     EXPECT_EQ(economy->UseHint(424242), ErrorCodes::InvalidOperation);
 }
 
@@ -273,10 +273,27 @@ TEST_F(EconomyFixture, MissionWordsSetTheirBitOnce)
 
     for (const QString& word : {u"QUEEN"_s, u"ROOK"_s, u"BISHOP"_s, u"PAWN"_s})
         economy->WordAccepted(gia, Languages::English, word);
+    EXPECT_EQ(economyStore->Read(gia)->StateOf(Key::Chess, int(Languages::English)).Value, 0)
+        << "found words are written with the party's results";
+    EXPECT_FALSE(Profile(gia, At("2026-12-26T09:59:00Z")).HasNewlyCompletedAchievements());
+
+    economy->PartyEnded(Party({Player(gia, 10, {})}), At("2026-12-26T09:59:30Z"));
+    EXPECT_EQ(economyStore->Read(gia)->StateOf(Key::Chess, int(Languages::English)).Value, 0b111111);
     const UserProfile profile = Profile(gia, At("2026-12-26T10:00:00Z"));
     ASSERT_TRUE(profile.HasNewlyCompletedAchievements());
     EXPECT_EQ(profile.NewlyCompletedAchievements->first().TransKey(), Key::Chess);
     EXPECT_EQ(profile.HintCount, Achievements::MISSION_HINTS);
+}
+
+TEST_F(EconomyFixture, MissionWordsOfAPartyThatNeverEndedAreNotKept)
+{
+    const UserId hugo = Registered(u"hugo"_s);
+    EXPECT_TRUE(economy->WordAccepted(hugo, Languages::English, u"KING"_s));
+    Reopen();
+    EXPECT_TRUE(economy->WordAccepted(hugo, Languages::English, u"KING"_s)) << "as the party's other results";
+    economy->PlayerLeftEarly(Languages::English, false, Player(hugo, 0, {u"KING"_s}), At("2026-12-26T10:00:00Z"));
+    EXPECT_FALSE(economy->WordAccepted(hugo, Languages::English, u"KING"_s)) << "a leaver keeps the words found";
+    EXPECT_EQ(economy->AchievementWordList(hugo, qint32(Key::Chess), false, Languages::English).WordListBits, 1);
 }
 
 TEST_F(EconomyFixture, LeaderboardOfRecentPlayersWithTheCallerAfterIt)
@@ -319,20 +336,23 @@ TEST_F(EconomyFixture, LeaderboardOfRecentPlayersWithTheCallerAfterIt)
     EXPECT_EQ(forNewcomer.PlusOneItem->RankPosition(), 5);
 }
 
-TEST_F(EconomyFixture, UnknownWordsAreKeptOnceAndBadRequestsKeepNothing)
+TEST_F(EconomyFixture, UnknownWordsAreKeptOncePerPlayerAndBadRequestsKeepNothing)
 {
     const UserId hal = Registered(u"hal"_s);
+    const UserId ivy = Registered(u"ivy"_s);
     const QDateTime now = At("2026-12-26T10:00:00Z");
     EXPECT_EQ(economy->AddUnknownWords(hal, {Languages::Magyar, QStringList{u"SZIA"_s, u"*ALMA"_s}}, now),
               ErrorCodes::OK);
     EXPECT_EQ(economy->AddUnknownWords(hal, {Languages::Magyar, QStringList{u"szia"_s}}, now), ErrorCodes::OK);
+    EXPECT_EQ(economy->AddUnknownWords(ivy, {Languages::Magyar, QStringList{u"SZIA"_s}}, now), ErrorCodes::OK);
+    EXPECT_EQ(economy->AddUnknownWords(ivy, {Languages::English, QStringList{u"SZIA"_s}}, now), ErrorCodes::OK);
     EXPECT_EQ(economy->AddUnknownWords(hal, {Languages::Magyar, QStringList{u"GOOD"_s, u"B@D"_s}}, now),
               ErrorCodes::InvalidOperation);
     EXPECT_EQ(economy->AddUnknownWords(hal, {Languages(7), QStringList{u"WORD"_s}}, now),
               ErrorCodes::InvalidOperation);
     EXPECT_EQ(economy->AddUnknownWords(hal, {Languages::Magyar, std::nullopt}, now), ErrorCodes::InvalidOperation);
-    EXPECT_EQ(economyStore->UnknownWordsOf(hal, Languages::Magyar),
-              (QList<Store::UnknownWord>{{u"SZIA"_s, false}, {u"ALMA"_s, true}}));
+    EXPECT_EQ(economyStore->UnknownWordsOf(Languages::Magyar),
+              (QList<Store::UnknownWordForReview>{{{u"SZIA"_s, false}, 2}, {{u"ALMA"_s, true}, 1}}));
 }
 
 TEST_F(EconomyFixture, NewsStaysUnreadUntilReadNewsAfterItWasDelivered)
@@ -367,8 +387,8 @@ TEST_F(EconomyFixture, TheMarathonSwitchIsStoredAndSavesAMissedDay)
     economy->PartyEnded(Party({Player(jo, 10, {})}), At("2026-12-22T10:00:00Z"));
     EXPECT_EQ(economyStore->Read(jo)->Days.Streak, 3);
     EXPECT_EQ(Account(jo).HintCount, 0) << "the saved day spent the one hint";
-    // The next profile tells Supporter 1 and Marathon Runner 1 and 2, which pay 1 + 1 + 2 hints.
-    EXPECT_EQ(Profile(jo, At("2026-12-22T10:00:01Z")).HintCount, 4);
+    // The next profile tells Supporter 1 (no hints) and Marathon Runner 1 and 2 (1 + 2 hints).
+    EXPECT_EQ(Profile(jo, At("2026-12-22T10:00:01Z")).HintCount, 3);
 
     EXPECT_EQ(economy->SetAutoMarathonRunner(jo, false), ErrorCodes::OK);
     EXPECT_FALSE(Account(jo).Flags & UserProfile::LAST_CONSECUTIVE_PARTY_DATE_AUTO_INCREMENT);

@@ -6,8 +6,10 @@
 
 namespace Quibblix::Server::Economy {
 
-// The operator's news command on a data folder: posts one item that every player finds unread in
-// the profile. Returns the process's exit code and writes what it did to `out`.
+// The operator's economy commands on a data folder; each returns the process's exit code and
+// writes what it did to `out`.
+
+// Posts one news item that every player finds unread in the profile.
 int PostNews(const QString& dataFolder, const QString& spriteName, const QString& text, std::ostream& out,
              const QDateTime& nowUtc);
 
@@ -18,5 +20,9 @@ bool IsNewsTextAcceptable(const QString& text);
 bool IsSpriteNameAcceptable(const QString& spriteName);
 
 inline constexpr qsizetype MAX_NEWS_TEXT = 2000;
+
+// The operator's review of the words players sent in a language (its ISO code, "EN"): one line
+// each, the word, "proposal" or "report", and how many players sent it.
+int ListUnknownWords(const QString& dataFolder, const QString& languageIsoCode, std::ostream& out);
 
 } // namespace Quibblix::Server::Economy

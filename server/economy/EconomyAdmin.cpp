@@ -1,9 +1,10 @@
-#include "server/economy/NewsAdmin.h"
+#include "server/economy/EconomyAdmin.h"
 
 #include "server/store/SqliteEconomyStore.h"
 #include "server/store/SqliteUserStore.h"
 
 #include <QDir>
+#include <memory>
 #include <algorithm>
 #include <ostream>
 
@@ -12,6 +13,18 @@ namespace Quibblix::Server::Economy {
 namespace {
 
 constexpr qsizetype MAX_SPRITE_NAME = 64;
+
+// The economy's store over the data folder's database, made for one command.
+struct FolderStore {
+    explicit FolderStore(const QString& dataFolder)
+        : database((QDir().mkpath(dataFolder), Store::Database::Open(Store::Database::FilePathIn(dataFolder)))),
+          users(*database), economy(*database, users)
+    {
+    }
+    std::unique_ptr<Store::Database> database;
+    Store::SqliteUserStore users;
+    Store::SqliteEconomyStore economy;
+};
 
 } // namespace
 
@@ -38,12 +51,23 @@ int PostNews(const QString& dataFolder, const QString& spriteName, const QString
         out << "the picture name may hold only letters, digits and '_'\n";
         return 2;
     }
-    QDir().mkpath(dataFolder);
-    const auto database = Store::Database::Open(Store::Database::FilePathIn(dataFolder));
-    Store::SqliteUserStore users(*database);
-    Store::SqliteEconomyStore economy(*database, users);
-    const qint64 id = economy.PostNews({0, nowUtc, spriteName, text});
+    FolderStore store(dataFolder);
+    const qint64 id = store.economy.PostNews({0, nowUtc, spriteName, text});
     out << "news " << id << " posted\n";
+    return 0;
+}
+
+int ListUnknownWords(const QString& dataFolder, const QString& languageIsoCode, std::ostream& out)
+{
+    const auto language = Common::ParseLanguageIsoCode(languageIsoCode);
+    if (!language) {
+        out << "the language is one of HU, EN, DE, ES\n";
+        return 2;
+    }
+    FolderStore store(dataFolder);
+    for (const Store::UnknownWordForReview& word : store.economy.UnknownWordsOf(*language))
+        out << word.Entry.Word.toStdString() << '\t' << (word.Entry.IsReport ? "report" : "proposal") << '\t'
+            << word.PlayerCount << '\n';
     return 0;
 }
 
