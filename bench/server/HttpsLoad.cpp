@@ -7,6 +7,8 @@
 //                   [--target PATH] [--expect CODE] [--login BODY] [--setup PATH]...
 // With --login, every connection first logs in (PUT /Login with BODY) and replaces "{session}" in
 // the setup paths and the target with its session id; the setup paths are called once, in order.
+#include "BenchRequest.h"
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl.hpp>
@@ -98,14 +100,7 @@ private:
     template <class Then>
     void Send(const char* method, const std::string& target, const std::string& body, Then then)
     {
-        request = {http::string_to_verb(method), target, 11};
-        request.set(http::field::host, "127.0.0.1");
-        if (!body.empty()) {
-            request.set(http::field::content_type, "application/json");
-            request.body() = body;
-        }
-        request.keep_alive(true);
-        request.prepare_payload();
+        request = Quibblix::Bench::BenchRequest(http::string_to_verb(method), target, body);
         http::async_write(stream, request, [self = shared_from_this(), then](beast::error_code ec, std::size_t) {
             if (ec)
                 return self->Fail();

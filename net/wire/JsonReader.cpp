@@ -1,5 +1,6 @@
 #include "net/wire/JsonReader.h"
 
+#include "net/wire/HexDigit.h"
 #include "net/wire/Utf8.h"
 #include "net/wire/WireDateTime.h"
 
@@ -11,17 +12,6 @@
 namespace Quibblix::Wire {
 
 namespace {
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Length of the well-formed UTF-8 sequence at p (no overlongs, no surrogates, at most U+10FFFF), or 0.
 int Utf8SequenceLength(const unsigned char* p, const unsigned char* end)

@@ -1,19 +1,10 @@
 #include "server/http/PathSegments.h"
 
+#include "net/wire/HexDigit.h"
+
 namespace Quibblix::Server {
 
 namespace {
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 std::string_view PathPart(std::string_view target)
 {
@@ -31,8 +22,8 @@ std::optional<std::string> PercentDecoded(std::string_view raw)
         }
         if (i + 2 >= raw.size())
             return std::nullopt;
-        const int high = HexValue(raw[i + 1]);
-        const int low = HexValue(raw[i + 2]);
+        const int high = Wire::HexValue(raw[i + 1]);
+        const int low = Wire::HexValue(raw[i + 2]);
         if (high < 0 || low < 0)
             return std::nullopt;
         decoded += char(high * 16 + low);
