@@ -18,10 +18,15 @@ stop_server() {
 }
 trap stop_server EXIT
 
+data="${QUIBBLIX_SERVER_DATA:-${XDG_DATA_HOME:-$HOME/.local/share}/quibblix-server}"
+pin=""
 if (exec 3<>/dev/tcp/127.0.0.1/7000) 2>/dev/null; then
   echo "A server is running on 127.0.0.1:7000 already; the game uses it."
+  # Its certificate is pinned when it is the one of this data folder.
+  if [[ -r "$data/server.crt" ]]; then
+    pin="$(openssl x509 -in "$data/server.crt" -noout -fingerprint -sha1 | sed 's/^.*=//; s/://g')"
+  fi
 else
-  data="${QUIBBLIX_SERVER_DATA:-${XDG_DATA_HOME:-$HOME/.local/share}/quibblix-server}"
   log="$(mktemp -t quibblix-server.XXXXXX.log)"
   ./build/server/app/quibblix-server --data "$data" --listen 127.0.0.1:7000 >"$log" 2>&1 &
   server_pid=$!
@@ -32,10 +37,17 @@ else
   done
   head -n 3 "$log"
   echo "server log: $log"
+  pin="$(sed -n 's/^certificate SHA-1 thumbprint: //p' "$log" | head -n 1)"
+fi
+
+# The game plays on this server, its certificate pinned: nothing accepts another one.
+game=(./build/client/quibblix --server https://127.0.0.1:7000/)
+if [[ -n "$pin" ]]; then
+  game+=(--server-pin "$pin")
 fi
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" ./build/client/quibblix
+  xvfb-run -a -s "-screen 0 1280x1024x24" "${game[@]}"
 else
-  ./build/client/quibblix
+  "${game[@]}"
 fi
