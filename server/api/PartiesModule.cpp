@@ -15,7 +15,7 @@ QString DictionaryFolderOf(const PartySettings& settings)
 
 PartiesModule::PartiesModule(const PartySettings& settings, Accounts::AccountsModule& accounts,
                              Economy::EconomyModule& economy, quint32 seed)
-    : words(DictionaryFolderOf(settings), settings.Rules), results(accounts.Users(), economy.Service()),
+    : words(DictionaryFolderOf(settings), settings.Rules), results(economy.Service()),
       parties(settings.Rules, words, results, seed)
 {
     parties.SetMaintenance(settings.MaintenanceScheduled);

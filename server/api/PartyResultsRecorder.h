@@ -3,7 +3,7 @@
 #include "server/party/PartyEvents.h"
 
 namespace Quibblix::Server::Store {
-class UserStore;
+struct UserRecord;
 }
 namespace Quibblix::Server::Economy {
 class EconomyService;
@@ -12,10 +12,10 @@ class EconomyService;
 namespace Quibblix::Server::Api {
 
 // Writes what the parties report: each player's stars, strength, counts and used-up item into the
-// accounts (all players of a party in one transaction), then the economy's progress and missions.
+// accounts, with the economy's progress and missions, all players of a party in one transaction.
 class PartyResultsRecorder final : public PartyEvents {
 public:
-    PartyResultsRecorder(Store::UserStore& users, Economy::EconomyService& economy);
+    explicit PartyResultsRecorder(Economy::EconomyService& economy);
 
     bool WordAccepted(UserId player, Common::Languages language, const QString& bareWord,
                       const QDateTime& nowUtc) override;
@@ -24,9 +24,8 @@ public:
     void PartyEnded(const PartyOutcome& outcome, const QDateTime& nowUtc) override;
 
 private:
-    void WriteStats(Common::Languages language, const std::vector<PlayerOutcome>& players);
+    static void ApplyStats(Common::Languages language, Store::UserRecord& user, const PlayerOutcome& outcome);
 
-    Store::UserStore& users;
     Economy::EconomyService& economy;
 };
 

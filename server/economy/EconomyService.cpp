@@ -355,14 +355,17 @@ bool EconomyService::WordAccepted(UserId user, Languages language, const QString
 }
 
 void EconomyService::PlayerLeftEarly(Languages language, bool friendParty, const PlayerOutcome& player,
-                              const QDateTime& nowUtc)
+                              const QDateTime& nowUtc, const AccountResults& accountResults)
 {
-    ApplyParty(PartyOutcome{0, language, friendParty, 0, {player}}, nowUtc);
+    ApplyParty(PartyOutcome{0, language, friendParty, 0, {player}}, nowUtc, accountResults);
 }
 
-void EconomyService::PartyEnded(const PartyOutcome& party, const QDateTime& nowUtc) { ApplyParty(party, nowUtc); }
+void EconomyService::PartyEnded(const PartyOutcome& party, const QDateTime& nowUtc, const AccountResults& accountResults)
+{
+    ApplyParty(party, nowUtc, accountResults);
+}
 
-void EconomyService::ApplyParty(const PartyOutcome& party, const QDateTime& nowUtc)
+void EconomyService::ApplyParty(const PartyOutcome& party, const QDateTime& nowUtc, const AccountResults& accountResults)
 {
     std::vector<UserId> ids;
     QList<qint32> strengths;
@@ -374,6 +377,8 @@ void EconomyService::ApplyParty(const PartyOutcome& party, const QDateTime& nowU
     const qint64 today = PlayProgress::DayOf(nowUtc);
     const bool written = ModifyAll(ids, [&](UserRecord& account, EconomyRecord& economy) {
         const auto me = std::find(ids.begin(), ids.end(), account.Id) - ids.begin();
+        if (accountResults)
+            accountResults(account, party.Players[static_cast<size_t>(me)]);
         const MarathonSwitch marathon{(account.Flags & UserProfile::LAST_CONSECUTIVE_PARTY_DATE_AUTO_INCREMENT) != 0,
                                       account.HintCount, rules.MaxHintsToUseUpForMostConsecutivePartyDayAchievement};
         AchievementValues counters;

@@ -73,8 +73,12 @@ public:
     // The words found are kept with the party and written with its results, like every other
     // result of a party, so that a found word costs no write.
     bool WordAccepted(UserId user, Languages language, const QString& bareWord);
-    void PlayerLeftEarly(Languages language, bool friendParty, const PlayerOutcome& player, const QDateTime& nowUtc);
-    void PartyEnded(const PartyOutcome& party, const QDateTime& nowUtc);
+    // What else a party's results change in each player's account, in the same transaction as its
+    // progress, so that a party is written whole or not at all.
+    using AccountResults = std::function<void(Store::UserRecord& account, const PlayerOutcome& player)>;
+    void PlayerLeftEarly(Languages language, bool friendParty, const PlayerOutcome& player, const QDateTime& nowUtc,
+                         const AccountResults& accountResults = {});
+    void PartyEnded(const PartyOutcome& party, const QDateTime& nowUtc, const AccountResults& accountResults = {});
 
 private:
     using Change = std::function<bool(Store::UserRecord&, Store::EconomyRecord&)>;
@@ -82,7 +86,7 @@ private:
     bool Modify(UserId user, const Change& change);
     bool ModifyAll(std::span<const UserId> users, const Change& change);
     static Change Settling(const Change& change);
-    void ApplyParty(const PartyOutcome& party, const QDateTime& nowUtc);
+    void ApplyParty(const PartyOutcome& party, const QDateTime& nowUtc, const AccountResults& accountResults);
     ErrorCodes ChangeWatchedWords(UserId user, const QString& word,
                                   const std::function<ErrorCodes(Store::UserRecord&, const QString&)>& change);
 

@@ -53,7 +53,7 @@ protected:
 
 TEST_F(PartyResultsFixture, APartysResultsReachTheAccounts)
 {
-    Api::PartyResultsRecorder recorder(accounts->Users(), economy->Service());
+    Api::PartyResultsRecorder recorder(economy->Service());
     PlayerOutcome winner{anna, u"Anna"_s, 3, 12, 2, true, false, 230, {{u"GARDEN"_s, u"RANGE"_s}, {u"DANGERS"_s}},
                          true, 1};
     PlayerOutcome other{bob, u"Bob"_s, 1, -12, 0, false, false, 40, {{u"RED"_s}, {}}, true, 0};
@@ -79,7 +79,8 @@ TEST_F(PartyResultsFixture, APartysResultsReachTheAccounts)
     recorder.PlayerLeftEarly(Languages::English, false, leaver, PartyTest::T0);
     EXPECT_EQ(Stats(bob).StarCount, 0) << "stars never go below zero";
     EXPECT_EQ(Stats(bob).Strength, 500) << "nor strength below its bound";
-    EXPECT_EQ(Stats(bob).PartyCount, 1) << "a party left early is not a party played";
+    EXPECT_EQ(Stats(bob).PartyCount, 3) << "a party left early counts as played and lost";
+    EXPECT_EQ(Stats(bob).PartyWonCount, 0);
 }
 
 TEST_F(PartyResultsFixture, TheServersPartiesUseTheStoredPlayers)
