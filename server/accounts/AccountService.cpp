@@ -65,10 +65,18 @@ LoginResponse AccountService::Login(const LoginRequest& request, const QDateTime
         return Refused<LoginResponse>(ErrorCodes::UserNotExists);
 
     if (withPassword) {
-        const auto stored = store.PasswordHashOf(*user);
-        if (request.Password.size() > AccountInput::MAX_PASSWORD_LENGTH || !stored ||
-            !PasswordHasher::Verify(*stored, request.Password))
+        if (request.Password.size() > AccountInput::MAX_PASSWORD_LENGTH)
             return Refused<LoginResponse>(ErrorCodes::AccessDenied);
+        const auto stored = store.PasswordHashOf(*user);
+        if (!stored || !PasswordHasher::Verify(*stored, request.Password)) {
+            // The temporary password a reset offered becomes the password at its first use, and
+            // only then are the account's saved logins and sessions ended.
+            const auto offered = store.OfferedPasswordHashOf(*user, nowUtc);
+            if (!offered || !PasswordHasher::Verify(*offered, request.Password))
+                return Refused<LoginResponse>(ErrorCodes::AccessDenied);
+            store.ResetPassword(*user, *offered);
+            sessions.CloseAllOf(*user);
+        }
         const QString token = Secrets::RandomText(LOGIN_TOKEN_BYTES);
         store.LogInWithPassword(*user, Secrets::Digest(token), request.Language, nowUtc);
         return LoggedIn(*user, token, request.Language, nowUtc);
@@ -124,9 +132,8 @@ BaseServerResponse AccountService::ResetPassword(const ResetPasswordRequest& req
     if (!user)
         return Refused<BaseServerResponse>(ErrorCodes::EmailNotRegistered);
     const Common::Languages language = IsLanguage(request.Language) ? request.Language : Common::Languages::English;
-    if (!reset.ResetAndMail(*user, language, nowUtc))
+    if (!reset.OfferAndMail(*user, language, nowUtc))
         return Refused<BaseServerResponse>(ErrorCodes::EmailNotRegistered);
-    sessions.CloseAllOf(*user);
     return {};
 }
 

@@ -61,7 +61,14 @@ CREATE TABLE client_stats(
 ) STRICT;
 )sql";
 
-constexpr std::array STEPS{Migration{1, ACCOUNTS_V1}};
+// A password reset offers a temporary password beside the account's own until one of them is used
+// or the offer lapses, so that a reset asked by someone else locks nobody out.
+constexpr const char* ACCOUNTS_V2 = R"sql(
+ALTER TABLE users ADD COLUMN offered_password_hash TEXT;
+ALTER TABLE users ADD COLUMN offered_password_until_ms INTEGER;
+)sql";
+
+constexpr std::array STEPS{Migration{1, ACCOUNTS_V1}, Migration{2, ACCOUNTS_V2}};
 
 } // namespace
 

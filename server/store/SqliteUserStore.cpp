@@ -222,7 +222,8 @@ void SqliteUserStore::LogInWithPassword(UserId user, const QByteArray& tokenDige
         .Bind(1, user)
         .Bind(2, qint64{MAX_LOGIN_TOKENS})
         .Run();
-    database.Prepare("UPDATE users SET language = ?2, last_login_ms = ?3 WHERE id = ?1")
+    database.Prepare("UPDATE users SET language = ?2, last_login_ms = ?3, offered_password_hash = NULL, "
+                     "offered_password_until_ms = NULL WHERE id = ?1")
         .Bind(1, user)
         .Bind(2, qint64(language))
         .Bind(3, nowUtc.toMSecsSinceEpoch())
@@ -260,13 +261,35 @@ bool SqliteUserStore::LogInWithToken(UserId user, const QByteArray& tokenDigest,
 void SqliteUserStore::ResetPassword(UserId user, const QString& temporaryPasswordHash)
 {
     Transaction transaction(database);
-    database.Prepare("UPDATE users SET password_hash = ?2, flags = flags | ?3 WHERE id = ?1")
+    database.Prepare("UPDATE users SET password_hash = ?2, flags = flags | ?3, offered_password_hash = NULL, "
+                     "offered_password_until_ms = NULL WHERE id = ?1")
         .Bind(1, user)
         .Bind(2, temporaryPasswordHash)
         .Bind(3, PASSWORD_MUST_CHANGE)
         .Run();
     database.Prepare("DELETE FROM login_tokens WHERE user_id = ?1").Bind(1, user).Run();
     transaction.Commit();
+}
+
+void SqliteUserStore::OfferTemporaryPassword(UserId user, const QString& temporaryPasswordHash, const QDateTime& untilUtc)
+{
+    Transaction transaction(database);
+    database.Prepare("UPDATE users SET offered_password_hash = ?2, offered_password_until_ms = ?3 WHERE id = ?1")
+        .Bind(1, user)
+        .Bind(2, temporaryPasswordHash)
+        .Bind(3, untilUtc.toMSecsSinceEpoch())
+        .Run();
+    transaction.Commit();
+}
+
+std::optional<QString> SqliteUserStore::OfferedPasswordHashOf(UserId user, const QDateTime& nowUtc)
+{
+    auto query = database.Prepare("SELECT offered_password_hash FROM users WHERE id = ?1 AND "
+                                  "offered_password_hash IS NOT NULL AND offered_password_until_ms > ?2");
+    query.Bind(1, user).Bind(2, nowUtc.toMSecsSinceEpoch());
+    if (!query.Step())
+        return std::nullopt;
+    return query.Text(0);
 }
 
 Clash SqliteUserStore::ClashOf(UserId user, const AccountChange& change)

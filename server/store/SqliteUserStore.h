@@ -25,6 +25,8 @@ public:
     bool LogInWithToken(UserId user, const QByteArray& tokenDigest, Common::Languages language,
                         const QDateTime& nowUtc) override;
     void ResetPassword(UserId user, const QString& temporaryPasswordHash) override;
+    void OfferTemporaryPassword(UserId user, const QString& temporaryPasswordHash, const QDateTime& untilUtc) override;
+    std::optional<QString> OfferedPasswordHashOf(UserId user, const QDateTime& nowUtc) override;
     Clash ChangeAccount(UserId user, const AccountChange& change) override;
     bool Modify(UserId user, const std::function<bool(UserRecord&)>& change) override;
     bool ModifyAll(std::span<const UserId> users, const std::function<bool(UserRecord&)>& change) override;

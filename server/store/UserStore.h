@@ -66,8 +66,15 @@ public:
     virtual bool LogInWithToken(UserId user, const QByteArray& tokenDigest, Common::Languages language,
                                 const QDateTime& nowUtc) = 0;
 
-    // A reset: the temporary password's hash, PasswordMustChange set, every login token revoked.
+    // A reset: the temporary password's hash, PasswordMustChange set, every login token revoked,
+    // any offered password withdrawn.
     virtual void ResetPassword(UserId user, const QString& temporaryPasswordHash) = 0;
+    // A temporary password offered beside the account's own until the given time (a reset asked by
+    // mail); a new offer replaces the one before. A login with the account's own password
+    // withdraws it.
+    virtual void OfferTemporaryPassword(UserId user, const QString& temporaryPasswordHash, const QDateTime& untilUtc) = 0;
+    // The hash of the password offered and not lapsed; none otherwise.
+    virtual std::optional<QString> OfferedPasswordHashOf(UserId user, const QDateTime& nowUtc) = 0;
 
     // Names the clash and changes nothing when a new name or address is taken.
     virtual Clash ChangeAccount(UserId user, const AccountChange& change) = 0;

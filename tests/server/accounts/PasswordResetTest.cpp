@@ -47,13 +47,20 @@ TEST_F(PasswordResetTest, TheTemporaryPasswordArrivesByMailWorksOnceAndMustBeCha
     for (const QFileInfo& file : outbox.entryInfoList(QDir::Files))
         EXPECT_EQ(file.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 
-    EXPECT_EQ(LogIn(QStringLiteral("Anna"), {}, registered.PasswordHash).ErrorCode, ErrorCodes::AccessDenied)
-        << "the reset revoked the saved login";
-    EXPECT_FALSE(accounts->Sessions().UserOf(registered.SessionID, now)) << "and ended the sessions";
-    EXPECT_EQ(LogIn(QStringLiteral("Anna"), STRONG_PASSWORD).ErrorCode, ErrorCodes::AccessDenied);
+    // Asking is not enough: until the temporary password is used, the account is as it was.
+    EXPECT_TRUE(accounts->Sessions().UserOf(registered.SessionID, now)) << "a reset asked ends no session";
+    const auto withToken = LogIn(QStringLiteral("Anna"), {}, registered.PasswordHash);
+    ASSERT_EQ(withToken.ErrorCode, ErrorCodes::OK) << "nor a saved login";
+    EXPECT_FALSE(withToken.UserProfile->PasswordMustChange());
+
     const auto withTemporary = LogIn(QStringLiteral("Anna"), temporary);
     ASSERT_EQ(withTemporary.ErrorCode, ErrorCodes::OK);
     EXPECT_TRUE(withTemporary.UserProfile->PasswordMustChange());
+    EXPECT_EQ(LogIn(QStringLiteral("Anna"), {}, registered.PasswordHash).ErrorCode, ErrorCodes::AccessDenied)
+        << "its first use revokes the saved logins";
+    EXPECT_FALSE(accounts->Sessions().UserOf(registered.SessionID, now)) << "and ends the other sessions";
+    EXPECT_EQ(LogIn(QStringLiteral("Anna"), STRONG_PASSWORD).ErrorCode, ErrorCodes::AccessDenied)
+        << "and the temporary password is the password now";
 
     const UserId anna = *Users().FindByName(QStringLiteral("Anna"));
     const Common::Requests::UpdateUserRequest change(QStringLiteral("Anna"), QStringLiteral("anna@example.org"), false,
@@ -63,6 +70,26 @@ TEST_F(PasswordResetTest, TheTemporaryPasswordArrivesByMailWorksOnceAndMustBeCha
     ASSERT_EQ(changed.ErrorCode, ErrorCodes::OK);
     EXPECT_FALSE(changed.UserProfile->PasswordMustChange());
     EXPECT_EQ(LogIn(QStringLiteral("Anna"), temporary).ErrorCode, ErrorCodes::AccessDenied);
+}
+
+// Anybody may ask for a reset of an address; the owner who did not goes on with the own password,
+// which withdraws the offer, and an offer not used lapses after a day.
+TEST_F(PasswordResetTest, AResetAskedBySomebodyElseLocksNobodyOut)
+{
+    Register(QStringLiteral("Anna"), QStringLiteral("anna@example.org"));
+    ASSERT_EQ(Reset(QStringLiteral("anna@example.org")), ErrorCodes::OK);
+    const QString first = TemporaryPasswordIn(Outbox().front());
+    EXPECT_TRUE(Outbox().front().contains(QStringLiteral("ignore this message")));
+    ASSERT_EQ(LogIn(QStringLiteral("Anna"), STRONG_PASSWORD).ErrorCode, ErrorCodes::OK);
+    EXPECT_EQ(LogIn(QStringLiteral("Anna"), first).ErrorCode, ErrorCodes::AccessDenied) << "withdrawn by the own password";
+
+    ASSERT_EQ(Reset(QStringLiteral("anna@example.org")), ErrorCodes::OK);
+    ASSERT_EQ(Outbox().size(), 2);
+    now = now.addSecs(Accounts::PasswordReset::OFFER_HOURS * 3600 + 1);
+    for (const QString& mail : Outbox())
+        EXPECT_EQ(LogIn(QStringLiteral("Anna"), TemporaryPasswordIn(mail)).ErrorCode, ErrorCodes::AccessDenied)
+            << "lapsed";
+    EXPECT_EQ(LogIn(QStringLiteral("Anna"), STRONG_PASSWORD).ErrorCode, ErrorCodes::OK);
 }
 
 TEST_F(PasswordResetTest, RefusalsChangeNoPasswordAndSendNoMail)
