@@ -3,6 +3,7 @@
 #include "server/accounts/Secrets.h"
 
 #include <QSet>
+#include <algorithm>
 #include <stdexcept>
 
 namespace Quibblix::Server::Accounts {
@@ -89,6 +90,12 @@ qint32 Sessions::OnlineUserCount(Common::Languages language, const QDateTime& no
         if (entry.Language == language)
             users.insert(entry.User);
     return static_cast<qint32>(users.size());
+}
+
+bool Sessions::IsOnline(UserId user, const QDateTime& nowUtc) const
+{
+    return std::any_of(entries.cbegin(), entries.cend(),
+                       [&](const Entry& entry) { return entry.User == user && !Expired(entry, nowUtc); });
 }
 
 bool Sessions::Expired(const Entry& entry, const QDateTime& nowUtc) const

@@ -35,6 +35,8 @@ public:
 
     // Distinct users with a live session in the language.
     qint32 OnlineUserCount(Common::Languages language, const QDateTime& nowUtc);
+    // Whether the user has a live session, in any language.
+    bool IsOnline(UserId user, const QDateTime& nowUtc) const;
 
 private:
     struct Entry {

@@ -138,9 +138,7 @@ std::shared_ptr<PartiesModule> RegisterPartyRoutes(Router& router,
             a.Sessions(),
             [&a](UserId user, Common::Languages language) { return PartyPlayerOf(a.Users(), user, language); },
             [&a](const QString& name) { return a.Users().FindByName(name); },
-            // The sessions tell no single user's presence yet: every known friend counts as online,
-            // and one in no party is answered UserNotInParty.
-            [](UserId, const QDateTime&) { return true; },
+            [&a](UserId user, const QDateTime& nowUtc) { return a.Sessions().IsOnline(user, nowUtc); },
             [&a](UserId user, Common::Languages language, const QDateTime& nowUtc) {
                 return a.Profiles().ProfileOf(user, language, nowUtc);
             },

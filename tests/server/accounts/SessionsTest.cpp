@@ -63,6 +63,9 @@ TEST(SessionsTest, OnlineCountsDistinctLiveUsersPerLanguage)
     sessions.CloseAllOf(1);
     EXPECT_EQ(sessions.UserOf(phone, START.addSecs(60)), std::nullopt);
     EXPECT_EQ(sessions.OnlineUserCount(Languages::Deutsch, START.addSecs(60)), 0);
+    EXPECT_FALSE(sessions.IsOnline(1, START.addSecs(60)));
+    EXPECT_TRUE(sessions.IsOnline(3, START.addSecs(60)));
+    EXPECT_FALSE(sessions.IsOnline(3, START.addSecs(30 * 60))) << "a user whose sessions went idle is not online";
     EXPECT_EQ(sessions.OnlineUserCount(Languages::Espanol, START.addSecs(30 * 60)), 0) << "idle sessions count no more";
 }
 

@@ -105,6 +105,16 @@ TEST_F(PartyResultsFixture, TheServersPartiesUseTheStoredPlayers)
     EXPECT_TRUE(module->IsInParty(anna)) << "the accounts learn who is in a party";
     EXPECT_EQ(module->PartyOnlineCount(Languages::English), 1);
     EXPECT_FALSE(module->IsInParty(bob));
+
+    // A friend is looked for among the players with a live session first.
+    const auto joinFriend = [&](const QDateTime& at) {
+        const RouteAnswer friendAnswer =
+            router.Dispatch("GET", "/JoinPartyFriend/" + session + "/Bob", "", CallContext{"127.0.0.1", at});
+        return Quibblix::Wire::Decode<Rs::JoinPartyFriendResponse>(QByteArrayView(friendAnswer.Body))->ErrorCode;
+    };
+    EXPECT_EQ(joinFriend(PartyTest::T0), Rs::ErrorCodes::UserNotOnline);
+    accounts->Sessions().Open(bob, Languages::English, PartyTest::T0);
+    EXPECT_EQ(joinFriend(PartyTest::T0.addSecs(1)), Rs::ErrorCodes::UserNotInParty);
 }
 
 } // namespace
