@@ -19,7 +19,7 @@ BaseServerResponse Answer(ErrorCodes code)
 
 } // namespace
 
-AccountChanges::AccountChanges(Store::UserStore& store, Sessions& sessions, const PartyPresence& parties)
+AccountChanges::AccountChanges(Store::UserStore& store, Sessions& sessions, PartyPresence& parties)
     : store(store), sessions(sessions), parties(parties)
 {
 }
@@ -84,6 +84,8 @@ BaseServerResponse AccountChanges::UpdateUser(UserId user, const QString& sessio
     }
     if (change.PasswordHash)
         sessions.CloseOthersOf(user, sessionId);
+    if (change.SymbolData)
+        parties.SymbolChanged(user, Common::UserSymbolInfo(*change.SymbolData));
     return {};
 }
 

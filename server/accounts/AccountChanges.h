@@ -13,7 +13,7 @@ namespace Quibblix::Server::Accounts {
 // or nothing is.
 class AccountChanges {
 public:
-    AccountChanges(Store::UserStore& store, Sessions& sessions, const PartyPresence& parties);
+    AccountChanges(Store::UserStore& store, Sessions& sessions, PartyPresence& parties);
 
     Common::Responses::BaseServerResponse UpdateUser(UserId user, const QString& sessionId,
                                                      const Common::Requests::UpdateUserRequest& request);
@@ -21,7 +21,7 @@ public:
 private:
     Store::UserStore& store;
     Sessions& sessions;
-    const PartyPresence& parties;
+    PartyPresence& parties;
 };
 
 } // namespace Quibblix::Server::Accounts

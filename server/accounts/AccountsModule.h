@@ -35,16 +35,21 @@ public:
     ClientReports& Reports() { return reports; }
 
     // Until the party engine is wired here, nobody counts as being in a party.
-    void SetPartyPresence(const PartyPresence& parties) { presence.Target = &parties; }
+    void SetPartyPresence(PartyPresence& parties) { presence.Target = &parties; }
 
 private:
     // Forwards to the party engine once it is set.
     struct PresenceSlot final : PartyPresence {
-        const PartyPresence* Target = nullptr;
+        PartyPresence* Target = nullptr;
         bool IsInParty(UserId user) const override { return Target && Target->IsInParty(user); }
         qint32 PartyOnlineCount(Common::Languages language) const override
         {
             return Target ? Target->PartyOnlineCount(language) : 0;
+        }
+        void SymbolChanged(UserId user, const Common::UserSymbolInfo& symbol) override
+        {
+            if (Target)
+                Target->SymbolChanged(user, symbol);
         }
     };
 

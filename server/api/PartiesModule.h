@@ -23,6 +23,7 @@ public:
 
     bool IsInParty(UserId user) const override { return parties.InParty(user); }
     qint32 PartyOnlineCount(Common::Languages language) const override { return parties.PartyCount(language); }
+    void SymbolChanged(UserId user, const Common::UserSymbolInfo& symbol) override { parties.UpdateSymbol(user, symbol); }
 
 private:
     WordSources words;

@@ -42,6 +42,7 @@ TEST_F(AccountChangesTest, ASymbolAloneChangesWithoutAPasswordAndOnlyToAChoosabl
     const QString chosen = UserSymbolInfo(QChar(321), 1, 0, 0.5f).ToString();
     EXPECT_EQ(Update(SymbolOnly(chosen)), ErrorCodes::OK);
     EXPECT_EQ(Users().Read(anna)->SymbolData, chosen);
+    EXPECT_EQ(parties.SymbolsTold, (QList<std::pair<UserId, QString>>{{anna, chosen}})) << "for the party the player is in";
 
     const QString bad[] = {
         UserSymbolInfo(QChar(UserSymbolInfo::KELVOR_CHAR), 1, 1, 1).ToString(),
@@ -55,6 +56,7 @@ TEST_F(AccountChangesTest, ASymbolAloneChangesWithoutAPasswordAndOnlyToAChoosabl
     for (const QString& data : bad)
         EXPECT_EQ(Update(SymbolOnly(data)), ErrorCodes::InvalidOperation) << data.size();
     EXPECT_EQ(Users().Read(anna)->SymbolData, chosen);
+    EXPECT_EQ(parties.SymbolsTold.size(), 1) << "a refused symbol reaches no party";
 }
 
 TEST_F(AccountChangesTest, AccountChangesNeedTheOldPasswordAndARefusalChangesNothing)

@@ -16,8 +16,10 @@ namespace Quibblix::Server::Test {
 struct FakeParties final : Accounts::PartyPresence {
     QSet<UserId> InParty;
     qint32 Parties[Common::LANGUAGE_COUNT]{};
+    QList<std::pair<UserId, QString>> SymbolsTold;
     bool IsInParty(UserId user) const override { return InParty.contains(user); }
     qint32 PartyOnlineCount(Common::Languages language) const override { return Parties[int(language)]; }
+    void SymbolChanged(UserId user, const Common::UserSymbolInfo& symbol) override { SymbolsTold.append({user, symbol.Data}); }
 };
 
 // The accounts over a real database in a temporary data folder, with mails going to its outbox,
