@@ -338,8 +338,9 @@ TEST_F(MainMenuTest, ANewerVersionOnTheServerShowsTheStoreLinkComparedAsVersions
         Net::ServerInfo::RefreshFrom(info, 0);
         const I18n::TranslatedText& link = *menu->TextLinkPlayStoreEffect();
         EXPECT_EQ(link.Visible(), c.shown) << c.app.toStdString() << " against " << c.latest.toStdString();
-        if (c.shown)
+        if (c.shown) {
             EXPECT_TRUE(link.Text().endsWith(Lobby::LinksOut::AppUrlOther)) << link.Text().toStdString();
+        }
     }
 }
 
