@@ -22,15 +22,15 @@ TEST(RateLimiter, ABurstOverTheBucketBlocksTheAddressForTwoMinutesThatRetriesDoN
 {
     RateLimiter limiter(Small());
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(limiter.Admit("10.0.0.1", "PP", 0));
-    EXPECT_FALSE(limiter.Admit("10.0.0.1", "PP", 0));
+        EXPECT_TRUE(limiter.Admit("127.0.0.2", "PP", 0));
+    EXPECT_FALSE(limiter.Admit("127.0.0.2", "PP", 0));
     // Tokens have come back by now, but the block holds, and trying does not move its end.
     for (qint64 t = 1000; t < 120'000; t += 1000)
-        EXPECT_FALSE(limiter.Admit("10.0.0.1", "PP", t)) << t;
-    EXPECT_TRUE(limiter.Admit("10.0.0.1", "PP", 120'000));
+        EXPECT_FALSE(limiter.Admit("127.0.0.2", "PP", t)) << t;
+    EXPECT_TRUE(limiter.Admit("127.0.0.2", "PP", 120'000));
     // After the block the address starts with a full bucket.
-    EXPECT_TRUE(limiter.Admit("10.0.0.1", "PP", 120'000));
-    EXPECT_TRUE(limiter.Admit("10.0.0.1", "PP", 120'000));
+    EXPECT_TRUE(limiter.Admit("127.0.0.2", "PP", 120'000));
+    EXPECT_TRUE(limiter.Admit("127.0.0.2", "PP", 120'000));
     // Another address was never touched.
     EXPECT_TRUE(limiter.Admit("10.0.0.2", "PP", 1000));
 }
@@ -39,18 +39,18 @@ TEST(RateLimiter, RequestsAtTheRefillRateAreNeverBlocked)
 {
     RateLimiter limiter(Small());
     for (qint64 t = 0; t < 600'000; t += 1000)
-        ASSERT_TRUE(limiter.Admit("10.0.0.1", "PP", t)) << t;
+        ASSERT_TRUE(limiter.Admit("127.0.0.2", "PP", t)) << t;
 }
 
 TEST(RateLimiter, LoginsHaveABucketOfTheirOwnOnTopOfTheGeneralOne)
 {
     RateLimiter limiter(Small());
-    EXPECT_TRUE(limiter.Admit("10.0.0.1", "Login", 0));
-    EXPECT_TRUE(limiter.Admit("10.0.0.1", "Login", 10'000));
+    EXPECT_TRUE(limiter.Admit("127.0.0.2", "Login", 0));
+    EXPECT_TRUE(limiter.Admit("127.0.0.2", "Login", 10'000));
     // The general bucket is full again, the login bucket has gained a sixth of a token.
-    EXPECT_FALSE(limiter.Admit("10.0.0.1", "Login", 20'000));
-    EXPECT_FALSE(limiter.Admit("10.0.0.1", "PP", 21'000));
-    EXPECT_TRUE(limiter.Admit("10.0.0.1", "PP", 140'000));
+    EXPECT_FALSE(limiter.Admit("127.0.0.2", "Login", 20'000));
+    EXPECT_FALSE(limiter.Admit("127.0.0.2", "PP", 21'000));
+    EXPECT_TRUE(limiter.Admit("127.0.0.2", "PP", 140'000));
 }
 
 TEST(RateLimiter, SweepForgetsOnlyAddressesThatHaveNothingLeftToRemember)
