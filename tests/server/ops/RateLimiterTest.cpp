@@ -32,7 +32,7 @@ TEST(RateLimiter, ABurstOverTheBucketBlocksTheAddressForTwoMinutesThatRetriesDoN
     EXPECT_TRUE(limiter.Admit("127.0.0.2", "PP", 120'000));
     EXPECT_TRUE(limiter.Admit("127.0.0.2", "PP", 120'000));
     // Another address was never touched.
-    EXPECT_TRUE(limiter.Admit("10.0.0.2", "PP", 1000));
+    EXPECT_TRUE(limiter.Admit("127.0.0.3", "PP", 1000));
 }
 
 TEST(RateLimiter, RequestsAtTheRefillRateAreNeverBlocked)
