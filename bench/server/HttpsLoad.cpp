@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -97,8 +98,10 @@ public:
     }
 
 private:
-    template <class Then>
-    void Send(const char* method, const std::string& target, const std::string& body, Then then)
+    // One handler type for every send, so that the stream's composed write and read are
+    // instantiated once.
+    void Send(const char* method, const std::string& target, const std::string& body,
+              std::function<void(const std::string&)> then)
     {
         request = Quibblix::Bench::BenchRequest(http::string_to_verb(method), target, body);
         http::async_write(stream, request, [self = shared_from_this(), then](beast::error_code ec, std::size_t) {

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -125,31 +126,39 @@ private:
     template <class E, class Then>
     void Call(const std::string& kind, const QString& path, const std::string& body, Then then)
     {
-        request = Bench::BenchRequest(body.empty() ? http::verb::get : http::verb::put, "/" + path.toStdString(), body);
         const auto start = Clock::now();
-        http::async_write(stream, request, [self = shared_from_this(), kind, then, start](beast::error_code ec,
-                                                                                          std::size_t) {
+        Exchange(path, body, [self = shared_from_this(), kind, then, start](const std::string& answerBody) {
+            const auto answer = Wire::Decode<typename E::Response>(QByteArrayView(answerBody));
+            if (!answer)
+                return self->Fail();
+            if (self->span.Measuring()) {
+                self->tally.LatenciesUs[kind].push_back(std::uint32_t(
+                    std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count()));
+                const ErrorCodes code = answer->ErrorCode;
+                ++self->tally.Codes[kind + " " + Rs::ErrorCodeName(code).toStdString()];
+                if (code == ErrorCodes::ServerError || code == ErrorCodes::AccessDenied ||
+                    code == ErrorCodes::DOSAttackDetected)
+                    ++self->tally.Failures;
+            }
+            then(*answer);
+        });
+    }
+
+    // The untyped half of Call: one handler type for every call, so that the stream's composed
+    // write and read are instantiated once rather than once per endpoint and continuation.
+    void Exchange(const QString& path, const std::string& body, std::function<void(const std::string&)> onAnswer)
+    {
+        request = Bench::BenchRequest(body.empty() ? http::verb::get : http::verb::put, "/" + path.toStdString(), body);
+        http::async_write(stream, request, [self = shared_from_this(), onAnswer](beast::error_code ec, std::size_t) {
             if (ec)
                 return self->Fail();
             self->response = {};
-            http::async_read(self->stream, self->buffer, self->response, [self, kind, then, start](beast::error_code ec,
-                                                                                                  std::size_t) {
-                if (ec || self->response.result() != http::status::ok)
-                    return self->Fail();
-                const auto answer = Wire::Decode<typename E::Response>(QByteArrayView(self->response.body()));
-                if (!answer)
-                    return self->Fail();
-                if (self->span.Measuring()) {
-                    self->tally.LatenciesUs[kind].push_back(std::uint32_t(
-                        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count()));
-                    const ErrorCodes code = answer->ErrorCode;
-                    ++self->tally.Codes[kind + " " + Rs::ErrorCodeName(code).toStdString()];
-                    if (code == ErrorCodes::ServerError || code == ErrorCodes::AccessDenied ||
-                        code == ErrorCodes::DOSAttackDetected)
-                        ++self->tally.Failures;
-                }
-                then(*answer);
-            });
+            http::async_read(self->stream, self->buffer, self->response,
+                             [self, onAnswer](beast::error_code ec, std::size_t) {
+                                 if (ec || self->response.result() != http::status::ok)
+                                     return self->Fail();
+                                 onAnswer(self->response.body());
+                             });
         });
     }
 
