@@ -49,13 +49,6 @@ LinksOut::LinksOut(Root::ProgramGlobal& root, ShareHelper& shareHelper, PictureS
     setObjectName(u"LinksOut"_s);
 }
 
-QString LinksOut::AppUrlCurrent() const
-{
-    if (root.IsAndroid())
-        return AppUrlAndroid;
-    return root.IsIOS() ? AppUrlIOS : AppUrlOther;
-}
-
 void LinksOut::ButtonRateApp_Clicked(Ui::EscHandlerWindow* caller)
 {
     root.PlayButtonAudio();
@@ -67,16 +60,16 @@ void LinksOut::ButtonRateApp_Clicked(Ui::EscHandlerWindow* caller)
         Common::Log::Error(u"The settings could not be saved before rating: %1"_s.arg(QString::fromUtf8(error.what())));
         return;
     }
-    shareHelper.Rate(caller, AppUrlCurrent(), [caller] { ReportToServer<Endpoints::PressedRateApp>(caller); }, nullptr);
+    shareHelper.Rate(caller, root.AppUrlCurrent(), [caller] { ReportToServer<Endpoints::PressedRateApp>(caller); }, nullptr);
 }
 
 QString LinksOut::ShareText() const
 {
     if (root.IsAndroid())
-        return Formatted(Trans::Misc::ShareTextFormatAndroid, {root.AppName(), AppUrlAndroid, AppUrlIOS});
+        return Formatted(Trans::Misc::ShareTextFormatAndroid, {root.AppName(), Root::ProgramGlobal::AppUrlAndroid, Root::ProgramGlobal::AppUrlIOS});
     if (root.IsIOS())
-        return Formatted(Trans::Misc::ShareTextFormatIOS, {root.AppName(), AppUrlIOS, AppUrlAndroid});
-    return AppUrlOther;
+        return Formatted(Trans::Misc::ShareTextFormatIOS, {root.AppName(), Root::ProgramGlobal::AppUrlIOS, Root::ProgramGlobal::AppUrlAndroid});
+    return Root::ProgramGlobal::AppUrlOther;
 }
 
 void LinksOut::ButtonShareApp_Clicked(Ui::EscHandlerWindow* caller)

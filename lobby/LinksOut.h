@@ -25,20 +25,15 @@ class LinksOut : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The links out are made by the scene")
 public:
-    // Where the links lead; the values of this installation.
+    // Where the links lead besides the app's store pages, which the root holds (ProgramGlobal::AppUrl...).
     static inline const QString EmailSupport = QStringLiteral("support@quibblix.example");
-    static inline const QString WebUrl = QStringLiteral("https://quibblix.example/");
-    static inline const QString AppUrlIOS = QStringLiteral("https://quibblix.example/ios/");
-    static inline const QString AppUrlAndroid = QStringLiteral("https://quibblix.example/android/");
-    static inline const QString AppUrlOther = WebUrl;
-    static inline const QString DeveloperUrl = QStringLiteral("https://quibblix.example/games/");
+    static inline const QString WebUrl = QStringLiteral("https://www.quibblix.example/");
+    static inline const QString DeveloperUrl = QStringLiteral("https://www.quibblix.example/games/");
 
     using PictureSource = std::function<QImage()>;
 
     // screenPicture: what is shared with the app's link, taken when the share starts.
     LinksOut(Root::ProgramGlobal& root, ShareHelper& shareHelper, PictureSource screenPicture, QObject* parent = nullptr);
-
-    QString AppUrlCurrent() const;
 
     void ButtonRateApp_Clicked(Ui::EscHandlerWindow* caller);
     void ButtonShareApp_Clicked(Ui::EscHandlerWindow* caller);

@@ -235,7 +235,7 @@ void MainMenu::OnServerInfoRefreshed()
     const QVersionNumber latest = QVersionNumber::fromString(ServerInfo::Values().ClientVersionLatest);
     const bool outdated = !latest.isNull() && QVersionNumber::fromString(Platform::DeviceInfo::AppVersion()) < latest;
     if (outdated)
-        textLinkPlayStoreEffect.SetStringFormatParameters({links.AppUrlCurrent()});
+        textLinkPlayStoreEffect.SetStringFormatParameters({root.AppUrlCurrent()});
     textLinkPlayStoreEffect.SetVisible(outdated);
 }
 

@@ -69,7 +69,7 @@ TEST_F(LinksOutTest, ARatingCountsOnlyWhenTheUserStayedInTheStoreLongerThanFiveS
 
     scene->LinksOut().ButtonRateApp_Clicked(&menu);
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.front().toString(), LinksOut::AppUrlOther);
+    EXPECT_EQ(opened.front().toString(), Root::ProgramGlobal::AppUrlOther);
     EXPECT_TRUE(helper.Visible());
     Screenshot(u"away-in-the-store"_s);
     ComeBackAfter(4000);
@@ -113,7 +113,7 @@ TEST_F(LinksOutTest, SharingHandsOverTheTextAndAJpegOfTheScreenAndCountsAfterEig
 
     scene->LinksOut().ButtonShareApp_Clicked(&menu);
     // On a desktop: the text on the clipboard, the picture's folder opened.
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), LinksOut::AppUrlOther);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Root::ProgramGlobal::AppUrlOther);
     const QString picture = QDir(Platform::AppDataFolder::Path()).filePath(ShareHelper::PICTURE_FILE_NAME);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.front(), QUrl::fromLocalFile(Platform::AppDataFolder::Path()));
@@ -137,8 +137,8 @@ TEST_F(LinksOutTest, ThePhonesShareTextNamesBothStores)
     Platform::DeviceInfo::SetOverride(android);
     const QString text = scene->LinksOut().ShareText();
     EXPECT_TRUE(text.startsWith(u"Download Quibblix Multiplayer from:"_s)) << text.toStdString();
-    EXPECT_LT(text.indexOf(LinksOut::AppUrlAndroid), text.indexOf(LinksOut::AppUrlIOS));
-    EXPECT_EQ(scene->LinksOut().AppUrlCurrent(), LinksOut::AppUrlAndroid);
+    EXPECT_LT(text.indexOf(Root::ProgramGlobal::AppUrlAndroid), text.indexOf(Root::ProgramGlobal::AppUrlIOS));
+    EXPECT_EQ(scene->Root().AppUrlCurrent(), Root::ProgramGlobal::AppUrlAndroid);
 }
 
 TEST_F(LinksOutTest, TheSupportMailCarriesTheUserAndTheDeviceWithNoPlusSigns)

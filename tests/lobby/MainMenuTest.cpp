@@ -339,7 +339,7 @@ TEST_F(MainMenuTest, ANewerVersionOnTheServerShowsTheStoreLinkComparedAsVersions
         const I18n::TranslatedText& link = *menu->TextLinkPlayStoreEffect();
         EXPECT_EQ(link.Visible(), c.shown) << c.app.toStdString() << " against " << c.latest.toStdString();
         if (c.shown) {
-            EXPECT_TRUE(link.Text().endsWith(Lobby::LinksOut::AppUrlOther)) << link.Text().toStdString();
+            EXPECT_TRUE(link.Text().endsWith(Root::ProgramGlobal::AppUrlOther)) << link.Text().toStdString();
         }
     }
 }
