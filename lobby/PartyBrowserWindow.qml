@@ -98,7 +98,7 @@ Item {
                                 Text {
                                     anchors { left: parent.left; leftMargin: Style.padding; right: timeLeft.left; verticalCenter: parent.verticalCenter }
                                     text: card.modelData.headerText
-                                    color: Skins.role.PrimaryColorI
+                                    color: Skins.role.PanelTextLightColor
                                     font.pixelSize: Style.fontSize
                                     font.bold: true
                                     elide: Text.ElideRight
@@ -107,7 +107,7 @@ Item {
                                     id: timeLeft
                                     anchors { right: parent.right; rightMargin: Style.padding; verticalCenter: parent.verticalCenter }
                                     text: card.modelData.timeLeftText
-                                    color: Skins.role.PrimaryColorI
+                                    color: Skins.role.PanelTextLightColor
                                     font.pixelSize: Style.fontSize
                                     font.bold: true
                                 }
@@ -123,7 +123,7 @@ Item {
                                     height: implicitHeight
                                     wrap: true
                                     text: card.modelData.userListText
-                                    color: Skins.role.PrimaryColorI
+                                    color: Skins.role.PanelTextNormalColor
                                     font.family: Fonts.interfaceFamily
                                     font.pixelSize: Style.fontSize
                                 }
@@ -134,7 +134,7 @@ Item {
                                 bottomPadding: 6
                                 horizontalAlignment: Text.AlignHCenter
                                 text: "…"
-                                color: Skins.role.PrimaryColorI
+                                color: Skins.role.PanelTextLightColor
                                 font.pixelSize: Style.headingFontSize
                                 font.bold: true
                             }
