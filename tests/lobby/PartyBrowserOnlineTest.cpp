@@ -150,6 +150,9 @@ TEST_F(PartyBrowserOnlineTest, ListsPartiesFollowsTheirRoundsJoinsAWarmUpAndCrea
     Click(ItemOf(scene->MainMenu().ButtonPartyBrowser()));
     ASSERT_TRUE(browser->Visible());
     ASSERT_TRUE(RealTimeUntil([&] { return browser->ListVisible() && Row(0); }, "the party list"));
+    // Showing counts as the timer's first request: no second one follows at once.
+    ASSERT_TRUE(RealTimeUntil([&] { return Requests(u"GetPartyInfoList/{session}/{hash}"_s) == 1; }, "the list in the log"));
+    RealTimeFrames(1000ms);
     EXPECT_EQ(Requests(u"GetPartyInfoList/{session}/{hash}"_s), 1);
     EXPECT_TRUE(Row(0)->ShownOpen());
     EXPECT_TRUE(Row(0)->UserListText().startsWith(u"Bruno"_s)) << Row(0)->UserListText().toStdString();
