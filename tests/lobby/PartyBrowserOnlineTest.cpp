@@ -11,7 +11,6 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
@@ -45,22 +44,12 @@ protected:
     void SetUp() override
     {
         OnlineSceneTest::SetUp();
-        ASSERT_TRUE(AddUser(u"Anna"_s) && AddUser(u"Bruno"_s));
+        ASSERT_TRUE(server.AddUser(u"Anna"_s, PASSWORD) && server.AddUser(u"Bruno"_s, PASSWORD));
         ASSERT_TRUE(server.Start()) << server.Output().toStdString();
         UseServer(u"https://127.0.0.1:%1/"_s.arg(server.Port()), server.Thumbprint());
         bruno.emplace(server.Port(), server.Certificate());
         scene->Root().SetClipPlayer([this](const QString& clip) { clips.append(clip); });
         browser = &scene->PartyBrowserWindow();
-    }
-
-    bool AddUser(const QString& name)
-    {
-        QProcess command;
-        command.start(QStringLiteral(QUIBBLIX_SERVER_EXE),
-                      {u"--data"_s, QString::fromStdString(server.DataFolder().string()), u"add-user"_s, u"--name"_s, name});
-        command.write((PASSWORD + u"\n"_s).toUtf8());
-        command.closeWriteChannel();
-        return command.waitForFinished(10'000) && command.exitCode() == 0;
     }
 
     static Requests::LoginRequest Login(const QString& name)
