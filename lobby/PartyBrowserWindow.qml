@@ -145,6 +145,7 @@ Item {
                             color: "white"
                             visible: card.modelData.flashVisible
                             opacity: card.modelData.flashOpacity
+                            FPSVoter { shown: card.modelData.flashVisible }
                         }
                         MouseArea {
                             anchors.fill: parent

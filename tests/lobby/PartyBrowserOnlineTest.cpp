@@ -177,7 +177,10 @@ TEST_F(PartyBrowserOnlineTest, ListsPartiesFollowsTheirRoundsJoinsAWarmUpAndCrea
     // gets a second to show a join that should not have been).
     clips.clear();
     Click(Item(u"PartyInfoListItem0"_s));
+    EXPECT_TRUE(Row(0)->FlashVisible());
+    Screenshot(u"party-browser-flash"_s);
     RealTimeFrames(1000ms);
+    EXPECT_FALSE(Row(0)->FlashVisible());
     EXPECT_TRUE(clips.contains(u"ErrorAudio"_s)) << clips.join(u' ').toStdString();
     EXPECT_EQ(Requests(u"JoinPartyID/{session}/{partyID}"_s), 1);
     EXPECT_FALSE(game->Visible());
