@@ -134,11 +134,12 @@ void MainMenu::Refresh()
     const UserProfile& user = Session::UserProfile();
     headerLabel.SetStringFormatParameters({root.AppName()});
     textHintCount.SetStringFormatParameters({user.HintCount});
-    Trans::RefreshTranslatedTextsUnder(this);
-    profile.Show(user);
+    // Shown before the texts are translated: the labels of hidden buttons are passed over.
     buttonPartyBrowser.Refresh();
     buttonJoinPartyFriend.Refresh();
     buttonLuckyWheel.Refresh(user.LuckyWheelAvailable());
+    Trans::RefreshTranslatedTextsUnder(this);
+    profile.Show(user);
 }
 
 void MainMenu::OpenWindow(Ui::EscHandlerWindow& target)

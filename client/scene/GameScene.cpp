@@ -19,6 +19,7 @@ const QUrl LOGIN_VIEW(u"qrc:/lobby/LoginWindow.qml"_s);
 const QUrl REGISTRATION_VIEW(u"qrc:/lobby/RegistrationWindow.qml"_s);
 const QUrl RESET_PASSWORD_VIEW(u"qrc:/lobby/ResetPasswordWindow.qml"_s);
 const QUrl MAIN_MENU_VIEW(u"qrc:/lobby/MainMenu.qml"_s);
+const QUrl PARTY_BROWSER_VIEW(u"qrc:/lobby/PartyBrowserWindow.qml"_s);
 const QUrl CORNER_MENU_VIEW(u"qrc:/lobby/CornerMenu.qml"_s);
 const QUrl SHARE_BLOCKER_VIEW(u"qrc:/lobby/ShareHelper.qml"_s);
 const QUrl DIALOG_VIEW(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s);
@@ -62,6 +63,7 @@ GameScene::GameScene(QObject* parent)
     configured.RegistrationWindow = &registrationWindow;
     configured.ResetPasswordWindow = &resetPasswordWindow;
     configured.MainMenu = &mainMenu;
+    configured.PartyBrowserWindow = &partyBrowserWindow;
     configured.WordServiceAgent = &serviceAgent;
     configured.FPSController = &fpsController;
     configured.Scaler = &scaler;
@@ -86,6 +88,7 @@ GameScene::GameScene(QObject* parent)
     host.AddWindow(mainMenu.RateAppPopupWindow(), DIALOG_VIEW);
     host.AddWindow(mainMenu.ShareAppPopupWindow(), DIALOG_VIEW);
     host.AddWindow(shareHelper, SHARE_BLOCKER_VIEW);
+    host.AddWindow(partyBrowserWindow, PARTY_BROWSER_VIEW);
     host.AddOverlay(serverTooltip, TOOLTIP_VIEW);
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
             [this] { offlineGameController.Show(&loginWindow); });

@@ -12,6 +12,7 @@
 #include "lobby/RegistrationWindow.h"
 #include "lobby/ResetPasswordWindow.h"
 #include "lobby/MainMenu.h"
+#include "lobby/PartyBrowserWindow.h"
 #include "lobby/ShareHelper.h"
 #include "net/agent/WordServiceAgent.h"
 #include "net/session/ServerTooltip.h"
@@ -45,6 +46,7 @@ public:
     Lobby::RegistrationWindow& RegistrationWindow() { return registrationWindow; }
     Lobby::ResetPasswordWindow& ResetPasswordWindow() { return resetPasswordWindow; }
     Lobby::MainMenu& MainMenu() { return mainMenu; }
+    Lobby::PartyBrowserWindow& PartyBrowserWindow() { return partyBrowserWindow; }
     Lobby::LinksOut& LinksOut() { return linksOut; }
     Lobby::ShareHelper& ShareHelper() { return shareHelper; }
     Net::ServerTooltip& ServerTooltip() { return serverTooltip; }
@@ -86,6 +88,7 @@ private:
     // The app is shared with a picture of the screen as it is when the share starts.
     Lobby::LinksOut linksOut{programGlobal, shareHelper, [this] { return ScreenPicture(); }};
     Lobby::MainMenu mainMenu{programGlobal, linksOut, frameLoop};
+    Lobby::PartyBrowserWindow partyBrowserWindow{programGlobal, frameLoop};
     Net::ServerTooltip serverTooltip{frameLoop};
     Net::WordServiceAgent serviceAgent{frameLoop, AgentEnvironment()};
     GameScreen::OfflineGameController offlineGameController{programGlobal, frameLoop, &fpsController,

@@ -157,6 +157,14 @@ TEST_F(MainMenuTest, TheProfilePanelShowsTheUsersRecordAndMarksWhatIsUnknown)
     EXPECT_EQ(panel.TextUserName()->Text(), u"Tester"_s);
 }
 
+TEST_F(MainMenuTest, AWindowButtonShownAtLoginSpeaksTheLanguageChosenWhileItWasHidden)
+{
+    Session::SetLanguage(Common::Languages::Deutsch);
+    LogIn(ProfileWith(3, 1));
+    EXPECT_EQ(menu->ButtonPartyBrowser()->Label()->Text(), u"Partien"_s);
+    Session::SetLanguage(Common::Languages::English);
+}
+
 TEST_F(MainMenuTest, ASessionRefreshShowsTheFirstReminderThatAppliesOnceForItsPartyCount)
 {
     LogIn(ProfileWith(39, 9));
@@ -242,7 +250,7 @@ TEST_F(MainMenuTest, TheMenuKeyOpensAndClosesTheCornerMenuWhichShowsOnlyWindowsT
     for (const Ui::ButtonElement* button : menu->CornerMenu().WindowButtons())
         EXPECT_FALSE(button->Visible()) << button->objectName().toStdString();
     EXPECT_TRUE(menu->CornerMenu().ButtonEmail()->Visible());
-    EXPECT_FALSE(menu->ButtonPartyBrowser()->Visible());
+    EXPECT_TRUE(menu->ButtonPartyBrowser()->Visible());
     Screenshot(u"corner-menu"_s);
 
     Click(ItemOf(menu->CornerMenu().ButtonEmail()));

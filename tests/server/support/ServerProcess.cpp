@@ -79,4 +79,14 @@ QString ServerProcess::Output()
     return output;
 }
 
+bool ServerProcess::AddUser(const QString& name, const QString& password) const
+{
+    QProcess command;
+    command.start(QStringLiteral(QUIBBLIX_SERVER_EXE), {QStringLiteral("--data"), QString::fromStdString(DataFolder().string()),
+                                                        QStringLiteral("add-user"), QStringLiteral("--name"), name});
+    command.write((password + u'\n').toUtf8());
+    command.closeWriteChannel();
+    return command.waitForFinished(10'000) && command.exitStatus() == QProcess::NormalExit && command.exitCode() == 0;
+}
+
 } // namespace Quibblix::Tests

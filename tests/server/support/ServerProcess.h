@@ -32,6 +32,8 @@ public:
     std::filesystem::path Certificate() const { return DataFolder() / "server.crt"; }
     // What the server wrote to standard output so far (its request log).
     QString Output();
+    // Adds an account through the operator's command, as a server's owner does; false when refused.
+    bool AddUser(const QString& name, const QString& password) const;
 
 private:
     QTemporaryDir folder;
