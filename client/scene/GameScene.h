@@ -7,6 +7,7 @@
 #include "app/sound/SoundManager.h"
 #include "game/screen/OfflineGameController.h"
 #include "game/screen/OnlineGameController.h"
+#include "lobby/FriendPartyWindow.h"
 #include "lobby/LinksOut.h"
 #include "lobby/LoginWindow.h"
 #include "lobby/RegistrationWindow.h"
@@ -45,6 +46,7 @@ public:
     Lobby::RegistrationWindow& RegistrationWindow() { return registrationWindow; }
     Lobby::ResetPasswordWindow& ResetPasswordWindow() { return resetPasswordWindow; }
     Lobby::MainMenu& MainMenu() { return mainMenu; }
+    Lobby::FriendPartyWindow& FriendPartyWindow() { return friendPartyWindow; }
     Lobby::LinksOut& LinksOut() { return linksOut; }
     Lobby::ShareHelper& ShareHelper() { return shareHelper; }
     Net::ServerTooltip& ServerTooltip() { return serverTooltip; }
@@ -86,6 +88,7 @@ private:
     // The app is shared with a picture of the screen as it is when the share starts.
     Lobby::LinksOut linksOut{programGlobal, shareHelper, [this] { return ScreenPicture(); }};
     Lobby::MainMenu mainMenu{programGlobal, linksOut, frameLoop};
+    Lobby::FriendPartyWindow friendPartyWindow{programGlobal, frameLoop};
     Net::ServerTooltip serverTooltip{frameLoop};
     Net::WordServiceAgent serviceAgent{frameLoop, AgentEnvironment()};
     GameScreen::OfflineGameController offlineGameController{programGlobal, frameLoop, &fpsController,
