@@ -341,11 +341,12 @@ Item {
         }
     }
 
-    // Somebody asked to join in vain: a tap leads to the friend-party window to answer.
+    // Somebody asked to join in vain: a tap leads to the friend-party window to answer. Over the
+    // foot of the found words, so that the scoreboard and the letters stay in sight.
     Rectangle {
         objectName: "SomebodyWantsToPlayWithYouNotification"
         visible: view.game.SomebodyWantsToPlayWithYouNotification.visible
-        anchors { left: parent.left; right: parent.right; top: topBar.bottom; margins: view.margin }
+        anchors { left: info.left; right: info.right; bottom: info.bottom; margins: 6 * view.u }
         height: notificationText.implicitHeight + 24 * view.u
         radius: 12 * view.u
         color: Skins.role.PrimaryColor
