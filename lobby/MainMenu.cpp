@@ -134,11 +134,13 @@ void MainMenu::Refresh()
     const UserProfile& user = Session::UserProfile();
     headerLabel.SetStringFormatParameters({root.AppName()});
     textHintCount.SetStringFormatParameters({user.HintCount});
-    Trans::RefreshTranslatedTextsUnder(this);
-    profile.Show(user);
+    // Shown first: the refresh of the texts passes hidden buttons by, and a button that appears
+    // afterwards would keep the language of its last refresh.
     buttonPartyBrowser.Refresh();
     buttonJoinPartyFriend.Refresh();
     buttonLuckyWheel.Refresh(user.LuckyWheelAvailable());
+    Trans::RefreshTranslatedTextsUnder(this);
+    profile.Show(user);
 }
 
 void MainMenu::OpenWindow(Ui::EscHandlerWindow& target)

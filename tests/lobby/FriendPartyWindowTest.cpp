@@ -3,6 +3,7 @@
 #include "common/Error.h"
 #include "game/GameRecords.h"
 #include "lobby/FriendList.h"
+#include "lobby/MainMenuTexts.h"
 #include "lobby/MenuSceneTest.h"
 #include "net/session/ServerInfo.h"
 #include "net/session/ServerTooltip.h"
@@ -160,6 +161,9 @@ TEST_F(FriendPartyWindowTest, GreetsTheUserAndCreatesAPartyWithTheSlidersKeptInT
     Settings::The().CustomParty.RoundTimeSec = 120;
     Settings::The().CustomParty.MaxRound = 8;
     Open();
+    EXPECT_EQ(scene->MainMenu().ButtonJoinPartyFriend()->Label()->Text(),
+              Lobby::MainMenuTranslations(u"ButtonJoinPartyFriend"_s).at(int(I18n::Trans::CurrentLanguage())))
+        << "the menu's button speaks the menu's language";
     const QColor nameColor = Ui::Skins::Skin::Current()->GetColor(Ui::Skins::Source::BackgroundColorI2);
     EXPECT_TRUE(friends->TextStartPartyInfo()->Text().contains(Ui::ColorX(nameColor).ToTextColorTag() + u"Tester,</color>"_s))
         << friends->TextStartPartyInfo()->Text().toStdString();
