@@ -239,8 +239,9 @@ TEST_F(FriendPartyWindowTest, EveryAnswerToAJoinHasItsMessageAndTheNameTravelsAs
         const QStringList expected = c.listed ? QStringList{u"Zoe/Max Ö"_s, u"Anna"_s} : QStringList{u"Anna"_s};
         EXPECT_EQ(Settings::The().CustomParty.FriendList(), expected) << what;
         EXPECT_EQ(friends->FriendsMultiList()->Items(), expected) << what;
-        if (!c.tooltip.isEmpty())
+        if (!c.tooltip.isEmpty()) {
             EXPECT_EQ(scene->ServerTooltip().CausedbyFunctionUrlWithParameters(), c.tooltip) << what;
+        }
         EXPECT_TRUE(friends->Visible()) << what;
         EXPECT_FALSE(game->Visible()) << what;
     }
