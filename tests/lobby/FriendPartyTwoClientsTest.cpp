@@ -106,14 +106,7 @@ warm_up_shorter_by_sec = 30
 round_ended_time_sec = 3
 min_pause_sec = 0
 )"_s};
-    for (const QString& name : {u"Anna"_s, u"Barney"_s}) {
-        QProcess command;
-        command.start(QStringLiteral(QUIBBLIX_SERVER_EXE),
-                      {u"--data"_s, QString::fromStdString(server.DataFolder().string()), u"add-user"_s, u"--name"_s, name});
-        command.write((PASSWORD + u"\n"_s).toUtf8());
-        command.closeWriteChannel();
-        ASSERT_TRUE(command.waitForFinished(10'000) && command.exitCode() == 0) << command.readAll().toStdString();
-    }
+    ASSERT_TRUE(server.AddUser(u"Anna"_s, PASSWORD) && server.AddUser(u"Barney"_s, PASSWORD));
     ASSERT_TRUE(server.Start()) << server.Output().toStdString();
     const QString baseUrl = u"https://127.0.0.1:%1/"_s.arg(server.Port());
     UseServer(baseUrl, server.Thumbprint());
