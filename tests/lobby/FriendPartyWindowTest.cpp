@@ -329,6 +329,45 @@ TEST_F(FriendPartyWindowTest, SomebodyWhoWantsToPlayIsAnnouncedAndTheTapLeadsToT
     friends->Close();
     Frame();
     EXPECT_TRUE(scene->MainMenu().Visible()) << "the friend-party window returns to the menu";
+
+    // In a round under way, opened from the menu: the tap asks first, and staying stays.
+    JoinPartyResponse running;
+    running.Party = GameRecords::Online(States::RoundPlaying, 1, 3, {GameRecords::UserSpec{u"Tester"_s}, GameRecords::UserSpec{u"Zoe"_s}});
+    game->Show(&scene->MainMenu(), running, QString());
+    const auto announce = [&](const QString& name) {
+        auto wish = std::make_shared<Common::Party>(*game->GetParty());
+        wish->GetUser(u"Tester"_s)->SetUserNameWantsToPlayWithYou(name);
+        game->RefreshPartyUIFrom(wish);
+        Frames(1.6);
+    };
+    announce(u"Max"_s);
+    ASSERT_TRUE(notification.Visible());
+    Click(u"SomebodyWantsToPlayWithYouNotification"_s);
+    ASSERT_TRUE(game->LeavePartyPopup().Shown());
+    game->ButtonStayElement()->Click();
+    EXPECT_TRUE(game->Visible());
+    game->ButtonBack_Clicked();
+    ASSERT_TRUE(WaitUntil([&] {
+        Frame();
+        game->ButtonLeavePartyElement()->Click();
+        return !game->Visible();
+    }, "the leave"));
+    EXPECT_FALSE(friends->Visible()) << "a plain leave after staying goes back to the menu";
+    EXPECT_TRUE(scene->MainMenu().Visible());
+
+    game->Show(&scene->MainMenu(), running, QString());
+    announce(u"Ben"_s);
+    Click(u"SomebodyWantsToPlayWithYouNotification"_s);
+    ASSERT_TRUE(WaitUntil([&] {
+        Frame();
+        game->ButtonLeavePartyElement()->Click();
+        return !game->Visible();
+    }, "the leave"));
+    EXPECT_TRUE(friends->Visible());
+    EXPECT_EQ(friends->UserNameInputField()->Text(), u"Ben"_s);
+    friends->Close();
+    Frame();
+    EXPECT_TRUE(scene->MainMenu().Visible());
 }
 
 TEST_F(FriendPartyWindowTest, ScreenshotsInEverySkin)
