@@ -136,10 +136,11 @@ void FriendPartyWindow::RefreshUI()
     errors.HideAll();
     RefreshFriendsMultiList();
     const App::FriendPartySettings& custom = Settings::The().CustomParty;
-    tempRoundTimeSec = custom.RoundTimeSec;
-    tempMaxRound = custom.MaxRound;
-    roundTimeSecSlider.SetValue(IndexOf(ROUND_TIME_SEC_VALUES, tempRoundTimeSec));
-    maxRoundSlider.SetValue(IndexOf(MAX_ROUND_VALUES, tempMaxRound));
+    roundTimeSecSlider.SetValue(IndexOf(ROUND_TIME_SEC_VALUES, custom.RoundTimeSec));
+    maxRoundSlider.SetValue(IndexOf(MAX_ROUND_VALUES, custom.MaxRound));
+    // What the sliders show is what a party is made with.
+    tempRoundTimeSec = ROUND_TIME_SEC_VALUES.at(size_t(roundTimeSecSlider.Value()));
+    tempMaxRound = MAX_ROUND_VALUES.at(size_t(maxRoundSlider.Value()));
     RefreshSliderTexts();
     const Common::UserProfile& user = Session::UserProfile();
     if (user.HasNewlyCompletedAchievements() && NewlyCompletedAchievementsPopupWindow)

@@ -158,8 +158,9 @@ protected:
 
 TEST_F(FriendPartyWindowTest, GreetsTheUserAndCreatesAPartyWithTheSlidersKeptInTheSettings)
 {
-    Settings::The().CustomParty.RoundTimeSec = 120;
-    Settings::The().CustomParty.MaxRound = 8;
+    // Between stops, as a file of another build may hold them: the nearest stops are taken.
+    Settings::The().CustomParty.RoundTimeSec = 125;
+    Settings::The().CustomParty.MaxRound = 9;
     Open();
     EXPECT_EQ(scene->MainMenu().ButtonJoinPartyFriend()->Label()->Text(),
               Lobby::MainMenuTranslations(u"ButtonJoinPartyFriend"_s).at(int(I18n::Trans::CurrentLanguage())))
@@ -168,7 +169,7 @@ TEST_F(FriendPartyWindowTest, GreetsTheUserAndCreatesAPartyWithTheSlidersKeptInT
     EXPECT_TRUE(friends->TextStartPartyInfo()->Text().contains(Ui::ColorX(nameColor).ToTextColorTag() + u"Tester,</color>"_s))
         << friends->TextStartPartyInfo()->Text().toStdString();
     EXPECT_EQ(friends->RoundTimeSecText()->Text(), u"2:00"_s);
-    EXPECT_EQ(friends->MaxRoundText()->Text(), u"8"_s);
+    EXPECT_EQ(friends->MaxRoundText()->Text(), u"8"_s) << "9 lies as near to 8 as to 10; the first stop wins";
 
     // As the views report the user's moves: one stop up for the round, the last stop for the count.
     friends->RoundTimeSecSlider()->Move(friends->RoundTimeSecSlider()->Value() + 1);
@@ -176,7 +177,7 @@ TEST_F(FriendPartyWindowTest, GreetsTheUserAndCreatesAPartyWithTheSlidersKeptInT
     Frame();
     EXPECT_EQ(friends->RoundTimeSecText()->Text(), u"2:30"_s);
     EXPECT_EQ(friends->MaxRoundText()->Text(), u"10"_s);
-    EXPECT_EQ(Settings::The().CustomParty.RoundTimeSec, 120) << "kept only with a party";
+    EXPECT_EQ(Settings::The().CustomParty.RoundTimeSec, 125) << "kept only with a party";
 
     const QString path = u"CreatePartyFriend/S-1/%1/10/150"_s.arg(int(I18n::Trans::CurrentLanguage()));
     JoinPartyResponse maintenance;
