@@ -134,7 +134,8 @@ void MainMenu::Refresh()
     const UserProfile& user = Session::UserProfile();
     headerLabel.SetStringFormatParameters({root.AppName()});
     textHintCount.SetStringFormatParameters({user.HintCount});
-    // Shown before the texts are translated: the labels of hidden buttons are passed over.
+    // Shown first: the refresh of the texts passes hidden buttons by, and a button that appears
+    // afterwards would keep the language of its last refresh.
     buttonPartyBrowser.Refresh();
     buttonJoinPartyFriend.Refresh();
     buttonLuckyWheel.Refresh(user.LuckyWheelAvailable());

@@ -20,6 +20,7 @@ const QUrl REGISTRATION_VIEW(u"qrc:/lobby/RegistrationWindow.qml"_s);
 const QUrl RESET_PASSWORD_VIEW(u"qrc:/lobby/ResetPasswordWindow.qml"_s);
 const QUrl MAIN_MENU_VIEW(u"qrc:/lobby/MainMenu.qml"_s);
 const QUrl PARTY_BROWSER_VIEW(u"qrc:/lobby/PartyBrowserWindow.qml"_s);
+const QUrl FRIEND_PARTY_VIEW(u"qrc:/lobby/FriendPartyWindow.qml"_s);
 const QUrl CORNER_MENU_VIEW(u"qrc:/lobby/CornerMenu.qml"_s);
 const QUrl SHARE_BLOCKER_VIEW(u"qrc:/lobby/ShareHelper.qml"_s);
 const QUrl DIALOG_VIEW(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s);
@@ -64,6 +65,7 @@ GameScene::GameScene(QObject* parent)
     configured.ResetPasswordWindow = &resetPasswordWindow;
     configured.MainMenu = &mainMenu;
     configured.PartyBrowserWindow = &partyBrowserWindow;
+    configured.FriendPartyWindow = &friendPartyWindow;
     configured.WordServiceAgent = &serviceAgent;
     configured.FPSController = &fpsController;
     configured.Scaler = &scaler;
@@ -74,6 +76,7 @@ GameScene::GameScene(QObject* parent)
     programGlobal.SetSoundControl(&soundControl);
     configured.OfflineGameController = &offlineGameController;
     configured.GameController = &gameController;
+    gameController.SetFriendPartyWindow_UserNameInputField(friendPartyWindow.UserNameInputField());
     programGlobal.SetClipPlayer([this](const QString& clip) { PlayClip(clip, 1.0f); });
 
     Ui::EngineObjects::Provide(host.Engine(), scaler);
@@ -84,6 +87,7 @@ GameScene::GameScene(QObject* parent)
     host.AddWindow(offlineGameController, GAME_VIEW);
     host.AddWindow(gameController, GAME_VIEW);
     host.AddWindow(mainMenu, MAIN_MENU_VIEW);
+    host.AddWindow(friendPartyWindow, FRIEND_PARTY_VIEW);
     host.AddWindow(mainMenu.CornerMenu(), CORNER_MENU_VIEW);
     host.AddWindow(mainMenu.RateAppPopupWindow(), DIALOG_VIEW);
     host.AddWindow(mainMenu.ShareAppPopupWindow(), DIALOG_VIEW);

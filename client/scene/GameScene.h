@@ -7,6 +7,7 @@
 #include "app/sound/SoundManager.h"
 #include "game/screen/OfflineGameController.h"
 #include "game/screen/OnlineGameController.h"
+#include "lobby/FriendPartyWindow.h"
 #include "lobby/LinksOut.h"
 #include "lobby/LoginWindow.h"
 #include "lobby/RegistrationWindow.h"
@@ -47,6 +48,7 @@ public:
     Lobby::ResetPasswordWindow& ResetPasswordWindow() { return resetPasswordWindow; }
     Lobby::MainMenu& MainMenu() { return mainMenu; }
     Lobby::PartyBrowserWindow& PartyBrowserWindow() { return partyBrowserWindow; }
+    Lobby::FriendPartyWindow& FriendPartyWindow() { return friendPartyWindow; }
     Lobby::LinksOut& LinksOut() { return linksOut; }
     Lobby::ShareHelper& ShareHelper() { return shareHelper; }
     Net::ServerTooltip& ServerTooltip() { return serverTooltip; }
@@ -89,6 +91,7 @@ private:
     Lobby::LinksOut linksOut{programGlobal, shareHelper, [this] { return ScreenPicture(); }};
     Lobby::MainMenu mainMenu{programGlobal, linksOut, frameLoop};
     Lobby::PartyBrowserWindow partyBrowserWindow{programGlobal, frameLoop};
+    Lobby::FriendPartyWindow friendPartyWindow{programGlobal, frameLoop};
     Net::ServerTooltip serverTooltip{frameLoop};
     Net::WordServiceAgent serviceAgent{frameLoop, AgentEnvironment()};
     GameScreen::OfflineGameController offlineGameController{programGlobal, frameLoop, &fpsController,

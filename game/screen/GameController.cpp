@@ -65,6 +65,7 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
     }
     connect(&buttonHelpPopupClose, &Ui::ButtonElement::clicked, this, &GameController::ButtonHelpPopupClose_Clicked);
     PlaceTexts();
+    somebodyWantsToPlayWithYouNotification.SetVisible(false);
     connect(&hints.ButtonHint.Button, &Ui::ButtonElement::clicked, this, &GameController::ButtonHint_Clicked);
     connect(&root, &Root::ProgramGlobal::CurrentDictionaryStateChanged, this,
             [this] { currentDictionary.SetDictionary(this->root.CurrentAnagramDictionary()); });
@@ -93,6 +94,7 @@ void GameController::PlaceTexts()
         {&leavePartyDescription, u"LeavePartyDescription"_s},
         {&helpPopupHeader, u"HelpPopupHeader"_s},
         {&helpPopupText, u"HelpPopupText"_s},
+        {&somebodyWantsToPlayWithYouNotification, u"SomebodyWantsToPlayWithYouNotification"_s},
     };
     for (const auto& [text, name] : texts) {
         text->setObjectName(name);
@@ -157,6 +159,8 @@ void GameController::ResetForNewParty()
     hints.ClearHintedWords();
     foundWordsList.FoundWordsText.SetText(QString());
     pollScheduled = false;
+    HideSomebodyWantsToPlayWithYouNotification();
+    friendPartyWindowAfterLeaving = false;
 }
 
 void GameController::ReShow(EscHandlerWindow* closedChild)
@@ -219,7 +223,9 @@ void GameController::CloseScreen()
     frameRateVotes.RemoveVotesOf(this);
     Platform::ScreenAwake::KeepAwake(false);
     root.PlayButtonAudio();
+    EscHandlerWindow* returnedTo = Parent();
     CloseSilently();
+    OpenFriendPartyWindowIfAsked(returnedTo);
     SyncParts();
 }
 

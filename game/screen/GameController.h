@@ -28,10 +28,12 @@
 #include "ui/EscHandlerWindow.h"
 #include "ui/elements/ButtonElement.h"
 #include "ui/elements/ImageElement.h"
+#include "ui/elements/InputFieldElement.h"
 #include "ui/elements/TextElement.h"
 
 #include <QColor>
 #include <QDateTime>
+#include <QPointer>
 #include <QQmlListProperty>
 #include <QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -123,6 +125,8 @@ class GameController : public Quibblix::Ui::EscHandlerWindow,
     Q_PROPERTY(Quibblix::I18n::TranslatedText* LeavePartyDescription READ LeavePartyDescription CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* HelpPopupHeader READ HelpPopupHeader CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* HelpPopupText READ HelpPopupText CONSTANT)
+    // Another player asked to join this one's party in vain; {0} is that player's name.
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* SomebodyWantsToPlayWithYouNotification READ SomebodyWantsToPlayWithYouNotification CONSTANT)
 
 public:
     using Party = Common::Party;
@@ -174,6 +178,13 @@ public:
     void ButtonLayout_Clicked();
     // Handlers of the view.
     void ButtonScoreBoardMode_Clicked(int mode);
+    // Somebody wants to play (GameControllerSomebodyWantsToPlay.cpp). The click leaves the party
+    // as the back button does, asking first in a round under way, and then opens the friend-party
+    // window, whose name field holds the name already.
+    Q_INVOKABLE void SomebodyWantsToPlayWithYouNotification_Clicked();
+    void HideSomebodyWantsToPlayWithYouNotification();
+    // The friend-party window's name field, which the notification fills; set by the scene.
+    void SetFriendPartyWindow_UserNameInputField(Ui::InputFieldElement* field) { friendPartyWindowUserNameInputField = field; }
     // In a round under way the leave popup asks first; in the warm-up or after the party the screen leaves.
     Q_INVOKABLE void ButtonBack_Clicked();
     // The view's letter area in pixels, and the largest side a tile may have.
@@ -258,6 +269,7 @@ public:
     I18n::TranslatedText* LeavePartyDescription() { return &leavePartyDescription; }
     I18n::TranslatedText* HelpPopupHeader() { return &helpPopupHeader; }
     I18n::TranslatedText* HelpPopupText() { return &helpPopupText; }
+    I18n::TranslatedText* SomebodyWantsToPlayWithYouNotification() { return &somebodyWantsToPlayWithYouNotification; }
 
 Q_SIGNALS:
     void letterTilesChanged();
@@ -340,12 +352,19 @@ private:
     // The captions that follow the rules' state: Enter's against the multiplier, Backspace's by its
     // mode, the layout button's by the layout, the leave popup's with the stars and the countdown.
     void SyncCaptions();
+    void ShowSomebodyWantsToPlayWithYou(const QString& userName);
+    // After the screen has closed, when the player left to answer the notification.
+    void OpenFriendPartyWindowIfAsked(EscHandlerWindow* returnedTo);
 
     I18n::TranslatedText noWordsYet;
     I18n::TranslatedText leavePartyHeader;
     I18n::TranslatedText leavePartyDescription;
     I18n::TranslatedText helpPopupHeader;
     I18n::TranslatedText helpPopupText;
+    I18n::TranslatedText somebodyWantsToPlayWithYouNotification;
+    QPointer<Ui::InputFieldElement> friendPartyWindowUserNameInputField;
+    // The player answered the notification: the friend-party window follows the leave.
+    bool friendPartyWindowAfterLeaving = false;
     GameScreen::FlyingText flyingWord{QStringLiteral("FlyingWord")};
     GameScreen::WordGroup wordGroup;
     Ui::ButtonElement buttonMix{QStringLiteral("ButtonMix")};

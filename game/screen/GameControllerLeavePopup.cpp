@@ -23,7 +23,11 @@ void GameController::ButtonLeaveParty_Clicked()
 
 void GameController::ButtonLeavePartyPopupClose_Clicked()
 {
-    Handle("ButtonLeavePartyPopupClose_Clicked", [this] { leavePopup.Close(); });
+    Handle("ButtonLeavePartyPopupClose_Clicked", [this] {
+        // Staying answers the notification's question too.
+        friendPartyWindowAfterLeaving = false;
+        leavePopup.Close();
+    });
     SyncParts();
 }
 

@@ -56,9 +56,9 @@ void GameController::RefreshPartyUIFrom(const std::shared_ptr<Party>& newParty)
     Game::PartyPolling::CheckNewLeaderAndPlayAudio(oldParty.get(), newParty.get(), myName, sounds);
     Game::PartyPolling::CheckNewJoinerAndPlayAudio(oldParty.get(), newParty.get(), sounds);
     Game::PartyPolling::CheckSomebodyFoundTheLongestWordAndPlayAudio(oldParty.get(), newParty.get(), sounds);
-    if (Game::PartyPolling::CheckSomebodyWantsToPlayWithMe(oldMe, newMe)) {
+    if (const std::optional<QString> asking = Game::PartyPolling::CheckSomebodyWantsToPlayWithMe(oldMe, newMe)) {
         ExecuteAfter(Game::PartyPolling::SOMEBODY_WANTS_TO_PLAY_WITH_YOU_DELAY_SEC,
-                     [this] { sounds.Play(Game::GameAudio::SomebodyWantsToPlayWithYouAudio); });
+                     [this, name = *asking] { ShowSomebodyWantsToPlayWithYou(name); });
     }
     if (roundEndedWindow.Active)
         roundEndedWindow.RefreshRoundEndedWindowIfNeeded(oldParty.get(), *newParty, newMe, ServerUtcNow());

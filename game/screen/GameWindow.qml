@@ -341,6 +341,30 @@ Item {
         }
     }
 
+    // Somebody asked to join in vain: a tap leads to the friend-party window to answer. Over the
+    // foot of the found words, so that the scoreboard and the letters stay in sight.
+    Rectangle {
+        objectName: "SomebodyWantsToPlayWithYouNotification"
+        visible: view.game.SomebodyWantsToPlayWithYouNotification.visible
+        anchors { left: info.left; right: info.right; bottom: info.bottom; margins: 6 * view.u }
+        height: notificationText.implicitHeight + 24 * view.u
+        radius: 12 * view.u
+        color: Skins.role.PrimaryColor
+        border.width: 2
+        border.color: Skins.role.PrimaryColorI
+        Text {
+            id: notificationText
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 14 * view.u }
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: view.game.SomebodyWantsToPlayWithYouNotification.text
+            color: Skins.role.PrimaryColorI
+            font.pixelSize: 17 * view.u
+            font.bold: true
+        }
+        MouseArea { anchors.fill: parent; onClicked: view.game.SomebodyWantsToPlayWithYouNotification_Clicked() }
+    }
+
     LeavePartyPanel {
         anchors.fill: parent
         game: view.game

@@ -38,6 +38,11 @@ const std::vector<I18n::PlacedText>& GameWindowTexts()
           u"Al final de la partida ganas o pierdes estrellas según tu puesto: los primeros ganan, los últimos "
           u"pierden. Abandonar una partida en curso cuesta estrellas."_s}},
         {u"ButtonHelpPopupClose"_s, {u"Értem"_s, u"Got it"_s, u"Verstanden"_s, u"Entendido"_s}},
+        {u"SomebodyWantsToPlayWithYouNotification"_s,
+         {u"{0} játszani szeretne veled! Koppints ide, és hívd meg egy baráti játékba."_s,
+          u"{0} wants to play with you! Tap here to invite them to a friend party."_s,
+          u"{0} möchte mit dir spielen! Tippe hier und lade ihn zu einer Freundespartie ein."_s,
+          u"¡{0} quiere jugar contigo! Toca aquí para invitarle a una partida de amigos."_s}},
     };
     return texts;
 }

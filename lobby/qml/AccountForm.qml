@@ -4,14 +4,15 @@ import Quibblix.Ui
 import Quibblix.Ui.Elements
 import Quibblix.Toolkit
 
-// The frame of an account form: the skin's background, a header, the form's fields on a panel in
-// one column scaled to the screen as a whole and scrolled when it does not fit, and the back
-// button in the corner.
+// The frame of an account form: the skin's background, a header, what the form says first (on
+// the background), the form's fields on a panel in one column scaled to the screen as a whole and
+// scrolled when it does not fit, and the back button in the corner.
 Item {
     id: form
     property string header: ""
     property ButtonElement closeButton: null
     default property alias fields: column.data
+    property alias intro: introColumn.data
     anchors.fill: parent
 
     readonly property real u: InterfaceScaler.scaleFactor
@@ -47,6 +48,11 @@ Item {
                     text: form.header
                     font.pixelSize: 30
                     font.bold: true
+                }
+                Column {
+                    id: introColumn
+                    width: parent.width
+                    visible: children.length > 0
                 }
                 Panel {
                     width: parent.width

@@ -24,6 +24,9 @@ public:
     int Terminate();
     // SIGKILL, as a power cut would.
     void Kill();
+    // Adds an account through the operator's command, as a server's owner does; also before the
+    // first Start. False when the command refused or did not finish in time.
+    bool AddUser(const QString& name, const QString& password) const;
 
     unsigned short Port() const { return port; }
     unsigned short MetricsPort() const { return metricsPort; }
@@ -32,8 +35,6 @@ public:
     std::filesystem::path Certificate() const { return DataFolder() / "server.crt"; }
     // What the server wrote to standard output so far (its request log).
     QString Output();
-    // Adds an account through the operator's command, as a server's owner does; false when refused.
-    bool AddUser(const QString& name, const QString& password) const;
 
 private:
     QTemporaryDir folder;

@@ -15,6 +15,8 @@ FocusScope {
     property string label: ""
     // Written after the value next to the label (" %").
     property string unit: ""
+    // What the label shows for the value, when it is more than the number and its unit ("1:30").
+    property string valueText: value === undefined ? "" : String(value) + unit
     signal moved()
 
     implicitWidth: 320
@@ -35,7 +37,7 @@ FocusScope {
         Text {
             anchors.right: parent.right
             visible: root.label.length > 0
-            text: root.value === undefined ? "" : String(root.value) + root.unit
+            text: root.valueText
             font.pixelSize: Style.fontSize
             font.bold: true
             color: Skins.role.BackgroundColorI
