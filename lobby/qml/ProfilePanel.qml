@@ -1,5 +1,4 @@
 import QtQuick
-import Quibblix.Lobby as Lobby
 import Quibblix.Text
 import Quibblix.Toolkit
 import Quibblix.Ui
@@ -7,7 +6,7 @@ import Quibblix.Ui
 // One user's card: the symbol in the user's colour, the name, and the record in one line each.
 Panel {
     id: panel
-    required property Lobby.Profile profile
+    required property Profile profile
     padding: 16
 
     Row {
@@ -60,6 +59,7 @@ Panel {
                     width: parent.width - rank.width - parent.spacing
                     role: "PanelTextDarkColor"
                     text: panel.profile.TextUserName.text
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pixelSize: Style.headingFontSize
                     font.bold: true
