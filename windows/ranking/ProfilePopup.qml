@@ -13,7 +13,7 @@ Item {
         controller: view.controller
         Lobby.ProfilePanel {
             objectName: "RankingProfile"
-            width: 340
+            width: 280
             profile: view.controller.Profile
         }
     }

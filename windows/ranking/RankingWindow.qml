@@ -91,7 +91,7 @@ Item {
                     required property Ranking.TopUserListItem modelData
                     required property int index
                     readonly property bool chosen: index === view.ranking.RankingList.selectedIndex
-                    readonly property color textColor: chosen ? Skins.role.PrimaryColorI : Skins.role.PanelTextDarkColor
+                    readonly property color textColor: chosen ? Skins.role.PrimaryColorI : Skins.role.PanelTextNormalColor
                     objectName: "RankingRow" + index
                     width: ListView.view.width
                     height: 46

@@ -20,7 +20,7 @@ Item {
     }
     Panel {
         anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Style.padding, 460)
+        width: Math.min(parent.width - Style.padding, 520)
         padding: Style.padding + 8
 
         Column {
@@ -47,6 +47,7 @@ Item {
                     enabled: modelData.interactable
                     opacity: modelData.objectName.startsWith("ToggleTrusted") ? view.popup.trustedLabelOpacity : 1
                     text: modelData.label.text
+                    font.pixelSize: Style.smallFontSize
                     checked: modelData.checked
                     onToggled: modelData.Toggle(checked)
                 }

@@ -34,29 +34,31 @@ Item {
         visible: element.visible
         model: element.items
         Basic.ScrollBar.vertical: Basic.ScrollBar { }
-        delegate: Rectangle {
-            id: row
-            required property string modelData
-            required property int index
-            readonly property bool chosen: index === rows.element.currentIndex
-            width: ListView.view.width
-            height: 38
-            radius: Style.smallRadius
-            color: chosen ? Skins.role.PrimaryColor : "transparent"
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                x: 12
-                width: parent.width - 24
-                text: row.modelData
-                textFormat: Text.PlainText
-                color: row.chosen ? Skins.role.PrimaryColorI : Skins.role.PanelTextDarkColor
-                font.pixelSize: Style.fontSize
-                font.bold: row.chosen
-                elide: Text.ElideRight
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: rows.element.Choose(row.index)
+        delegate: Component {
+            Rectangle {
+                id: row
+                required property string modelData
+                required property int index
+                readonly property bool chosen: index === rows.element.currentIndex
+                width: ListView.view.width
+                height: 38
+                radius: Style.smallRadius
+                color: chosen ? Skins.role.PrimaryColor : "transparent"
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 12
+                    width: parent.width - 24
+                    text: row.modelData
+                    textFormat: Text.PlainText
+                    color: row.chosen ? Skins.role.PrimaryColorI : Skins.role.PanelTextNormalColor
+                    font.pixelSize: Style.fontSize
+                    font.bold: row.chosen
+                    elide: Text.ElideRight
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: rows.element.Choose(row.index)
+                }
             }
         }
     }
@@ -144,7 +146,7 @@ Item {
                 }
             }
         }
-        Rectangle {
+            Rectangle {
             anchors.top: top.bottom
             anchors.topMargin: Style.spacing
             anchors.bottom: parent.bottom

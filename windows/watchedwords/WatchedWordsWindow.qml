@@ -131,7 +131,7 @@ Item {
                     width: parent.width - remove.width - 28
                     text: row.modelData
                     textFormat: Text.PlainText
-                    color: Skins.role.PanelTextDarkColor
+                    color: Skins.role.PanelTextNormalColor
                     font.pixelSize: Style.fontSize
                     font.bold: true
                     elide: Text.ElideRight
