@@ -2,6 +2,7 @@
 
 #include "lobby/Profile.h"
 #include "ui/AlphaPopupWindow.h"
+#include "ui/InterfaceMetrics.h"
 
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -18,12 +19,25 @@ public:
         : AlphaPopupWindow(loop, governor, parent), profile(std::move(symbolFont), this)
     {
         setObjectName(QStringLiteral("ProfileAlphaPopupWindow"));
+        // The view is made on the first showing, so the popup learns its size after it was placed.
+        connect(this, &AlphaPopupWindow::sizeChanged, this, [this] {
+            if (Visible() && IsAlphaFunctionEnabled())
+                RepositionOnScreen(anchor);
+        });
+    }
+
+    using AlphaPopupWindow::ShowPopup;
+    void ShowPopup(EscHandlerWindow* caller) override
+    {
+        anchor = Ui::InterfaceMetrics::PointerPosition();
+        AlphaPopupWindow::ShowPopup(caller);
     }
 
     Lobby::Profile* GetProfile() { return &profile; }
 
 private:
     Lobby::Profile profile;
+    QPointF anchor;
 };
 
 } // namespace Quibblix::Ranking

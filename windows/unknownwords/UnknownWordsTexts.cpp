@@ -35,7 +35,7 @@ const std::vector<I18n::PlacedText>& UnknownWordsTexts()
          {u"Valódi szó, szótárban is megtalálható"_s, u"It is a real word, found in dictionaries"_s,
           u"Es ist ein echtes Wort, das in Wörterbüchern steht"_s, u"Es una palabra real, de las que recogen los diccionarios"_s}},
         {u"ToggleNotName_HU_EN_DE_ES"_s,
-         {u"Nem név, rövidítés vagy idegen szó"_s, u"It is not a name, an abbreviation or a foreign word"_s,
+         {u"Nem név, rövidítés vagy idegen szó"_s, u"Not a name, an abbreviation or a foreign word"_s,
           u"Es ist kein Name, keine Abkürzung und kein Fremdwort"_s, u"No es un nombre, una abreviatura ni una palabra extranjera"_s}},
         {u"ToggleSpelling_HU_EN_DE_ES"_s,
          {u"Helyesen írtam, ékezetekkel együtt"_s, u"It is spelt right, accents and all"_s,
