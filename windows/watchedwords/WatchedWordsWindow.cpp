@@ -83,6 +83,7 @@ void WatchedWordsWindow::Show(EscHandlerWindow* caller)
 {
     EscHandlerWindow::Show(caller);
     Refresh();
+    Q_EMIT wordFieldFocused();
 }
 
 void WatchedWordsWindow::ReShow(EscHandlerWindow* closedChild)

@@ -38,6 +38,8 @@ class WatchedWordsWindow : public Quibblix::Ui::EscHandlerWindow {
     Q_PROPERTY(Quibblix::I18n::TranslatedText* DescriptionText READ DescriptionText CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* LabelWord READ LabelWord CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* NoWatchedWordsText READ NoWatchedWordsText CONSTANT)
+    // Under the add button; the other two errors mark the input field.
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* ErrorMessageNotEnoughHints READ NotEnoughHintsText CONSTANT)
 public:
     static inline const QString TOOLTIPID = QStringLiteral("WatchedWord");
     // One pulse of the hints button's highlight.
@@ -73,6 +75,7 @@ public:
     I18n::TranslatedText* DescriptionText() { return &descriptionText; }
     I18n::TranslatedText* LabelWord() { return &labelWord; }
     I18n::TranslatedText* NoWatchedWordsText() { return &noWatchedWordsText; }
+    I18n::TranslatedText* NotEnoughHintsText() { return &errorMessageNotEnoughHints; }
 
 Q_SIGNALS:
     void hintsButtonHighlightedChanged();

@@ -97,6 +97,14 @@ Item {
                 element: view.watched.ButtonAdd
             }
             SkinText {
+                objectName: "ErrorMessageNotEnoughHints"
+                visible: view.watched.ErrorMessageNotEnoughHints.visible
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                role: "ErrorColor"
+                text: view.watched.ErrorMessageNotEnoughHints.text
+            }
+            SkinText {
                 visible: view.watched.NoWatchedWordsText.visible
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
