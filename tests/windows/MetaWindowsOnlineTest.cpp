@@ -60,20 +60,6 @@ protected:
         return QString::fromUtf8(command.readAllStandardOutput());
     }
 
-    template <class Response>
-    std::optional<Response> Await(const std::function<void(Net::WordServiceAgent::Callback<Response>)>& call)
-    {
-        std::optional<Response> answer;
-        bool answered = false;
-        call([&](const Response* response) {
-            answered = true;
-            if (response)
-                answer = *response;
-        });
-        EXPECT_TRUE(Until([&] { return answered; }, "the server's answer"));
-        return answer;
-    }
-
     void LogIn(const QString& name)
     {
         const auto login = Await<Responses::LoginResponse>([&](auto callback) {

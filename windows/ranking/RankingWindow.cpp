@@ -2,11 +2,10 @@
 
 #include "app/root/ProgramGlobal.h"
 #include "app/root/Session.h"
-#include "common/Log.h"
 #include "i18n/Trans.h"
 #include "lobby/PlaceTexts.h"
+#include "net/agent/AnswerLog.h"
 #include "net/agent/WordServiceAgent.h"
-#include "net/wire/ErrorCodes.h"
 #include "platform/text/TextFonts.h"
 #include "windows/ranking/RankingWindowTexts.h"
 
@@ -14,7 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace Quibblix::Ranking {
 
-using Common::Responses::ErrorCodes;
 using Common::Responses::LeaderboardResponse;
 using I18n::Trans;
 
@@ -58,17 +56,8 @@ void RankingWindow::Refresh()
     agent->Call<Wire::Endpoints::GetLeaderboard>(
         QString(), this,
         [guard = QPointer(this)](const LeaderboardResponse* response) {
-            if (!guard)
-                return;
-            if (!response) {
-                Common::Log::Error(u"No response from server"_s);
-                return;
-            }
-            if (response->ErrorCode != ErrorCodes::OK) {
-                Common::Log::Error(Common::Responses::ErrorCodeName(response->ErrorCode));
-                return;
-            }
-            guard->ShowLeaderboard(*response);
+            if (guard && Net::IsOKOrLogged(response))
+                guard->ShowLeaderboard(*response);
         },
         Root::Session::ID());
 }

@@ -2,9 +2,9 @@
 
 #include "app/root/ProgramGlobal.h"
 #include "app/root/Session.h"
-#include "common/Log.h"
 #include "i18n/Trans.h"
 #include "lobby/PlaceTexts.h"
+#include "net/agent/AnswerLog.h"
 #include "net/agent/WordServiceAgent.h"
 #include "net/session/ServerTooltip.h"
 #include "windows/unknownwords/StringOrderingHelper.h"
@@ -16,7 +16,6 @@ namespace Quibblix::UnknownWords {
 
 using Common::Languages;
 using Common::Responses::BaseServerResponse;
-using Common::Responses::ErrorCodes;
 using I18n::Trans;
 using Root::Session;
 
@@ -196,16 +195,8 @@ void UnknownWordsWindow::SubmitUnknownWord(const QString& word)
     agent->Call<Wire::Endpoints::AddUnknownWords>(
         Trans::Get(Trans::ServiceCall::SaveData), this, Common::Requests::UnknownWordsRequest(language, QStringList{w}),
         [guard = QPointer(this), w, language](const BaseServerResponse* response) {
-            if (!guard)
+            if (!guard || !Net::IsOKOrLogged(response))
                 return;
-            if (!response) {
-                Common::Log::Error(u"No response from server"_s);
-                return;
-            }
-            if (response->ErrorCode != ErrorCodes::OK) {
-                Common::Log::Error(Common::Responses::ErrorCodeName(response->ErrorCode));
-                return;
-            }
             guard->RecentWordList[language].removeAll(w);
             guard->RebuildRecentWords();
             if (Net::ServerTooltip* tooltip = Net::ServerTooltip::The())

@@ -3,10 +3,10 @@
 #include "app/root/ProgramGlobal.h"
 #include "app/root/Session.h"
 #include "common/CommonHelper.h"
-#include "common/Log.h"
 #include "game/screen/SessionProfileEdit.h"
 #include "i18n/Trans.h"
 #include "lobby/PlaceTexts.h"
+#include "net/agent/AnswerLog.h"
 #include "net/agent/WordServiceAgent.h"
 #include "net/session/ServerTooltip.h"
 #include "windows/watchedwords/WatchedWordsTexts.h"
@@ -28,11 +28,6 @@ void Tooltip(I18n::TransKey text, ServerTooltip::Types type)
 {
     if (ServerTooltip* tooltip = ServerTooltip::The())
         tooltip->Show(Trans::Get(text), type, WatchedWordsWindow::TOOLTIPID);
-}
-
-void LogFailure(const BaseServerResponse* response)
-{
-    Common::Log::Error(response ? Common::Responses::ErrorCodeName(response->ErrorCode) : u"No response from server"_s);
 }
 
 QStringList WatchedWordsOfProfile()
@@ -198,7 +193,7 @@ void WatchedWordsWindow::ButtonAdd_Clicked()
             } else if (response && response->ErrorCode == ErrorCodes::InvalidOperation) {
                 Tooltip(Trans::Misc::WatchedWordAddingFailed, ServerTooltip::Types::Error);
             } else {
-                LogFailure(response);
+                Net::LogUnexpectedAnswer(response);
             }
         },
         Session::ID(), w);
@@ -241,7 +236,7 @@ void WatchedWordsWindow::Remove(const QString& word)
             if (response && response->ErrorCode == ErrorCodes::InvalidOperation)
                 Tooltip(Trans::Misc::WatchedWordRemovalFailed, ServerTooltip::Types::Error);
             else
-                LogFailure(response);
+                Net::LogUnexpectedAnswer(response);
         },
         Session::ID(), word);
 }
