@@ -1,4 +1,5 @@
 import QtQuick
+import Quibblix.Lobby as Lobby
 import Quibblix.Text
 import Quibblix.Toolkit
 import Quibblix.Ui
@@ -6,7 +7,7 @@ import Quibblix.Ui
 // One user's card: the symbol in the user's colour, the name, and the record in one line each.
 Panel {
     id: panel
-    required property Profile profile
+    required property Lobby.Profile profile
     padding: 16
 
     Row {
