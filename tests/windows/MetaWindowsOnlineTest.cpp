@@ -186,6 +186,18 @@ TEST_F(MetaWindowsOnlineTest, AWatchedWordIsPointedOutAnUnknownWordIsProposedAnd
     game->ButtonBack_Clicked();
     ASSERT_TRUE(Until([&] { return scene->MainMenu().Visible(); }, "back in the menu"));
 
+    // Removing the only watched word, after the question; the hints stay spent.
+    const int hintsLeft = Session::UserProfile().HintCount;
+    watchedWindow.Show(&scene->MainMenu());
+    Frame();
+    Click(Item(u"ButtonRemove0"_s));
+    ASSERT_TRUE(watchedWindow.DeleteWatchedWordPopupWindow().Visible());
+    watchedWindow.DeleteWatchedWordPopupWindow().ButtonOK_Clicked();
+    ASSERT_TRUE(Until([&] { return watchedWindow.WatchedWordList()->Items().isEmpty(); }, "the word removed"));
+    EXPECT_EQ(Session::UserProfile().WatchedWords, QString());
+    EXPECT_EQ(Session::UserProfile().HintCount, hintsLeft);
+    watchedWindow.Close();
+
     // Proposing the unknown word: the confirmations first, then the server keeps it.
     UnknownWords::UnknownWordsWindow& unknownWindow = scene->UnknownWordsWindow();
     unknownWindow.Show(&scene->MainMenu());

@@ -1,4 +1,7 @@
+#include "app/root/Session.h"
 #include "common/AnagramDictionary.h"
+#include "support/ErrorOf.h"
+#include "support/SceneFixture.h"
 #include "windows/unknownwords/StringOrderingHelper.h"
 #include "windows/unknownwords/WordListSorter.h"
 
@@ -88,6 +91,104 @@ TEST(WordListSorterTest, OneBuildAtATimeAfterTheDictionaryHasLoaded)
     EXPECT_EQ(language, Common::Languages::Magyar);
     EXPECT_TRUE(sorter.Start(dictionary, done)) << "a new build once the last has ended";
     ASSERT_TRUE(QTest::qWaitFor([&] { return builds == 2; }, 5000));
+}
+
+// The window in the real scene on a small dictionary: KER and its twin KÉR, KERT, and 144 words
+// of W and two letters.
+class UnknownWordsWindowTest : public Quibblix::Test::SceneTest {
+protected:
+    Quibblix::Test::SceneFixture::Setup Setup() const override
+    {
+        Quibblix::Test::SceneFixture::Setup setup;
+        setup.Device.PackagedFolder = Quibblix::Test::FixturePath(u"windows"_s);
+        setup.WindowSize = QSize(430, 800);
+        setup.ScreenshotFolder = u"windows"_s;
+        return setup;
+    }
+    void SetUp() override
+    {
+        SceneTest::SetUp();
+        ASSERT_TRUE(fixture->WaitForDictionary());
+        scene->LoginWindow().Hide();
+        window().Show(&scene->LoginWindow());
+        ASSERT_TRUE(Quibblix::Test::WaitUntil([&] {
+            Frame();
+            return window().DictionaryWordMultiList()->Visible();
+        }, "the sorted list"));
+    }
+    UnknownWordsWindow& window() { return scene->UnknownWordsWindow(); }
+};
+
+TEST_F(UnknownWordsWindowTest, TheSearchFoldsAccentsChoosesOnlyTheWordItselfAndShowsAHundredRowsAtMost)
+{
+    struct Case {
+        QString typed;
+        QString firstRow;
+        QString chosen;
+        int rows;
+        bool submitShown, submitPressable, reportShown;
+    };
+    const Case cases[] = {
+        {u"kér"_s, u"KER"_s, u"KÉR"_s, 100, false, true, true},
+        {u"ker"_s, u"KER"_s, u"KER"_s, 100, false, true, true},
+        {u"KERE"_s, u"KERT"_s, {}, 100, true, true, false},
+        {u"w"_s, u"WAA"_s, {}, 100, true, false, false},
+        {u"zzz"_s, u"WLL"_s, {}, 1, true, true, false},
+        {u""_s, u"ACT"_s, {}, 100, true, false, false},
+    };
+    Ui::ListElement& browser = *window().DictionaryWordMultiList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        window().SearchWordInputField()->SetText(c.typed);
+        EXPECT_EQ(window().SearchWordInputField()->Text(), c.typed.toUpper());
+        ASSERT_FALSE(browser.Items().isEmpty());
+        EXPECT_EQ(browser.Items().first(), c.firstRow);
+        EXPECT_EQ(browser.Items().size(), c.rows);
+        EXPECT_EQ(browser.CurrentIndex() >= 0 ? browser.Items().at(browser.CurrentIndex()) : QString(), c.chosen);
+        EXPECT_EQ(window().ButtonNewWordSubmit()->Visible(), c.submitShown);
+        EXPECT_EQ(window().ButtonNewWordSubmit()->Interactable(), c.submitPressable);
+        EXPECT_EQ(window().ButtonReportUnwantedWord()->Visible(), c.reportShown);
+    }
+    window().SearchWordInputField()->SetText(u"kér"_s);
+    Frames(0.2);
+    Screenshot(u"unknown-words-twins"_s);
+}
+
+TEST_F(UnknownWordsWindowTest, RefusedWordsAreListedOnceAndATrustedSubmitterTicksAllButIDontCare)
+{
+    window().AddUnknownWord(Common::Languages::English, u"qqx"_s);
+    window().AddUnknownWord(Common::Languages::English, u"QQX"_s);
+    window().AddUnknownWord(Common::Languages::Deutsch, u"qqy"_s);
+    window().Show(&scene->LoginWindow());
+    EXPECT_EQ(window().RecentWordMultiList()->Items(), QStringList{u"QQX"_s});
+
+    SubmitUnknownWordPopupWindow& popup = window().SubmitPopupWindow();
+    EXPECT_EQ(Quibblix::Test::ErrorOf([&] { popup.Show(&window()); }), u"ERROR-1067"_s);
+    EXPECT_EQ(Quibblix::Test::ErrorOf([&] { popup.ShowPopup(&window()); }), u"ERROR-1068"_s);
+
+    window().RecentWordMultiList()->Choose(0);
+    ASSERT_TRUE(popup.Visible());
+    EXPECT_EQ(popup.Word(), u"QQX"_s);
+    popup.ToggleTrustedUnknownWordSubmitter().Toggle(true);
+    EXPECT_FALSE(popup.ToggleTrustedUnknownWordSubmitter().Checked()) << "only for a trusted submitter";
+    EXPECT_FALSE(popup.ConfirmationsComplete());
+    popup.Close();
+
+    Common::UserProfile trusted = Root::Session::UserProfile();
+    trusted.SetTrustedUnknownWordSubmitter(true);
+    Root::Session::RefreshFrom(trusted);
+    window().RecentWordMultiList()->Choose(0);
+    popup.ToggleTrustedUnknownWordSubmitter().Toggle(true);
+    for (const Ui::ToggleElement* toggle : popup.Toggles()) {
+        const bool english = toggle->objectName().contains(u"EN"_s);
+        EXPECT_EQ(toggle->Visible(), english) << toggle->objectName().toStdString();
+        if (english) {
+            EXPECT_EQ(toggle->Checked(), toggle != &popup.ToggleIDontCare()) << toggle->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(popup.ConfirmationsComplete());
+    popup.ToggleIDontCare().Toggle(true);
+    EXPECT_FALSE(popup.ConfirmationsComplete()) << "I don't care must stay off";
 }
 
 } // namespace

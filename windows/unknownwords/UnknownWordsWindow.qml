@@ -22,7 +22,7 @@ Item {
     Connections {
         target: view.unknown
         function onSearchFieldFocused() { searchField.forceActiveFocus() }
-        function onDictionaryScrollRequested(row: int) { browser.positionViewAtIndex(row, ListView.Beginning) }
+        function onDictionaryScrollRequested(row: int) { browser.positionViewAtIndex(row, ListView.Contain) }
     }
 
     component WordRows: ListView {
