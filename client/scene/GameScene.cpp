@@ -102,9 +102,12 @@ GameScene::GameScene(QObject* parent)
     host.AddWindow(watchedWordsWindow, WATCHED_WORDS_VIEW);
     host.AddWindow(watchedWordsWindow.DeleteWatchedWordPopupWindow(), DIALOG_VIEW);
     host.AddOverlay(serverTooltip, TOOLTIP_VIEW);
-    // The words the dictionary refused in a round, in the language the round is played in.
-    connect(&gameController, &GameScreen::GameController::UnknownWordEntered, &unknownWordsWindow,
-            [this](const QString& word) { unknownWordsWindow.AddUnknownWord(Root::Session::Language(), word); });
+    // The words the dictionary refused in a round, in the language the round is played in; those
+    // of a practice round can be proposed after a login.
+    for (GameScreen::GameController* screen : {static_cast<GameScreen::GameController*>(&gameController),
+                                               static_cast<GameScreen::GameController*>(&offlineGameController)})
+        connect(screen, &GameScreen::GameController::UnknownWordEntered, &unknownWordsWindow,
+                [this](const QString& word) { unknownWordsWindow.AddUnknownWord(Root::Session::Language(), word); });
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
             [this] { offlineGameController.Show(&loginWindow); });
 
