@@ -3,7 +3,6 @@ import Quibblix.Lobby as Lobby
 import Quibblix.Root
 import Quibblix.Toolkit
 import Quibblix.Ui
-import "qml"
 
 // The main menu: the profile on top, the play button, the ways to the other windows, and the
 // corner buttons (the corner menu, logging out). Laid out in interface units, scaled as a whole.
@@ -66,7 +65,7 @@ Item {
                     font.underline: true
                     Glow { running: parent.visible }
                 }
-                ProfilePanel {
+                Lobby.ProfilePanel {
                     width: parent.width
                     profile: view.menu.Profile
                 }

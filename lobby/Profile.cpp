@@ -21,11 +21,7 @@ Profile::Profile(QFont symbolFont, QObject* parent) : QObject(parent), symbolFon
             &Profile::OnBeforeLanguageChanged);
 }
 
-namespace {
-
-// The user's symbol and colour when the font can draw the symbol; none for a symbol it lacks or
-// a record the server sent damaged.
-std::optional<std::pair<QChar, QColor>> DrawableSymbol(const QFont& font, const UserSymbolInfo& symbol)
+std::optional<std::pair<QChar, QColor>> Profile::DrawableSymbol(const QFont& font, const UserSymbolInfo& symbol)
 {
     try {
         if (symbol.Data.size() >= 4 && Platform::Text::HasCharacter(font, symbol.Symbol().unicode()))
@@ -34,8 +30,6 @@ std::optional<std::pair<QChar, QColor>> DrawableSymbol(const QFont& font, const 
     }
     return std::nullopt;
 }
-
-} // namespace
 
 void Profile::Show(const Common::TopUser& user)
 {

@@ -3,9 +3,13 @@
 #include "net/wire/TopUser.h"
 #include "ui/elements/TextElement.h"
 
+#include <QChar>
+#include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QtQmlIntegration/qqmlintegration.h>
+#include <optional>
+#include <utility>
 
 namespace Quibblix::Lobby {
 
@@ -33,6 +37,9 @@ public:
     explicit Profile(QFont symbolFont, QObject* parent = nullptr);
 
     void Show(const Common::TopUser& user);
+    // The user's symbol and colour when the font can draw the symbol; none for a symbol it lacks
+    // or a record the server sent damaged.
+    static std::optional<std::pair<QChar, QColor>> DrawableSymbol(const QFont& font, const Common::UserSymbolInfo& symbol);
     static int GetPartyWonPercentage(qint32 won, qint32 parties);
 
     Ui::TextElement* TextSymbol() { return &textSymbol; }

@@ -1,6 +1,7 @@
 #include "client/scene/GameScene.h"
 
 #include "app/Settings.h"
+#include "app/root/Session.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/text/TextFonts.h"
 #include "ui/DefaultSkins.h"
@@ -25,6 +26,11 @@ const QUrl CORNER_MENU_VIEW(u"qrc:/lobby/CornerMenu.qml"_s);
 const QUrl SHARE_BLOCKER_VIEW(u"qrc:/lobby/ShareHelper.qml"_s);
 const QUrl DIALOG_VIEW(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s);
 const QUrl GAME_VIEW(u"qrc:/game/GameWindow.qml"_s);
+const QUrl RANKING_VIEW(u"qrc:/windows/ranking/RankingWindow.qml"_s);
+const QUrl RANKING_PROFILE_VIEW(u"qrc:/windows/ranking/ProfilePopup.qml"_s);
+const QUrl UNKNOWN_WORDS_VIEW(u"qrc:/windows/unknownwords/UnknownWordsWindow.qml"_s);
+const QUrl SUBMIT_UNKNOWN_WORD_VIEW(u"qrc:/windows/unknownwords/SubmitUnknownWordPopupWindow.qml"_s);
+const QUrl WATCHED_WORDS_VIEW(u"qrc:/windows/watchedwords/WatchedWordsWindow.qml"_s);
 const QUrl TOOLTIP_VIEW(u"qrc:/net/session/ServerTooltip.qml"_s);
 
 } // namespace
@@ -77,6 +83,9 @@ GameScene::GameScene(QObject* parent)
     configured.OfflineGameController = &offlineGameController;
     configured.GameController = &gameController;
     gameController.SetFriendPartyWindow_UserNameInputField(friendPartyWindow.UserNameInputField());
+    configured.RankingWindow = &rankingWindow;
+    configured.UnknownWordsWindow = &unknownWordsWindow;
+    configured.WatchedWordsWindow = &watchedWordsWindow;
     programGlobal.SetClipPlayer([this](const QString& clip) { PlayClip(clip, 1.0f); });
 
     Ui::EngineObjects::Provide(host.Engine(), scaler);
@@ -93,7 +102,19 @@ GameScene::GameScene(QObject* parent)
     host.AddWindow(mainMenu.ShareAppPopupWindow(), DIALOG_VIEW);
     host.AddWindow(shareHelper, SHARE_BLOCKER_VIEW);
     host.AddWindow(partyBrowserWindow, PARTY_BROWSER_VIEW);
+    host.AddWindow(rankingWindow, RANKING_VIEW);
+    host.AddWindow(rankingWindow.ProfileAlphaPopupWindow(), RANKING_PROFILE_VIEW);
+    host.AddWindow(unknownWordsWindow, UNKNOWN_WORDS_VIEW);
+    host.AddWindow(unknownWordsWindow.SubmitPopupWindow(), SUBMIT_UNKNOWN_WORD_VIEW);
+    host.AddWindow(watchedWordsWindow, WATCHED_WORDS_VIEW);
+    host.AddWindow(watchedWordsWindow.DeleteWatchedWordPopupWindow(), DIALOG_VIEW);
     host.AddOverlay(serverTooltip, TOOLTIP_VIEW);
+    // The words the dictionary refused in a round, in the language the round is played in; those
+    // of a practice round can be proposed after a login.
+    for (GameScreen::GameController* screen : {static_cast<GameScreen::GameController*>(&gameController),
+                                               static_cast<GameScreen::GameController*>(&offlineGameController)})
+        connect(screen, &GameScreen::GameController::UnknownWordEntered, &unknownWordsWindow,
+                [this](const QString& word) { unknownWordsWindow.AddUnknownWord(Root::Session::Language(), word); });
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
             [this] { offlineGameController.Show(&loginWindow); });
 

@@ -21,6 +21,9 @@
 #include "ui/FPSController.h"
 #include "ui/FrameLoop.h"
 #include "ui/WindowHost.h"
+#include "windows/ranking/RankingWindow.h"
+#include "windows/unknownwords/UnknownWordsWindow.h"
+#include "windows/watchedwords/WatchedWordsWindow.h"
 
 #include <QObject>
 #include <memory>
@@ -55,6 +58,9 @@ public:
     Net::WordServiceAgent& ServiceAgent() { return serviceAgent; }
     GameScreen::OfflineGameController& OfflineGameController() { return offlineGameController; }
     GameScreen::OnlineGameController& GameController() { return gameController; }
+    Ranking::RankingWindow& RankingWindow() { return rankingWindow; }
+    UnknownWords::UnknownWordsWindow& UnknownWordsWindow() { return unknownWordsWindow; }
+    WatchedWords::WatchedWordsWindow& WatchedWordsWindow() { return watchedWordsWindow; }
     Ui::WindowHost& Host() { return host; }
     QQuickWindow* Window() { return &host.Window(); }
 
@@ -98,6 +104,9 @@ private:
                                                             [this](const QString& clip, float pitch) { PlayClip(clip, pitch); }};
     GameScreen::OnlineGameController gameController{programGlobal, frameLoop, &fpsController,
                                                     [this](const QString& clip, float pitch) { PlayClip(clip, pitch); }};
+    Ranking::RankingWindow rankingWindow{programGlobal, frameLoop, &fpsController};
+    UnknownWords::UnknownWordsWindow unknownWordsWindow{programGlobal, frameLoop};
+    WatchedWords::WatchedWordsWindow watchedWordsWindow{programGlobal, frameLoop};
     Ui::WindowHost host{frameLoop, &fpsController, std::move(viewEngine)};
 };
 

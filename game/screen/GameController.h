@@ -196,15 +196,13 @@ public:
     bool IsRoundPlaying() const override;
     const QStringList& MyFoundWords() const override { return myFoundWords; }
     void AddUnknownWord(const QString& word) override;
-    QString WatchedWords() const override { return watchedWords; }
+    // None in practice; the online screen reads the session profile's.
+    QString WatchedWords() const override { return QString(); }
     void ReArrangeButtonLetterPositions() override;
     void ReShow(EscHandlerWindow* closedChild) override;
     void EnterWithoutWord() override;
     int SessionHintCount() const override { return sessionHintCount; }
     void SetSessionHintCount(int count) override;
-
-    // The player's watched words, comma-separated, as the profile keeps them.
-    void SetWatchedWords(const QString& words) { watchedWords = words; }
 
     // The calls that go to the server (GameControllerServer.cpp).
     void PollParty();
@@ -341,7 +339,6 @@ protected:
     bool menuButtonEnabled = true;
     QString myExtraLetter;
     Ui::TextElement roundText{QStringLiteral("RoundText")};
-    QString watchedWords;
     int sessionHintCount = 0;
     float timeSecLeftToPollParty = 0.0f;
     bool pollScheduled = false;

@@ -27,6 +27,11 @@ void OnlineGameController::SetSessionHintCount(int count)
     EditSessionProfile([count](Common::UserProfile& profile) { profile.HintCount = count; });
 }
 
+QString OnlineGameController::WatchedWords() const
+{
+    return Root::Session::UserProfile().WatchedWords;
+}
+
 void OnlineGameController::OnApplicationQuit()
 {
     if (!Visible())

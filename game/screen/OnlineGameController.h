@@ -19,6 +19,8 @@ public:
 
     int SessionHintCount() const override;
     void SetSessionHintCount(int count) override;
+    // The session profile's, which the watched-words window changes as soon as the server agrees.
+    QString WatchedWords() const override;
 
     // The application is about to quit: a party still shown is left, and the leave is given a
     // moment to reach the server before the event loop is gone.

@@ -60,6 +60,7 @@ Panel {
                     width: parent.width - rank.width - parent.spacing
                     role: "PanelTextDarkColor"
                     text: panel.profile.TextUserName.text
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pixelSize: Style.headingFontSize
                     font.bold: true

@@ -244,6 +244,12 @@ TEST_F(MainMenuTest, ShownAfterLoginItOpensTheNewsAndShownFromElsewhereItAsksFor
 
 TEST_F(MainMenuTest, TheMenuKeyOpensAndClosesTheCornerMenuWhichShowsOnlyWindowsThatExist)
 {
+    // None of the corner's windows exists here.
+    Root::ProgramGlobal::References& configured = scene->Root().Configured;
+    for (QPointer<Ui::EscHandlerWindow>* window :
+         {&configured.SettingsWindow, &configured.AchievementWindow, &configured.RankingWindow, &configured.UnknownWordsWindow,
+          &configured.WatchedWordsWindow, &configured.MarathonRunnerWindow, &configured.HintsWindow, &configured.AboutWindow})
+        *window = nullptr;
     LogIn(ProfileWith(3, 1));
     Press(Qt::Key_Menu);
     ASSERT_TRUE(menu->CornerMenu().Visible());

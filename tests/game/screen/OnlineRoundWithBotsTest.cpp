@@ -31,20 +31,6 @@ protected:
         UseServer(u"https://127.0.0.1:%1/"_s.arg(server.Port()), server.Thumbprint());
     }
 
-    template <class Response>
-    std::optional<Response> Await(const std::function<void(Net::WordServiceAgent::Callback<Response>)>& call)
-    {
-        std::optional<Response> answer;
-        bool answered = false;
-        call([&](const Response* response) {
-            answered = true;
-            if (response)
-                answer = *response;
-        });
-        EXPECT_TRUE(Until([&] { return answered; }, "the server's answer"));
-        return answer;
-    }
-
     bool Shows(States state, int round) const
     {
         const Party* party = game->GetParty();

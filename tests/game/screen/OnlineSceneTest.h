@@ -5,6 +5,7 @@
 #include "support/SceneFixture.h"
 
 #include <functional>
+#include <optional>
 
 namespace Quibblix::Test {
 
@@ -44,6 +45,21 @@ protected:
             Frame();
             return condition();
         }, what, limit);
+    }
+
+    // Frames until the call's answer has come; none after a transport failure.
+    template <class Response>
+    std::optional<Response> Await(const std::function<void(Net::WordServiceAgent::Callback<Response>)>& call)
+    {
+        std::optional<Response> answer;
+        bool answered = false;
+        call([&](const Response* response) {
+            answered = true;
+            if (response)
+                answer = *response;
+        });
+        EXPECT_TRUE(Until([&] { return answered; }, "the server's answer"));
+        return answer;
     }
 
     GameScreen::OnlineGameController* game = nullptr;
