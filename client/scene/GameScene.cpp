@@ -1,6 +1,7 @@
 #include "client/scene/GameScene.h"
 
 #include "app/Settings.h"
+#include "net/agent/LanguageChangeCall.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/text/TextFonts.h"
 #include "ui/DefaultSkins.h"
@@ -24,6 +25,11 @@ const QUrl SHARE_BLOCKER_VIEW(u"qrc:/lobby/ShareHelper.qml"_s);
 const QUrl DIALOG_VIEW(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s);
 const QUrl GAME_VIEW(u"qrc:/game/GameWindow.qml"_s);
 const QUrl TOOLTIP_VIEW(u"qrc:/net/session/ServerTooltip.qml"_s);
+const QUrl NEWS_VIEW(u"qrc:/windows/news/NewsPopupWindow.qml"_s);
+const QUrl MARATHON_RUNNER_VIEW(u"qrc:/windows/marathon/MarathonRunnerWindow.qml"_s);
+const QUrl HINTS_VIEW(u"qrc:/windows/info/HintsWindow.qml"_s);
+const QUrl ABOUT_VIEW(u"qrc:/windows/info/AboutWindow.qml"_s);
+const QUrl LANGUAGE_VIEW(u"qrc:/windows/info/LanguagePopupWindow.qml"_s);
 
 } // namespace
 
@@ -72,6 +78,12 @@ GameScene::GameScene(QObject* parent)
     programGlobal.SetSoundControl(&soundControl);
     configured.OfflineGameController = &offlineGameController;
     configured.GameController = &gameController;
+    configured.MarathonRunnerWindow = &marathonRunnerWindow;
+    configured.HintsWindow = &hintsWindow;
+    configured.AboutWindow = &aboutWindow;
+    configured.LanguagePopupWindow = &languagePopupWindow;
+    mainMenu.NewsPopupWindow = &newsPopupWindow;
+    aboutWindow.NewlyCompletedAchievementsPopupWindow = mainMenu.NewlyCompletedAchievementsPopupWindow;
     programGlobal.SetClipPlayer([this](const QString& clip) { PlayClip(clip, 1.0f); });
 
     Ui::EngineObjects::Provide(host.Engine(), scaler);
@@ -86,7 +98,14 @@ GameScene::GameScene(QObject* parent)
     host.AddWindow(mainMenu.RateAppPopupWindow(), DIALOG_VIEW);
     host.AddWindow(mainMenu.ShareAppPopupWindow(), DIALOG_VIEW);
     host.AddWindow(shareHelper, SHARE_BLOCKER_VIEW);
+    host.AddWindow(newsPopupWindow, NEWS_VIEW);
+    host.AddWindow(marathonRunnerWindow, MARATHON_RUNNER_VIEW);
+    host.AddWindow(hintsWindow, HINTS_VIEW);
+    host.AddWindow(aboutWindow, ABOUT_VIEW);
+    host.AddWindow(languagePopupWindow, LANGUAGE_VIEW);
     host.AddOverlay(serverTooltip, TOOLTIP_VIEW);
+    connect(&programGlobal, &Root::ProgramGlobal::LanguageChangeForServer, this,
+            [this](QObject* callerWindow, Common::Languages language) { Net::SendLanguageChange(serviceAgent, callerWindow, language); });
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
             [this] { offlineGameController.Show(&loginWindow); });
 

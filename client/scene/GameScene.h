@@ -19,6 +19,11 @@
 #include "ui/FPSController.h"
 #include "ui/FrameLoop.h"
 #include "ui/WindowHost.h"
+#include "windows/info/AboutWindow.h"
+#include "windows/info/HintsWindow.h"
+#include "windows/info/LanguagePopupWindow.h"
+#include "windows/marathon/MarathonRunnerWindow.h"
+#include "windows/news/NewsPopupWindow.h"
 
 #include <QObject>
 #include <memory>
@@ -45,6 +50,11 @@ public:
     Lobby::RegistrationWindow& RegistrationWindow() { return registrationWindow; }
     Lobby::ResetPasswordWindow& ResetPasswordWindow() { return resetPasswordWindow; }
     Lobby::MainMenu& MainMenu() { return mainMenu; }
+    Windows::NewsPopupWindow& NewsPopupWindow() { return newsPopupWindow; }
+    Windows::MarathonRunnerWindow& MarathonRunnerWindow() { return marathonRunnerWindow; }
+    Windows::HintsWindow& HintsWindow() { return hintsWindow; }
+    Windows::AboutWindow& AboutWindow() { return aboutWindow; }
+    Windows::LanguagePopupWindow& LanguagePopupWindow() { return languagePopupWindow; }
     Lobby::LinksOut& LinksOut() { return linksOut; }
     Lobby::ShareHelper& ShareHelper() { return shareHelper; }
     Net::ServerTooltip& ServerTooltip() { return serverTooltip; }
@@ -86,6 +96,13 @@ private:
     // The app is shared with a picture of the screen as it is when the share starts.
     Lobby::LinksOut linksOut{programGlobal, shareHelper, [this] { return ScreenPicture(); }};
     Lobby::MainMenu mainMenu{programGlobal, linksOut, frameLoop};
+    // After the main menu: both hear a session refresh, and the about window, which may lie over
+    // the menu, must be the last to place the achievements popup.
+    Windows::NewsPopupWindow newsPopupWindow{programGlobal, frameLoop};
+    Windows::MarathonRunnerWindow marathonRunnerWindow{programGlobal, frameLoop};
+    Windows::HintsWindow hintsWindow{frameLoop};
+    Windows::AboutWindow aboutWindow{programGlobal, frameLoop};
+    Windows::LanguagePopupWindow languagePopupWindow{programGlobal, frameLoop};
     Net::ServerTooltip serverTooltip{frameLoop};
     Net::WordServiceAgent serviceAgent{frameLoop, AgentEnvironment()};
     GameScreen::OfflineGameController offlineGameController{programGlobal, frameLoop, &fpsController,
