@@ -4,7 +4,6 @@
 #include "app/root/Session.h"
 #include "lobby/PlaceTexts.h"
 #include "platform/DeviceInfo.h"
-#include "windows/info/AboutWindowTexts.h"
 #include "windows/info/InfoWindowTexts.h"
 
 using namespace Qt::StringLiterals;
@@ -22,7 +21,7 @@ AboutWindow::AboutWindow(Root::ProgramGlobal& root, Ui::FrameLoop& frameLoop, QO
                        {&textVersion, u"TextVersion"_s},
                        {&howToPlayHeader, u"HowToPlayHeader"_s},
                        {&textHowToPlay, u"TextHowToPlay"_s}},
-                      AboutWindowTranslations);
+                      InfoWindowTranslations);
     textVersion.SetStringFormatParameters({Platform::DeviceInfo::AppVersion()});
     connect(&buttonBack, &Ui::ButtonElement::clicked, this, &AboutWindow::Close);
     connect(&Session::Events(), &Root::SessionEvents::OnRefreshed, this, &AboutWindow::OnSessionRefreshed);
