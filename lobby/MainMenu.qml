@@ -6,8 +6,7 @@ import Quibblix.Ui
 import "qml"
 
 // The main menu: the profile on top, the play button, the ways to the other windows, and the
-// corner buttons (the corner menu, logging out) with the language between them. Laid out in
-// interface units, scaled as a whole.
+// corner buttons (the corner menu, logging out). Laid out in interface units, scaled as a whole.
 Item {
     id: view
     required property Lobby.MainMenu controller
@@ -119,6 +118,11 @@ Item {
                     role: "BackgroundColorI2"
                     text: view.menu.TextHintCount.text
                 }
+                ActionButton {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    outlined: true
+                    element: view.menu.ButtonLanguage
+                }
             }
         }
     }
@@ -138,14 +142,5 @@ Item {
         scale: view.u
         transformOrigin: Item.TopRight
         element: view.menu.ButtonLogout
-    }
-    ActionButton {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
-        anchors.topMargin: 10 * view.u
-        scale: view.u
-        transformOrigin: Item.Top
-        outlined: true
-        element: view.menu.ButtonLanguage
     }
 }

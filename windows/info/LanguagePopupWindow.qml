@@ -7,7 +7,7 @@ import Quibblix.Ui.Elements
 import Quibblix.Windows.Info as Info
 
 // The language popup over the dimmed window that opened it: one button per language, the current
-// one in the primary colour. A press beside the panel closes it.
+// one filled in the primary colour, the others outlined. A press beside the panel closes it.
 Item {
     id: view
     required property Info.LanguagePopupWindow controller
@@ -41,7 +41,9 @@ Item {
                     required property ButtonElement modelData
                     required property int index
                     width: parent.width
-                    primary: index === view.controller.currentLanguage
+                    readonly property bool current: index === view.controller.currentLanguage
+                    primary: current
+                    outlined: !current
                     element: modelData
                 }
             }
