@@ -1,5 +1,6 @@
 #include "app/root/Session.h"
 #include "i18n/Trans.h"
+#include "net/wire/WireCodec.h"
 #include "lobby/MenuSceneTest.h"
 #include "support/QStringPrinting.h"
 #include "ui/ColorX.h"
@@ -190,6 +191,14 @@ TEST_F(InfoWindowsViewTest, EveryWindowInTwoSkinsAndTwoLanguages)
         QString name;
     } shots[] = {{Languages::English, Ui::Skins::SkinName::DarkCurves, u"EN-DarkCurves"_s},
                  {Languages::Espanol, Ui::Skins::SkinName::Snow, u"ES-Snow"_s}};
+    server.Script(u"ReadNews/S-1"_s, {200, Wire::Encode(Common::Responses::BaseServerResponse())});
+    // The login window asked for the server's info at start-up, before the scripted server was set:
+    // its failure is not what these pictures show.
+    ASSERT_TRUE(WaitUntil([&] {
+        Frame();
+        return scene->ServiceAgent().CallCount > 0;
+    }, "the start-up's server info"));
+    scene->ServerTooltip().HideImmediatelly();
     for (const auto& shot : shots) {
         scene->Root().ChangeLanguage(nullptr, shot.language, true);
         LogIn(player);
@@ -216,7 +225,9 @@ TEST_F(InfoWindowsViewTest, EveryWindowInTwoSkinsAndTwoLanguages)
         PressEscape();
         Frames(0.1);
         EXPECT_FALSE(scene->LanguagePopupWindow().Visible());
+        // Logged out, the next language switch asks the scripted server nothing.
         scene->MainMenu().Hide();
+        Session::Logout();
     }
 }
 
