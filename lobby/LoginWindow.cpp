@@ -10,6 +10,7 @@
 #include "i18n/Trans.h"
 #include "lobby/AccountPopups.h"
 #include "lobby/LoginWindowTexts.h"
+#include "lobby/MainMenu.h"
 #include "lobby/PlaceTexts.h"
 #include "net/agent/ServerInfoRefresh.h"
 #include "net/agent/WordServiceAgent.h"
@@ -288,8 +289,13 @@ void LoginWindow::OnLoggedIn(const LoginResponse& response, const QString& sentP
     }
     if (profile.SymbolInfo().Symbol() != Common::UserSymbolInfo::DEFAULT_SYMBOL_CHAR)
         return;
-    if (Ui::EscHandlerWindow* about = root.Configured.AboutWindow; about && mainMenu)
-        about->ShowPopup(mainMenu);
+    if (Ui::EscHandlerWindow* about = root.Configured.AboutWindow; about && mainMenu) {
+        // The menu may have opened the news over itself: the about window goes over them, so that
+        // each Escape closes the window on top and the news wait under it.
+        const auto* menu = qobject_cast<const MainMenu*>(mainMenu);
+        Ui::EscHandlerWindow* shownPopup = menu ? menu->ShownPopup() : nullptr;
+        about->ShowPopup(shownPopup ? shownPopup : mainMenu);
+    }
     if (account)
         account->ShowPopupSymbol(this, mainMenu);
 }
@@ -341,7 +347,9 @@ void LoginWindow::OnDictionaryStateChanged()
 
 void LoginWindow::ButtonLanguage_Clicked()
 {
-    root.ChangeLanguageToNext(this);
+    root.PlayButtonAudio();
+    if (Ui::EscHandlerWindow* languages = root.Configured.LanguagePopupWindow)
+        languages->ShowPopup(this);
 }
 
 void LoginWindow::ButtonHeader_LongClicked()

@@ -76,6 +76,13 @@ MainMenu::MainMenu(ProgramGlobal& root, LinksOut& links, Ui::FrameLoop& frameLoo
       buttonShareApp(u"ButtonShareApp"_s, MainMenuTranslations(u"ButtonShareApp"_s), this),
       buttonMoreGames(u"ButtonMoreGames"_s, MainMenuTranslations(u"ButtonMoreGames"_s), this),
       buttonCornerMenu(u"ButtonCornerMenu"_s, MainMenuTranslations(u"ButtonCornerMenu"_s), this),
+      buttonLanguage(u"ButtonLanguage"_s, MainMenuTranslations(u"ButtonLanguage"_s),
+                     [&root] { return root.Configured.LanguagePopupWindow.data(); },
+                     [this](Ui::EscHandlerWindow& languages) {
+                         this->root.PlayButtonAudio();
+                         languages.ShowPopup(this);
+                     },
+                     this),
       buttonLogout(u"ButtonLogout"_s, MainMenuTranslations(u"ButtonLogout"_s), this),
       cornerMenu(root, links, *this, frameLoop, this),
       rateAppPopupWindow(MakeQuestion(frameLoop, u"RateApp"_s, this)),
@@ -139,6 +146,8 @@ void MainMenu::Refresh()
     buttonPartyBrowser.Refresh();
     buttonJoinPartyFriend.Refresh();
     buttonLuckyWheel.Refresh(user.LuckyWheelAvailable());
+    buttonLanguage.Label()->SetStringFormatParameters({Trans::Get(Trans::Misc::LanguageName)});
+    buttonLanguage.Refresh();
     Trans::RefreshTranslatedTextsUnder(this);
     profile.Show(user);
 }

@@ -40,6 +40,7 @@ class MainMenu : public Quibblix::Ui::EscHandlerWindow {
     Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonShareApp READ ButtonShareApp CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonMoreGames READ ButtonMoreGames CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonCornerMenu READ ButtonCornerMenu CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonLanguage READ ButtonLanguage CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonLogout READ ButtonLogout CONSTANT)
 
 public:
@@ -94,6 +95,7 @@ public:
     Ui::ButtonElement* ButtonShareApp() { return &buttonShareApp; }
     Ui::ButtonElement* ButtonMoreGames() { return &buttonMoreGames; }
     Ui::ButtonElement* ButtonCornerMenu() { return &buttonCornerMenu; }
+    Ui::ButtonElement* ButtonLanguage() { return &buttonLanguage; }
     Ui::ButtonElement* ButtonLogout() { return &buttonLogout; }
 
 Q_SIGNALS:
@@ -121,6 +123,7 @@ private:
     Ui::ButtonElement buttonShareApp;
     Ui::ButtonElement buttonMoreGames;
     Ui::ButtonElement buttonCornerMenu;
+    WindowButton buttonLanguage;
     Ui::ButtonElement buttonLogout;
     Lobby::CornerMenu cornerMenu;
     Ui::DialogPopupWindow* rateAppPopupWindow;

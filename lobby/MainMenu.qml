@@ -117,6 +117,11 @@ Item {
                     role: "BackgroundColorI2"
                     text: view.menu.TextHintCount.text
                 }
+                ActionButton {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    outlined: true
+                    element: view.menu.ButtonLanguage
+                }
             }
         }
     }

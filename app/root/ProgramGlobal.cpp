@@ -238,6 +238,11 @@ void ProgramGlobal::PlayOncePerFrame(const QString& clip, qint64& frameLastPlaye
     if (frame == frameLastPlayed)
         return;
     frameLastPlayed = frame;
+    PlayClip(clip);
+}
+
+void ProgramGlobal::PlayClip(const QString& clip)
+{
     if (clipPlayer && !clip.isEmpty())
         clipPlayer(clip);
 }

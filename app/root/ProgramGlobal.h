@@ -133,6 +133,8 @@ public:
     Q_INVOKABLE void PlayValueChangedAudio();
     Q_INVOKABLE void PlayErrorAudio();
     Q_INVOKABLE void ChangeSkin();
+    // Any clip of the game's sounds, once, as the interface sounds are played.
+    void PlayClip(const QString& clip);
 
     // The root's rectangle on the screen changed size: the three adaptations, in this order.
     Q_INVOKABLE void OnScreenResized(double width, double height);

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace Quibblix::Root {
 
@@ -46,6 +47,10 @@ public:
     // The server's newer profile. Achievements reported as newly completed and not shown yet stay
     // with it, after its own; none changes nothing. Raises OnRefreshed.
     static void RefreshFrom(const std::optional<Common::UserProfile>& profile);
+    // Changes the profile in place and raises nothing: for what a window takes out of the profile
+    // while it shows it (the news read one by one) or what the server confirmed of a change (a
+    // switch), which no other window redraws and a refresh would only disturb.
+    static void EditProfileQuietly(const std::function<void(Common::UserProfile& profile)>& edit) { edit(Profile()); }
     // Forgets the session id and the e-mail address; the profile stays for the login window.
     static void Logout();
 

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "app/root/Session.h"
+#include "net/agent/LanguageChangeCall.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/text/TextFonts.h"
 #include "ui/DefaultSkins.h"
@@ -32,6 +33,11 @@ const QUrl UNKNOWN_WORDS_VIEW(u"qrc:/windows/unknownwords/UnknownWordsWindow.qml
 const QUrl SUBMIT_UNKNOWN_WORD_VIEW(u"qrc:/windows/unknownwords/SubmitUnknownWordPopupWindow.qml"_s);
 const QUrl WATCHED_WORDS_VIEW(u"qrc:/windows/watchedwords/WatchedWordsWindow.qml"_s);
 const QUrl TOOLTIP_VIEW(u"qrc:/net/session/ServerTooltip.qml"_s);
+const QUrl NEWS_VIEW(u"qrc:/windows/news/NewsPopupWindow.qml"_s);
+const QUrl MARATHON_RUNNER_VIEW(u"qrc:/windows/marathon/MarathonRunnerWindow.qml"_s);
+const QUrl HINTS_VIEW(u"qrc:/windows/info/HintsWindow.qml"_s);
+const QUrl ABOUT_VIEW(u"qrc:/windows/info/AboutWindow.qml"_s);
+const QUrl LANGUAGE_VIEW(u"qrc:/windows/info/LanguagePopupWindow.qml"_s);
 
 } // namespace
 
@@ -86,6 +92,12 @@ GameScene::GameScene(QObject* parent)
     configured.RankingWindow = &rankingWindow;
     configured.UnknownWordsWindow = &unknownWordsWindow;
     configured.WatchedWordsWindow = &watchedWordsWindow;
+    configured.MarathonRunnerWindow = &marathonRunnerWindow;
+    configured.HintsWindow = &hintsWindow;
+    configured.AboutWindow = &aboutWindow;
+    configured.LanguagePopupWindow = &languagePopupWindow;
+    mainMenu.NewsPopupWindow = &newsPopupWindow;
+    aboutWindow.NewlyCompletedAchievementsPopupWindow = mainMenu.NewlyCompletedAchievementsPopupWindow;
     programGlobal.SetClipPlayer([this](const QString& clip) { PlayClip(clip, 1.0f); });
 
     Ui::EngineObjects::Provide(host.Engine(), scaler);
@@ -115,6 +127,14 @@ GameScene::GameScene(QObject* parent)
                                                static_cast<GameScreen::GameController*>(&offlineGameController)})
         connect(screen, &GameScreen::GameController::UnknownWordEntered, &unknownWordsWindow,
                 [this](const QString& word) { unknownWordsWindow.AddUnknownWord(Root::Session::Language(), word); });
+    host.AddWindow(newsPopupWindow, NEWS_VIEW);
+    host.AddWindow(marathonRunnerWindow, MARATHON_RUNNER_VIEW);
+    host.AddWindow(hintsWindow, HINTS_VIEW);
+    host.AddWindow(aboutWindow, ABOUT_VIEW);
+    host.AddWindow(languagePopupWindow, LANGUAGE_VIEW);
+    host.AddOverlay(serverTooltip, TOOLTIP_VIEW);
+    connect(&programGlobal, &Root::ProgramGlobal::LanguageChangeForServer, this,
+            [this](QObject* callerWindow, Common::Languages language) { Net::SendLanguageChange(serviceAgent, callerWindow, language); });
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
             [this] { offlineGameController.Show(&loginWindow); });
 

@@ -24,6 +24,11 @@
 #include "windows/ranking/RankingWindow.h"
 #include "windows/unknownwords/UnknownWordsWindow.h"
 #include "windows/watchedwords/WatchedWordsWindow.h"
+#include "windows/info/AboutWindow.h"
+#include "windows/info/HintsWindow.h"
+#include "windows/info/LanguagePopupWindow.h"
+#include "windows/marathon/MarathonRunnerWindow.h"
+#include "windows/news/NewsPopupWindow.h"
 
 #include <QObject>
 #include <memory>
@@ -52,6 +57,11 @@ public:
     Lobby::MainMenu& MainMenu() { return mainMenu; }
     Lobby::PartyBrowserWindow& PartyBrowserWindow() { return partyBrowserWindow; }
     Lobby::FriendPartyWindow& FriendPartyWindow() { return friendPartyWindow; }
+    Windows::NewsPopupWindow& NewsPopupWindow() { return newsPopupWindow; }
+    Windows::MarathonRunnerWindow& MarathonRunnerWindow() { return marathonRunnerWindow; }
+    Windows::HintsWindow& HintsWindow() { return hintsWindow; }
+    Windows::AboutWindow& AboutWindow() { return aboutWindow; }
+    Windows::LanguagePopupWindow& LanguagePopupWindow() { return languagePopupWindow; }
     Lobby::LinksOut& LinksOut() { return linksOut; }
     Lobby::ShareHelper& ShareHelper() { return shareHelper; }
     Net::ServerTooltip& ServerTooltip() { return serverTooltip; }
@@ -98,6 +108,13 @@ private:
     Lobby::MainMenu mainMenu{programGlobal, linksOut, frameLoop};
     Lobby::PartyBrowserWindow partyBrowserWindow{programGlobal, frameLoop};
     Lobby::FriendPartyWindow friendPartyWindow{programGlobal, frameLoop};
+    // After the main menu: both hear a session refresh, and the about window, which may lie over
+    // the menu, must be the last to place the achievements popup.
+    Windows::NewsPopupWindow newsPopupWindow{programGlobal, frameLoop};
+    Windows::MarathonRunnerWindow marathonRunnerWindow{programGlobal, frameLoop};
+    Windows::HintsWindow hintsWindow{frameLoop};
+    Windows::AboutWindow aboutWindow{programGlobal, frameLoop};
+    Windows::LanguagePopupWindow languagePopupWindow{programGlobal, frameLoop};
     Net::ServerTooltip serverTooltip{frameLoop};
     Net::WordServiceAgent serviceAgent{frameLoop, AgentEnvironment()};
     GameScreen::OfflineGameController offlineGameController{programGlobal, frameLoop, &fpsController,

@@ -112,6 +112,7 @@ TEST_F(LoginWindowOnlineViewTest, ALanguageSwitchKeepsWhatWasTypedAndHidesTheCou
     TypeLogin(u"Bence"_s, u"Titok-99"_s);
 
     Click(ItemOf(login->ButtonLanguage()));
+    Click(ItemOf(scene->LanguagePopupWindow().LanguageButtons()[int(Languages::Deutsch)]));
 
     EXPECT_EQ(Session::Language(), Languages::Deutsch);
     EXPECT_EQ(login->UserNameInputField()->Text(), u"Bence"_s);

@@ -112,7 +112,12 @@ TEST_F(LoginWindowViewTest, TheLanguageButtonTranslatesAndKeepsWhatWasTyped)
     Type(u"Bence"_s);
 
     Click(ItemOf(login->ButtonLanguage()));
+    Windows::LanguagePopupWindow& languages = scene->LanguagePopupWindow();
+    ASSERT_TRUE(languages.Visible());
+    Click(ItemOf(languages.LanguageButtons()[int(Languages::Deutsch)]));
 
+    EXPECT_FALSE(languages.Visible());
+    EXPECT_TRUE(login->Visible());
     EXPECT_EQ(Root::Session::Language(), Languages::Deutsch);
     EXPECT_EQ(login->UserNameInputField()->Text(), u"Bence"_s);
     EXPECT_EQ(login->ButtonLogin()->Label()->Text(), u"Anmelden"_s);

@@ -179,9 +179,9 @@ TEST_F(MainMenuTest, ASessionRefreshShowsTheFirstReminderThatAppliesOnceForItsPa
     EXPECT_EQ(Settings::The().MainMenuPartyCount, 40);
     Screenshot(u"rate-request"_s);
 
-    // The same profile again asks nothing; the news popup does not exist yet, so nothing shows.
+    // The same profile again asks nothing: the unread news come.
     Session::RefreshFrom(std::optional<UserProfile>(after));
-    EXPECT_EQ(menu->ShownPopup(), nullptr);
+    EXPECT_EQ(menu->ShownPopup(), &scene->NewsPopupWindow());
 
     // 14 won of 42: the share request; the rate request needs a multiple of 5.
     Session::RefreshFrom(std::optional<UserProfile>(ProfileWith(42, 14)));
@@ -253,8 +253,9 @@ TEST_F(MainMenuTest, TheMenuKeyOpensAndClosesTheCornerMenuWhichShowsOnlyWindowsT
     LogIn(ProfileWith(3, 1));
     Press(Qt::Key_Menu);
     ASSERT_TRUE(menu->CornerMenu().Visible());
+    const QStringList existing = {u"ButtonMarathonRunner"_s, u"ButtonHints"_s, u"ButtonAbout"_s};
     for (const Ui::ButtonElement* button : menu->CornerMenu().WindowButtons())
-        EXPECT_FALSE(button->Visible()) << button->objectName().toStdString();
+        EXPECT_EQ(button->Visible(), existing.contains(button->objectName())) << button->objectName().toStdString();
     EXPECT_TRUE(menu->CornerMenu().ButtonEmail()->Visible());
     EXPECT_TRUE(menu->ButtonPartyBrowser()->Visible());
     Screenshot(u"corner-menu"_s);
