@@ -244,18 +244,16 @@ TEST_F(MainMenuTest, ShownAfterLoginItOpensTheNewsAndShownFromElsewhereItAsksFor
 
 TEST_F(MainMenuTest, TheMenuKeyOpensAndClosesTheCornerMenuWhichShowsOnlyWindowsThatExist)
 {
-    // None of the corner's windows exists here.
+    // Two of the corner's windows are taken out of the scene; their buttons stay hidden.
     Root::ProgramGlobal::References& configured = scene->Root().Configured;
-    for (QPointer<Ui::EscHandlerWindow>* window :
-         {&configured.SettingsWindow, &configured.AchievementWindow, &configured.RankingWindow, &configured.UnknownWordsWindow,
-          &configured.WatchedWordsWindow, &configured.MarathonRunnerWindow, &configured.HintsWindow, &configured.AboutWindow})
-        *window = nullptr;
+    configured.RankingWindow = nullptr;
+    configured.HintsWindow = nullptr;
+    const QStringList missing = {u"ButtonRanking"_s, u"ButtonHints"_s};
     LogIn(ProfileWith(3, 1));
     Press(Qt::Key_Menu);
     ASSERT_TRUE(menu->CornerMenu().Visible());
-    const QStringList existing = {u"ButtonMarathonRunner"_s, u"ButtonHints"_s, u"ButtonAbout"_s};
     for (const Ui::ButtonElement* button : menu->CornerMenu().WindowButtons())
-        EXPECT_EQ(button->Visible(), existing.contains(button->objectName())) << button->objectName().toStdString();
+        EXPECT_EQ(button->Visible(), !missing.contains(button->objectName())) << button->objectName().toStdString();
     EXPECT_TRUE(menu->CornerMenu().ButtonEmail()->Visible());
     EXPECT_TRUE(menu->ButtonPartyBrowser()->Visible());
     Screenshot(u"corner-menu"_s);

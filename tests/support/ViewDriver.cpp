@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QTest>
+#include <QtQuick/private/qquickwindow_p.h>
 #include <algorithm>
 #include <stdexcept>
 #include <gtest/gtest.h>
@@ -77,6 +78,10 @@ QObject* ViewDriver::Object(const QString& name) const
 
 QPoint ViewDriver::Centre(const QQuickItem* item)
 {
+    // Lays out what changed since the last frame was drawn (a Column places a child shown a moment
+    // ago only when it is polished), so that the point is where the next frame draws the item.
+    if (QQuickWindow* window = item->window())
+        QQuickWindowPrivate::get(window)->polishItems();
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
