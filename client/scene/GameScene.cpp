@@ -23,6 +23,7 @@ const QUrl CORNER_MENU_VIEW(u"qrc:/lobby/CornerMenu.qml"_s);
 const QUrl SHARE_BLOCKER_VIEW(u"qrc:/lobby/ShareHelper.qml"_s);
 const QUrl DIALOG_VIEW(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s);
 const QUrl GAME_VIEW(u"qrc:/game/GameWindow.qml"_s);
+const QUrl LUCKY_WHEEL_VIEW(u"qrc:/windows/wheel/LuckyWheelWindow.qml"_s);
 const QUrl TOOLTIP_VIEW(u"qrc:/net/session/ServerTooltip.qml"_s);
 
 } // namespace
@@ -72,6 +73,7 @@ GameScene::GameScene(QObject* parent)
     programGlobal.SetSoundControl(&soundControl);
     configured.OfflineGameController = &offlineGameController;
     configured.GameController = &gameController;
+    configured.LuckyWheelWindow = &luckyWheelWindow;
     programGlobal.SetClipPlayer([this](const QString& clip) { PlayClip(clip, 1.0f); });
 
     Ui::EngineObjects::Provide(host.Engine(), scaler);
@@ -86,6 +88,7 @@ GameScene::GameScene(QObject* parent)
     host.AddWindow(mainMenu.RateAppPopupWindow(), DIALOG_VIEW);
     host.AddWindow(mainMenu.ShareAppPopupWindow(), DIALOG_VIEW);
     host.AddWindow(shareHelper, SHARE_BLOCKER_VIEW);
+    host.AddWindow(luckyWheelWindow, LUCKY_WHEEL_VIEW);
     host.AddOverlay(serverTooltip, TOOLTIP_VIEW);
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
             [this] { offlineGameController.Show(&loginWindow); });

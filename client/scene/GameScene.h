@@ -19,6 +19,8 @@
 #include "ui/FPSController.h"
 #include "ui/FrameLoop.h"
 #include "ui/WindowHost.h"
+#include "windows/wheel/LuckyWheelAudio.h"
+#include "windows/wheel/LuckyWheelWindow.h"
 
 #include <QObject>
 #include <memory>
@@ -51,6 +53,7 @@ public:
     Net::WordServiceAgent& ServiceAgent() { return serviceAgent; }
     GameScreen::OfflineGameController& OfflineGameController() { return offlineGameController; }
     GameScreen::OnlineGameController& GameController() { return gameController; }
+    Windows::Wheel::LuckyWheelWindow& LuckyWheelWindow() { return luckyWheelWindow; }
     Ui::WindowHost& Host() { return host; }
     QQuickWindow* Window() { return &host.Window(); }
 
@@ -92,6 +95,8 @@ private:
                                                             [this](const QString& clip, float pitch) { PlayClip(clip, pitch); }};
     GameScreen::OnlineGameController gameController{programGlobal, frameLoop, &fpsController,
                                                     [this](const QString& clip, float pitch) { PlayClip(clip, pitch); }};
+    Windows::Wheel::LuckyWheelAudio wheelAudio{soundManager, soundClips};
+    Windows::Wheel::LuckyWheelWindow luckyWheelWindow{programGlobal, frameLoop, &fpsController, &wheelAudio};
     Ui::WindowHost host{frameLoop, &fpsController, std::move(viewEngine)};
 };
 
