@@ -46,6 +46,9 @@ public:
     // The server's newer profile. Achievements reported as newly completed and not shown yet stay
     // with it, after its own; none changes nothing. Raises OnRefreshed.
     static void RefreshFrom(const std::optional<Common::UserProfile>& profile);
+    // The first achievement reported as newly completed and not shown yet, taken off the list;
+    // none when none waits. Raises nothing: the popup that shows them takes them one by one.
+    static std::optional<Common::Achievements::AchievementProgressForUI> TakeNewlyCompletedAchievement();
     // Forgets the session id and the e-mail address; the profile stays for the login window.
     static void Logout();
 
