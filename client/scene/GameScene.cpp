@@ -24,6 +24,8 @@ const QUrl SHARE_BLOCKER_VIEW(u"qrc:/lobby/ShareHelper.qml"_s);
 const QUrl DIALOG_VIEW(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s);
 const QUrl GAME_VIEW(u"qrc:/game/GameWindow.qml"_s);
 const QUrl LUCKY_WHEEL_VIEW(u"qrc:/windows/wheel/LuckyWheelWindow.qml"_s);
+const QUrl ACHIEVEMENT_VIEW(u"qrc:/windows/achievements/AchievementWindow.qml"_s);
+const QUrl NEW_ACHIEVEMENT_VIEW(u"qrc:/windows/achievements/NewAchievementPopupWindow.qml"_s);
 const QUrl TOOLTIP_VIEW(u"qrc:/net/session/ServerTooltip.qml"_s);
 
 } // namespace
@@ -74,6 +76,8 @@ GameScene::GameScene(QObject* parent)
     configured.OfflineGameController = &offlineGameController;
     configured.GameController = &gameController;
     configured.LuckyWheelWindow = &luckyWheelWindow;
+    configured.AchievementWindow = &achievementWindow;
+    mainMenu.NewlyCompletedAchievementsPopupWindow = &newAchievementPopupWindow;
     programGlobal.SetClipPlayer([this](const QString& clip) { PlayClip(clip, 1.0f); });
 
     Ui::EngineObjects::Provide(host.Engine(), scaler);
@@ -89,6 +93,8 @@ GameScene::GameScene(QObject* parent)
     host.AddWindow(mainMenu.ShareAppPopupWindow(), DIALOG_VIEW);
     host.AddWindow(shareHelper, SHARE_BLOCKER_VIEW);
     host.AddWindow(luckyWheelWindow, LUCKY_WHEEL_VIEW);
+    host.AddWindow(achievementWindow, ACHIEVEMENT_VIEW);
+    host.AddWindow(newAchievementPopupWindow, NEW_ACHIEVEMENT_VIEW);
     host.AddOverlay(serverTooltip, TOOLTIP_VIEW);
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
             [this] { offlineGameController.Show(&loginWindow); });

@@ -19,6 +19,8 @@
 #include "ui/FPSController.h"
 #include "ui/FrameLoop.h"
 #include "ui/WindowHost.h"
+#include "windows/achievements/AchievementWindow.h"
+#include "windows/achievements/NewAchievementPopupWindow.h"
 #include "windows/wheel/LuckyWheelAudio.h"
 #include "windows/wheel/LuckyWheelWindow.h"
 
@@ -54,6 +56,8 @@ public:
     GameScreen::OfflineGameController& OfflineGameController() { return offlineGameController; }
     GameScreen::OnlineGameController& GameController() { return gameController; }
     Windows::Wheel::LuckyWheelWindow& LuckyWheelWindow() { return luckyWheelWindow; }
+    Windows::Achievements::AchievementWindow& AchievementWindow() { return achievementWindow; }
+    Windows::Achievements::NewAchievementPopupWindow& NewAchievementPopupWindow() { return newAchievementPopupWindow; }
     Ui::WindowHost& Host() { return host; }
     QQuickWindow* Window() { return &host.Window(); }
 
@@ -97,6 +101,9 @@ private:
                                                     [this](const QString& clip, float pitch) { PlayClip(clip, pitch); }};
     Windows::Wheel::LuckyWheelAudio wheelAudio{soundManager, soundClips};
     Windows::Wheel::LuckyWheelWindow luckyWheelWindow{programGlobal, frameLoop, &fpsController, &wheelAudio};
+    Windows::Achievements::AchievementWindow achievementWindow{programGlobal, frameLoop};
+    Windows::Achievements::NewAchievementPopupWindow newAchievementPopupWindow{
+        programGlobal, frameLoop, achievementWindow, [this](const QString& clip) { PlayClip(clip, 1.0f); }};
     Ui::WindowHost host{frameLoop, &fpsController, std::move(viewEngine)};
 };
 

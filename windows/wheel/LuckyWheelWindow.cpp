@@ -101,9 +101,11 @@ void LuckyWheelWindow::SetState(States next)
     const bool changed = state != next;
     state = next;
     lastLeftSec = -1;
+    Refresh();
+    // Texts shown by the new state were passed over by the last refresh of the window's texts.
+    Trans::RefreshTranslatedTextsUnder(this);
     if (changed)
         Q_EMIT stateChanged();
-    Refresh();
 }
 
 void LuckyWheelWindow::Download()

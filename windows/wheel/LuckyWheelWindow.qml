@@ -131,12 +131,12 @@ Item {
                                 font.bold: true
                             }
                             Text {
-                                y: parent.height * 0.145
+                                y: parent.height * 0.125
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: sector.modelData.textTitle
                                 color: Skins.role[sector.modelData.textForImageRole]
                                 opacity: 0.8
-                                font.pixelSize: view.discSize * 0.036
+                                font.pixelSize: view.discSize * 0.029
                                 font.bold: true
                             }
                             // The pin between this sector and the next, that knocks the pointer.
@@ -198,61 +198,77 @@ Item {
                 }
             }
 
-            SkinText {
-                objectName: "TextLoading"
-                visible: view.controller.TextLoading.visible
+            // Fixed heights, so that the wheel stays where it is whatever the state shows.
+            Item {
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: view.controller.TextLoading.text
-            }
-            Rectangle {
-                visible: view.controller.TextWonItem.visible
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: wonItem.implicitWidth + 36
-                height: wonItem.implicitHeight + 12
-                radius: height / 2
-                color: view.controller.state === Wheel.LuckyWheelWindow.YouGotAnItem ? Skins.role.PrimaryColor : "transparent"
-                Text {
-                    id: wonItem
-                    objectName: "TextWonItem"
+                height: 118
+                Column {
+                    width: parent.width
                     anchors.centerIn: parent
-                    text: view.controller.TextWonItem.text
-                    color: view.controller.TextWonItem.color
-                    font.pixelSize: Style.headingFontSize + 4
-                    font.bold: true
+                    spacing: 8
+                    SkinText {
+                        objectName: "TextLoading"
+                        visible: view.controller.TextLoading.visible
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: view.controller.TextLoading.text
+                    }
+                    Rectangle {
+                        visible: view.controller.TextWonItem.visible
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: wonItem.implicitWidth + 36
+                        height: wonItem.implicitHeight + 12
+                        radius: height / 2
+                        color: view.controller.state === Wheel.LuckyWheelWindow.YouGotAnItem ? Skins.role.PrimaryColor : "transparent"
+                        Text {
+                            id: wonItem
+                            objectName: "TextWonItem"
+                            anchors.centerIn: parent
+                            text: view.controller.TextWonItem.text
+                            color: view.controller.TextWonItem.color
+                            font.pixelSize: Style.headingFontSize + 4
+                            font.bold: true
+                        }
+                    }
+                    Text {
+                        objectName: "TextDescription"
+                        visible: view.controller.TextDescription.visible
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: view.controller.TextDescription.text
+                        color: view.controller.TextDescription.color
+                        font.pixelSize: Style.fontSize
+                    }
+                    SkinText {
+                        objectName: "TextNextGenerationTimeLeft"
+                        visible: view.controller.TextNextGenerationTimeLeft.visible
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        role: "BackgroundColorI2"
+                        text: view.controller.TextNextGenerationTimeLeft.text
+                        font.pixelSize: Style.fontSize
+                    }
                 }
             }
-            Text {
-                objectName: "TextDescription"
-                visible: view.controller.TextDescription.visible
+            Item {
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: view.controller.TextDescription.text
-                color: view.controller.TextDescription.color
-                font.pixelSize: Style.fontSize
-            }
-            SkinText {
-                objectName: "TextNextGenerationTimeLeft"
-                visible: view.controller.TextNextGenerationTimeLeft.visible
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                role: "BackgroundColorI2"
-                text: view.controller.TextNextGenerationTimeLeft.text
-                font.pixelSize: Style.fontSize
-            }
-            ActionButton {
-                width: parent.width
-                height: Style.controlHeight * 1.3
-                primary: true
-                element: view.controller.ButtonStart
-                font.pixelSize: Style.headingFontSize
-                font.bold: true
-            }
-            ActionButton {
-                width: parent.width
-                outlined: true
-                element: view.controller.ButtonClose
+                height: Style.controlHeight * 2.3 + 10
+                ActionButton {
+                    width: parent.width
+                    anchors.top: parent.top
+                    height: Style.controlHeight * 1.3
+                    primary: true
+                    element: view.controller.ButtonStart
+                    font.pixelSize: Style.headingFontSize
+                    font.bold: true
+                }
+                ActionButton {
+                    width: parent.width
+                    anchors.bottom: parent.bottom
+                    outlined: true
+                    element: view.controller.ButtonClose
+                }
             }
         }
     }
