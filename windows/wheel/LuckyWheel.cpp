@@ -78,14 +78,16 @@ void LuckyWheel::Stop(bool playHitAudio)
     if (fpsController)
         fpsController->RemoveVotesOf(this);
     App::Settings::The().LuckyWheelAngle = Common::CommonMath::SafeModuloFloat(float(ResultAngle), 360.0f);
-    const LuckyWheelItem* result = PreCalculatedResultSelectedItem();
-    Common::Log::Debug(u"Stop() at ResultAngle=%1 selectedIndex=%2 selectedItemName=%3"_s.arg(ResultAngle)
-                           .arg(ResultSelectedIndex)
-                           .arg(result ? LuckyWheelItem::FullNameOf(result->Item()) : QString()));
     const bool wasRotating = std::exchange(rotating, false);
     FollowFrames();
-    if (audio && wasRotating)
-        audio->StopLoop(LoopAudio);
+    if (wasRotating) {
+        const LuckyWheelItem* result = PreCalculatedResultSelectedItem();
+        Common::Log::Debug(u"Stop() at ResultAngle=%1 selectedIndex=%2 selectedItemName=%3"_s.arg(ResultAngle)
+                               .arg(ResultSelectedIndex)
+                               .arg(result ? LuckyWheelItem::FullNameOf(result->Item()) : QString()));
+        if (audio)
+            audio->StopLoop(LoopAudio);
+    }
     if (audio && playHitAudio)
         audio->PlayOnce(HitAudio);
 }
