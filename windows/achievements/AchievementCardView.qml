@@ -16,6 +16,12 @@ Rectangle {
     border.width: Skins.role.PanelFrameEnabled ? 2 : 0
     border.color: Skins.role.PanelFrameColor
 
+    // A newly completed achievement glows.
+    Glow {
+        running: cardView.card.titleGlows
+        visible: cardView.card.titleGlows
+        spread: 10
+    }
     MouseArea {
         anchors.fill: parent
         enabled: cardView.card.clickable
@@ -80,11 +86,6 @@ Rectangle {
             font.pixelSize: Style.fontSize + 1
             font.bold: true
             wrapMode: Text.WordWrap
-            Glow {
-                running: cardView.card.titleGlows
-                visible: cardView.card.titleGlows
-                spread: 8
-            }
         }
         Text {
             width: parent.width
@@ -125,7 +126,7 @@ Rectangle {
             visible: cardView.card.medalsVisible
             text: cardView.card.medalsText
             color: Skins.role.PrimaryColor
-            font.pixelSize: 22
+            font.pixelSize: 26
         }
         Flow {
             width: parent.width
