@@ -9,6 +9,7 @@
 #include "ui/Skin.h"
 
 #include <QProcess>
+#include <QQuickItem>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,8 @@ protected:
         wheelWindow = &scene->LuckyWheelWindow();
         achievements = &scene->AchievementWindow();
         popup = &scene->NewAchievementPopupWindow();
+        // The word lists are kept for the run: each test starts without them.
+        AchievementCard::ClearCache();
     }
 
     bool AddUser(const QString& name)
@@ -105,9 +108,9 @@ protected:
         return std::nullopt;
     }
 
-    const AchievementCard* CardOf(AchievementTransKeys key) const
+    AchievementCard* CardOf(AchievementTransKeys key) const
     {
-        for (const AchievementCard* card : achievements->Cards())
+        for (AchievementCard* card : achievements->Cards())
             if (card->Record().TransKey() == key && card->Tab() == Common::Achievements::ShowOnTabIndices::Current)
                 return card;
         return nullptr;
@@ -267,6 +270,70 @@ TEST_F(WheelAndAchievementsSceneTest, ASpinThroughTheFrameLoopIsClaimedOnceAndIt
     EXPECT_EQ(words->ProgressValueText(), u"3"_s);
     EXPECT_NEAR(words->Progress(), 3.0 / words->Record().ProgressMaxValue(), 1e-9);
     Screenshot(u"achievements-current"_s);
+}
+
+TEST_F(WheelAndAchievementsSceneTest, AMissionShowsItsWordsFromTheServerOnceAndFromTheCacheAfter)
+{
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    const auto current = Common::Achievements::ShowOnTabIndices::Current;
+    achievements->Show(menu);
+    ASSERT_TRUE(Until([&] { return achievements->ListVisible(); }, "the achievement list"));
+    EXPECT_EQ(achievements->CurrentTab(), int(current));
+    AchievementCard* fruit = CardOf(AchievementTransKeys::Fruit);
+    ASSERT_TRUE(fruit && fruit->Clickable());
+    EXPECT_TRUE(fruit->Description().endsWith(u" ►"_s));
+    EXPECT_FALSE(AchievementCard::IsCached(AchievementCard::CacheKey(AchievementTransKeys::Fruit, Common::Languages::English)));
+
+    fruit->Click();
+    ASSERT_TRUE(Until([&] { return fruit->WordListVisible(); }, "the mission's words"));
+    EXPECT_EQ(fruit->WordList().size(), fruit->Record().ProgressMaxValue());
+    EXPECT_FALSE(fruit->ProgressVisible()) << "the words take the bar's place";
+    // The missions come last.
+    QQuickItem* list = Item(u"AchievementList"_s);
+    list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
+    Frames(0.2);
+    Screenshot(u"achievements-words"_s);
+    fruit->Click();
+    EXPECT_FALSE(fruit->WordListVisible());
+    EXPECT_TRUE(fruit->ProgressVisible());
+    fruit->Click();
+    EXPECT_TRUE(fruit->WordListVisible()) << "shown again without asking";
+    ASSERT_TRUE(Until([&] { return Requests(u"GetAchievementWordList/"_s) > 0; }, "the request in the server's log"));
+    Frames(0.3);
+    EXPECT_EQ(Requests(u"GetAchievementWordList/"_s), 1);
+
+    // Reopened, the card asks for the marks only and takes the words from the cache.
+    Press(Qt::Key_Escape);
+    achievements->Show(menu);
+    ASSERT_TRUE(Until([&] { return achievements->ListVisible(); }, "the achievement list again"));
+    fruit = CardOf(AchievementTransKeys::Fruit);
+    ASSERT_TRUE(fruit);
+    EXPECT_FALSE(fruit->WordListVisible());
+    fruit->Click();
+    ASSERT_TRUE(Until([&] { return fruit->WordListVisible(); }, "the mission's words from the cache"));
+    EXPECT_EQ(fruit->WordList().size(), fruit->Record().ProgressMaxValue());
+
+    // Another tab, then the windows in another skin and language.
+    achievements->ActivateTab(int(Common::Achievements::ShowOnTabIndices::Future));
+    for (const AchievementCard* card : achievements->Cards())
+        EXPECT_EQ(card->Shown(), card->Tab() == Common::Achievements::ShowOnTabIndices::Future);
+    Press(Qt::Key_Escape);
+    Ui::Skins::Skin::SetCurrentSkin(Ui::Skins::SkinName::Snow);
+    I18n::Trans::SetCurrentLanguage(Common::Languages::Deutsch);
+    achievements->Show(menu);
+    ASSERT_TRUE(Until([&] { return achievements->ListVisible(); }, "the achievement list in German"));
+    EXPECT_TRUE(achievements->TabItem(1)->Text().startsWith(u"Aktuell"_s));
+    Frames(0.2);
+    Screenshot(u"achievements-Snow-DE"_s);
+    Press(Qt::Key_Escape);
+    wheelWindow->Show(menu);
+    ASSERT_TRUE(Until([&] { return wheelWindow->State() == States::Standby; }, "the wheel in German"));
+    EXPECT_EQ(wheelWindow->ButtonStart()->Label()->Text(), u"Dreh es!"_s);
+    Frames(0.2);
+    Screenshot(u"lucky-wheel-Snow-DE"_s);
+    Press(Qt::Key_Escape);
+    I18n::Trans::SetCurrentLanguage(Common::Languages::English);
+    Ui::Skins::Skin::SetCurrentSkin(Ui::Skins::SkinName::DarkCurves);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ void AchievementCard::Set(const AchievementProgressForUI& shownRecord)
     tab = record.ShowOnTabIndex();
     const Looks::CardText text = Looks::TextOf(record);
     title = text.Title;
-    titleGlows = false;
+    glowing = false;
     description = text.Description;
     if (record.Clickable() && tab == ShowOnTabIndices::Current)
         description += u" ►"_s;
@@ -32,9 +32,9 @@ void AchievementCard::Set(const AchievementProgressForUI& shownRecord)
     Q_EMIT changed();
 }
 
-void AchievementCard::SetTitleGlows(bool on)
+void AchievementCard::SetGlowing(bool on)
 {
-    titleGlows = on;
+    glowing = on;
     Q_EMIT changed();
 }
 

@@ -27,7 +27,7 @@ class AchievementCard : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Cards belong to their window")
     Q_PROPERTY(QString title READ Title NOTIFY changed)
-    Q_PROPERTY(bool titleGlows READ TitleGlows NOTIFY changed)
+    Q_PROPERTY(bool glowing READ Glowing NOTIFY changed)
     Q_PROPERTY(QString description READ Description NOTIFY changed)
     Q_PROPERTY(bool descriptionVisible READ DescriptionVisible NOTIFY changed)
     Q_PROPERTY(QString iconGlyph READ IconGlyph NOTIFY changed)
@@ -53,7 +53,8 @@ public:
     void Set(const AchievementProgressForUI& record);
     const AchievementProgressForUI& Record() const { return record; }
     ShowOnTabIndices Tab() const { return tab; }
-    void SetTitleGlows(bool on);
+    // A newly completed achievement glows.
+    void SetGlowing(bool on);
 
     // The card's background was clicked.
     Q_INVOKABLE void Click();
@@ -66,7 +67,7 @@ public:
     static void ClearCache() { wordListCache.clear(); }
 
     const QString& Title() const { return title; }
-    bool TitleGlows() const { return titleGlows; }
+    bool Glowing() const { return glowing; }
     const QString& Description() const { return description; }
     bool DescriptionVisible() const { return !wordListVisible; }
     const QString& IconGlyph() const { return iconGlyph; }
@@ -101,7 +102,7 @@ private:
     QString title;
     QString description;
     QString iconGlyph;
-    bool titleGlows = false;
+    bool glowing = false;
     bool wordListVisible = false;
     QVariantList wordList;
     bool shown = true;

@@ -16,10 +16,9 @@ Rectangle {
     border.width: Skins.role.PanelFrameEnabled ? 2 : 0
     border.color: Skins.role.PanelFrameColor
 
-    // A newly completed achievement glows.
     Glow {
-        running: cardView.card.titleGlows
-        visible: cardView.card.titleGlows
+        running: cardView.card.glowing
+        visible: cardView.card.glowing
         spread: 10
     }
     MouseArea {

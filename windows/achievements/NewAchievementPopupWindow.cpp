@@ -41,7 +41,7 @@ bool NewAchievementPopupWindow::ShowNextAchievement()
     if (!next)
         return false;
     card.Set(*next);
-    card.SetTitleGlows(true);
+    card.SetGlowing(true);
     if (playClip)
         playClip(PopupAudio);
     return true;

@@ -133,6 +133,11 @@ Item {
                             Text {
                                 y: parent.height * 0.125
                                 anchors.horizontalCenter: parent.horizontalCenter
+                                // Narrower than the sector there, whatever the language.
+                                width: view.discSize * 0.13
+                                horizontalAlignment: Text.AlignHCenter
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 6
                                 text: sector.modelData.textTitle
                                 color: Skins.role[sector.modelData.textForImageRole]
                                 opacity: 0.8
