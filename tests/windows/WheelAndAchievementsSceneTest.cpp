@@ -231,6 +231,7 @@ TEST_F(WheelAndAchievementsSceneTest, ASpinThroughTheFrameLoopIsClaimedOnceAndIt
     EXPECT_TRUE(wheelWindow->TextNextGenerationTimeLeft()->Visible());
     EXPECT_TRUE(QRegularExpression(u"\\d\\d:\\d\\d:\\d\\d$"_s).match(wheelWindow->TextNextGenerationTimeLeft()->Text()).hasMatch())
         << wheelWindow->TextNextGenerationTimeLeft()->Text().toStdString();
+    Frames(0.3);
     Screenshot(u"lucky-wheel-won"_s);
     // When the time comes the wheel is downloaded again.
     const qsizetype downloads = Requests(u"GetLuckyWheelItemList/"_s);

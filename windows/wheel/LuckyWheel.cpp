@@ -107,7 +107,11 @@ void LuckyWheel::SetRotationAngle(double newAngle)
     FollowFrames();
 }
 
-void LuckyWheel::InitTextPointer() { SetPointerFade(0); }
+void LuckyWheel::InitTextPointer()
+{
+    SetPointerFade(0);
+    FollowFrames();
+}
 
 QColor LuckyWheel::PointerColor() const
 {
