@@ -8,7 +8,6 @@
 #include "server/support/ServerProcess.h"
 #include "ui/Skin.h"
 
-#include <QProcess>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -52,7 +51,7 @@ protected:
     void SetUp() override
     {
         OnlineSceneTest::SetUp();
-        ASSERT_TRUE(AddUser(u"Anna"_s));
+        ASSERT_TRUE(server.AddUser(u"Anna"_s, PASSWORD));
         ASSERT_TRUE(server.Start()) << server.Output().toStdString();
         UseServer(u"https://127.0.0.1:%1/"_s.arg(server.Port()), server.Thumbprint());
         menu = &scene->MainMenu();
@@ -61,16 +60,6 @@ protected:
         popup = &scene->NewAchievementPopupWindow();
         // The word lists are kept for the run: each test starts without them.
         AchievementCard::ClearCache();
-    }
-
-    bool AddUser(const QString& name)
-    {
-        QProcess command;
-        command.start(QStringLiteral(QUIBBLIX_SERVER_EXE),
-                      {u"--data"_s, QString::fromStdString(server.DataFolder().string()), u"add-user"_s, u"--name"_s, name});
-        command.write((PASSWORD + u"\n"_s).toUtf8());
-        command.closeWriteChannel();
-        return command.waitForFinished(10'000) && command.exitCode() == 0;
     }
 
     // As the login window does: the session from the answer, then the main menu.

@@ -36,6 +36,15 @@ QString SkinColor(Source source)
     return skin ? skin->GetColor(source).name(QColor::HexArgb) : QString();
 }
 
+// An answer that is there and says OK; any other is logged.
+bool IsOK(const Responses::BaseServerResponse* response)
+{
+    if (response && response->ErrorCode == ErrorCodes::OK)
+        return true;
+    Common::Log::Error(response ? Responses::ErrorCodeName(response->ErrorCode) : u"No response from server"_s);
+    return false;
+}
+
 QString TwoDigits(qint64 value) { return u"%1"_s.arg(value, 2, 10, QChar(u'0')); }
 
 } // namespace
@@ -119,8 +128,7 @@ void LuckyWheelWindow::Download()
     agent->Call<Endpoints::GetLuckyWheelItemList>(
         Trans::Get(Trans::ServiceCall::GetData), this,
         [this](const Responses::LuckyWheelResponse* response) {
-            if (!response || response->ErrorCode != ErrorCodes::OK) {
-                Common::Log::Error(response ? Responses::ErrorCodeName(response->ErrorCode) : u"No response from server"_s);
+            if (!IsOK(response)) {
                 // A countdown from a download that failed would count towards nothing.
                 nextGenerationUTC.reset();
                 SetState(States::Error);
@@ -175,8 +183,7 @@ void LuckyWheelWindow::ApplyLuckyWheelItem(int index)
                 SetState(States::MustWait);
                 return;
             }
-            if (!response || response->ErrorCode != ErrorCodes::OK) {
-                Common::Log::Error(response ? Responses::ErrorCodeName(response->ErrorCode) : u"No response from server"_s);
+            if (!IsOK(response)) {
                 SetState(States::Error);
                 return;
             }

@@ -27,6 +27,16 @@ std::filesystem::path ServerProcess::DataFolder() const
     return std::filesystem::path(folder.filePath(QStringLiteral("data")).toStdString());
 }
 
+bool ServerProcess::AddUser(const QString& name, const QString& password) const
+{
+    QProcess command;
+    command.start(QStringLiteral(QUIBBLIX_SERVER_EXE), {QStringLiteral("--data"), QString::fromStdString(DataFolder().string()),
+                                                        QStringLiteral("add-user"), QStringLiteral("--name"), name});
+    command.write((password + QStringLiteral("\n")).toUtf8());
+    command.closeWriteChannel();
+    return command.waitForFinished(10'000) && command.exitCode() == 0;
+}
+
 bool ServerProcess::Start(const QStringList& extraArguments)
 {
     process = std::make_unique<QProcess>();
