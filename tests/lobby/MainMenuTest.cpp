@@ -239,8 +239,10 @@ TEST_F(MainMenuTest, TheMenuKeyOpensAndClosesTheCornerMenuWhichShowsOnlyWindowsT
     LogIn(ProfileWith(3, 1));
     Press(Qt::Key_Menu);
     ASSERT_TRUE(menu->CornerMenu().Visible());
+    // The windows the scene makes so far.
+    const QStringList made{u"ButtonAchievements"_s};
     for (const Ui::ButtonElement* button : menu->CornerMenu().WindowButtons())
-        EXPECT_FALSE(button->Visible()) << button->objectName().toStdString();
+        EXPECT_EQ(button->Visible(), made.contains(button->objectName())) << button->objectName().toStdString();
     EXPECT_TRUE(menu->CornerMenu().ButtonEmail()->Visible());
     EXPECT_FALSE(menu->ButtonPartyBrowser()->Visible());
     Screenshot(u"corner-menu"_s);

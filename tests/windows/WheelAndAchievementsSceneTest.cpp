@@ -322,6 +322,15 @@ TEST_F(WheelAndAchievementsSceneTest, AMissionShowsItsWordsFromTheServerOnceAndF
     Frames(0.2);
     Screenshot(u"lucky-wheel-Snow-DE"_s);
     Press(Qt::Key_Escape);
+
+    // Without a server the wheel shows its error, with no countdown towards a time nobody told.
+    server.Kill();
+    wheelWindow->Show(menu);
+    ASSERT_TRUE(Until([&] { return wheelWindow->State() == States::Error; }, "the wheel's error", 20s));
+    EXPECT_FALSE(wheelWindow->NextGenerationUTC());
+    EXPECT_FALSE(wheelWindow->TextNextGenerationTimeLeft()->Visible());
+    EXPECT_FALSE(wheelWindow->ButtonStart()->Visible());
+    Press(Qt::Key_Escape);
     I18n::Trans::SetCurrentLanguage(Common::Languages::English);
     Ui::Skins::Skin::SetCurrentSkin(Ui::Skins::SkinName::DarkCurves);
 }

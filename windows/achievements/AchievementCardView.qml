@@ -80,6 +80,7 @@ Rectangle {
 
         Text {
             width: parent.width
+            textFormat: Text.PlainText
             text: cardView.card.title
             color: Skins.role.PanelTextLightColor
             font.pixelSize: Style.fontSize + 1
@@ -89,6 +90,7 @@ Rectangle {
         Text {
             width: parent.width
             visible: cardView.card.descriptionVisible
+            textFormat: Text.PlainText
             text: cardView.card.description
             color: Skins.role.PanelTextNormalColor
             font.pixelSize: Style.smallFontSize + 1

@@ -124,6 +124,8 @@ Item {
                             Text {
                                 y: parent.height * 0.04
                                 anchors.horizontalCenter: parent.horizontalCenter
+                                // The prize's value is the server's: never read as markup.
+                                textFormat: Text.PlainText
                                 text: sector.modelData.textForImage
                                 visible: text.length > 0
                                 color: Skins.role[sector.modelData.textForImageRole]
@@ -138,6 +140,7 @@ Item {
                                 horizontalAlignment: Text.AlignHCenter
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 6
+                                textFormat: Text.PlainText
                                 text: sector.modelData.textTitle
                                 color: Skins.role[sector.modelData.textForImageRole]
                                 opacity: 0.8
@@ -229,6 +232,7 @@ Item {
                             id: wonItem
                             objectName: "TextWonItem"
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: view.controller.TextWonItem.text
                             color: view.controller.TextWonItem.color
                             font.pixelSize: Style.headingFontSize + 4
