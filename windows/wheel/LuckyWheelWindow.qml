@@ -175,33 +175,28 @@ Item {
                 }
 
                 // The pointer, fixed above the disc; it flashes and is knocked aside at each sector.
-                Canvas {
+                // The lower half of a turned square: recoloured without a repaint every frame.
+                Item {
                     id: pointer
                     objectName: "TextPointer"
-                    width: 34
-                    height: 42
+                    width: 52
+                    height: 30
+                    clip: true
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: parent.top
+                    anchors.topMargin: 4
                     transformOrigin: Item.Top
                     rotation: -16 * view.wheel.pointerKick
-                    antialiasing: true
-                    readonly property color fill: view.wheel.pointerColor
-                    readonly property color frame: Skins.role.PrimaryColor
-                    onFillChanged: requestPaint()
-                    onFrameChanged: requestPaint()
-                    onPaint: {
-                        const g = getContext("2d")
-                        g.reset()
-                        g.beginPath()
-                        g.moveTo(3, 3)
-                        g.lineTo(width - 3, 3)
-                        g.lineTo(width / 2, height - 3)
-                        g.closePath()
-                        g.fillStyle = fill
-                        g.fill()
-                        g.lineWidth = 3
-                        g.strokeStyle = frame
-                        g.stroke()
+                    Rectangle {
+                        width: 36
+                        height: 36
+                        x: (parent.width - width) / 2
+                        y: -height / 2 - 1
+                        rotation: 45
+                        antialiasing: true
+                        color: view.wheel.pointerColor
+                        border.width: 3
+                        border.color: Skins.role.PrimaryColor
                     }
                 }
             }
