@@ -17,6 +17,10 @@ WindowButton::WindowButton(const QString& name, QStringList translations, Target
 void WindowButton::Refresh(bool alsoWhen)
 {
     SetVisible(alsoWhen && target() != nullptr);
+    // A refresh of the window's texts passes over a hidden button: one shown now may still
+    // speak the language it was made in.
+    if (Visible())
+        Label()->Refresh();
 }
 
 } // namespace Quibblix::Lobby

@@ -74,6 +74,14 @@ void Session::RefreshFrom(const std::optional<Common::UserProfile>& profile)
     Q_EMIT Events().OnRefreshed();
 }
 
+std::optional<Common::Achievements::AchievementProgressForUI> Session::TakeNewlyCompletedAchievement()
+{
+    auto& waiting = Profile().NewlyCompletedAchievements;
+    if (!waiting || waiting->isEmpty())
+        return std::nullopt;
+    return waiting->takeFirst();
+}
+
 void Session::Logout()
 {
     id = NO_SESSION_ID;

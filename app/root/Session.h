@@ -51,6 +51,10 @@ public:
     // while it shows it (the news read one by one) or what the server confirmed of a change (a
     // switch), which no other window redraws and a refresh would only disturb.
     static void EditProfileQuietly(const std::function<void(Common::UserProfile& profile)>& edit) { edit(Profile()); }
+
+    // The first achievement reported as newly completed and not shown yet, taken off the list;
+    // none when none waits. Raises nothing: the popup that shows them takes them one by one.
+    static std::optional<Common::Achievements::AchievementProgressForUI> TakeNewlyCompletedAchievement();
     // Forgets the session id and the e-mail address; the profile stays for the login window.
     static void Logout();
 

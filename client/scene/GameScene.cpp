@@ -32,6 +32,9 @@ const QUrl RANKING_PROFILE_VIEW(u"qrc:/windows/ranking/ProfilePopup.qml"_s);
 const QUrl UNKNOWN_WORDS_VIEW(u"qrc:/windows/unknownwords/UnknownWordsWindow.qml"_s);
 const QUrl SUBMIT_UNKNOWN_WORD_VIEW(u"qrc:/windows/unknownwords/SubmitUnknownWordPopupWindow.qml"_s);
 const QUrl WATCHED_WORDS_VIEW(u"qrc:/windows/watchedwords/WatchedWordsWindow.qml"_s);
+const QUrl LUCKY_WHEEL_VIEW(u"qrc:/windows/wheel/LuckyWheelWindow.qml"_s);
+const QUrl ACHIEVEMENT_VIEW(u"qrc:/windows/achievements/AchievementWindow.qml"_s);
+const QUrl NEW_ACHIEVEMENT_VIEW(u"qrc:/windows/achievements/NewAchievementPopupWindow.qml"_s);
 const QUrl TOOLTIP_VIEW(u"qrc:/net/session/ServerTooltip.qml"_s);
 const QUrl NEWS_VIEW(u"qrc:/windows/news/NewsPopupWindow.qml"_s);
 const QUrl MARATHON_RUNNER_VIEW(u"qrc:/windows/marathon/MarathonRunnerWindow.qml"_s);
@@ -88,6 +91,9 @@ GameScene::GameScene(QObject* parent)
     programGlobal.SetSoundControl(&soundControl);
     configured.OfflineGameController = &offlineGameController;
     configured.GameController = &gameController;
+    configured.LuckyWheelWindow = &luckyWheelWindow;
+    configured.AchievementWindow = &achievementWindow;
+    mainMenu.NewlyCompletedAchievementsPopupWindow = &newAchievementPopupWindow;
     gameController.SetFriendPartyWindow_UserNameInputField(friendPartyWindow.UserNameInputField());
     configured.RankingWindow = &rankingWindow;
     configured.UnknownWordsWindow = &unknownWordsWindow;
@@ -97,7 +103,8 @@ GameScene::GameScene(QObject* parent)
     configured.AboutWindow = &aboutWindow;
     configured.LanguagePopupWindow = &languagePopupWindow;
     mainMenu.NewsPopupWindow = &newsPopupWindow;
-    aboutWindow.NewlyCompletedAchievementsPopupWindow = mainMenu.NewlyCompletedAchievementsPopupWindow;
+    aboutWindow.NewlyCompletedAchievementsPopupWindow = &newAchievementPopupWindow;
+    friendPartyWindow.NewlyCompletedAchievementsPopupWindow = &newAchievementPopupWindow;
     programGlobal.SetClipPlayer([this](const QString& clip) { PlayClip(clip, 1.0f); });
 
     Ui::EngineObjects::Provide(host.Engine(), scaler);
@@ -120,6 +127,9 @@ GameScene::GameScene(QObject* parent)
     host.AddWindow(unknownWordsWindow.SubmitPopupWindow(), SUBMIT_UNKNOWN_WORD_VIEW);
     host.AddWindow(watchedWordsWindow, WATCHED_WORDS_VIEW);
     host.AddWindow(watchedWordsWindow.DeleteWatchedWordPopupWindow(), DIALOG_VIEW);
+    host.AddWindow(luckyWheelWindow, LUCKY_WHEEL_VIEW);
+    host.AddWindow(achievementWindow, ACHIEVEMENT_VIEW);
+    host.AddWindow(newAchievementPopupWindow, NEW_ACHIEVEMENT_VIEW);
     host.AddOverlay(serverTooltip, TOOLTIP_VIEW);
     // The words the dictionary refused in a round, in the language the round is played in; those
     // of a practice round can be proposed after a login.

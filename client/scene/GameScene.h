@@ -29,6 +29,10 @@
 #include "windows/info/LanguagePopupWindow.h"
 #include "windows/marathon/MarathonRunnerWindow.h"
 #include "windows/news/NewsPopupWindow.h"
+#include "windows/achievements/AchievementWindow.h"
+#include "windows/achievements/NewAchievementPopupWindow.h"
+#include "windows/wheel/LuckyWheelAudio.h"
+#include "windows/wheel/LuckyWheelWindow.h"
 
 #include <QObject>
 #include <memory>
@@ -71,6 +75,9 @@ public:
     Ranking::RankingWindow& RankingWindow() { return rankingWindow; }
     UnknownWords::UnknownWordsWindow& UnknownWordsWindow() { return unknownWordsWindow; }
     WatchedWords::WatchedWordsWindow& WatchedWordsWindow() { return watchedWordsWindow; }
+    Windows::Wheel::LuckyWheelWindow& LuckyWheelWindow() { return luckyWheelWindow; }
+    Windows::Achievements::AchievementWindow& AchievementWindow() { return achievementWindow; }
+    Windows::Achievements::NewAchievementPopupWindow& NewAchievementPopupWindow() { return newAchievementPopupWindow; }
     Ui::WindowHost& Host() { return host; }
     QQuickWindow* Window() { return &host.Window(); }
 
@@ -124,6 +131,11 @@ private:
     Ranking::RankingWindow rankingWindow{programGlobal, frameLoop, &fpsController};
     UnknownWords::UnknownWordsWindow unknownWordsWindow{programGlobal, frameLoop};
     WatchedWords::WatchedWordsWindow watchedWordsWindow{programGlobal, frameLoop};
+    Windows::Wheel::LuckyWheelAudio wheelAudio{soundManager, soundClips};
+    Windows::Wheel::LuckyWheelWindow luckyWheelWindow{programGlobal, frameLoop, &fpsController, &wheelAudio};
+    Windows::Achievements::AchievementWindow achievementWindow{programGlobal, frameLoop};
+    Windows::Achievements::NewAchievementPopupWindow newAchievementPopupWindow{
+        programGlobal, frameLoop, achievementWindow, [this](const QString& clip) { PlayClip(clip, 1.0f); }};
     Ui::WindowHost host{frameLoop, &fpsController, std::move(viewEngine)};
 };
 

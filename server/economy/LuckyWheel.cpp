@@ -79,9 +79,11 @@ WheelOffer LuckyWheel::Offer(WheelState& state, Languages language, const QDateT
         }
     } else {
         offer.MustWait = true;
-        const qint64 nextMs = (PeriodOf(nowUtc) + 1) * periodMs;
-        offer.NextGenerationTimeLeftSec = qint32((nextMs - nowUtc.toMSecsSinceEpoch() + 999) / 1000);
     }
+    // Also while a spin is allowed: a spin now makes the player wait for the next period, and the
+    // client counts down to it from this answer.
+    const qint64 nextMs = (PeriodOf(nowUtc) + 1) * periodMs;
+    offer.NextGenerationTimeLeftSec = qint32((nextMs - nowUtc.toMSecsSinceEpoch() + 999) / 1000);
     offer.Items = state.Items;
     return offer;
 }

@@ -29,6 +29,7 @@ struct WheelState {
 struct WheelOffer {
     QList<LuckItem> Items;
     bool MustWait = false;
+    // Until the next period, whether or not a spin is allowed now.
     qint32 NextGenerationTimeLeftSec = 0;
 };
 

@@ -88,7 +88,7 @@ TEST_F(Fixture, OneSpinPerDayAndTheGrantedPrizeIsTheServersSector)
     // The next day brings new sectors and a new spin.
     const WheelOffer tomorrow = wheel.Offer(state, Languages::English, At("2026-12-27T00:00:00Z"), random);
     EXPECT_FALSE(tomorrow.MustWait);
-    EXPECT_EQ(tomorrow.NextGenerationTimeLeftSec, 0);
+    EXPECT_EQ(tomorrow.NextGenerationTimeLeftSec, 24 * 3600) << "a spin now waits for the next midnight";
     EXPECT_FALSE(state.Spun);
     EXPECT_EQ(wheel.Spin(state, 0, At("2026-12-27T00:00:08Z"), prize), ErrorCodes::OK);
     EXPECT_EQ(prize, tomorrow.Items[0]);
