@@ -20,9 +20,6 @@ public:
 
     // Starts the server and waits until it listens; false when it did not within a few seconds.
     bool Start(const QStringList& extraArguments = {});
-    // An account made by the operator's command, with the password on its standard input, as a
-    // server's owner adds one; true when the command succeeded.
-    bool AddUser(const QString& name, const QString& password) const;
     // SIGTERM, then the exit code (-1 when it did not exit in time or crashed).
     int Terminate();
     // SIGKILL, as a power cut would.
