@@ -141,6 +141,8 @@ TEST_F(InfoWindowsViewTest, AchievementsPopUpOverTheAboutWindowOnlyWhileItIsOpen
     AchievementsPopupStandIn popup(scene->FrameLoop());
     Windows::AboutWindow& about = scene->AboutWindow();
     about.NewlyCompletedAchievementsPopupWindow = &popup;
+    // The menu's own popup stays out of the way until the last part.
+    scene->MainMenu().NewlyCompletedAchievementsPopupWindow = nullptr;
     LogIn(Player());
 
     Session::RefreshFrom(std::optional(WithNewAchievement(Player())));

@@ -95,9 +95,6 @@ protected:
     void OpenFromCornerMenu(const QString& buttonName)
     {
         Click(ItemOf(scene->MainMenu().ButtonCornerMenu()));
-        // The menu's column places the buttons it shows as the frame is drawn: one drawn frame
-        // puts them where a player sees them.
-        (void)window->grabWindow();
         for (const Ui::ButtonElement* button : scene->MainMenu().CornerMenu().WindowButtons())
             if (button->objectName() == buttonName)
                 Click(ItemOf(button));
@@ -165,6 +162,16 @@ TEST_F(MetaWindowsOnServerTest, TheMarathonSwitchFollowsTheProfileAndTheHintsWin
     ASSERT_TRUE(Until([&] { return answered; }, "the rate press"));
     const qint32 hints = Session::UserProfile().HintCount;
     EXPECT_GT(hints, 0);
+    // The achievement pops up over the menu, and its last card leads on to the achievement window.
+    EXPECT_TRUE(scene->NewAchievementPopupWindow().Visible());
+    const auto achievementsShown = [&] {
+        return scene->NewAchievementPopupWindow().Visible() || scene->AchievementWindow().Visible();
+    };
+    for (int escapes = 0; escapes < 4 && achievementsShown(); ++escapes) {
+        Press(Qt::Key_Escape);
+        Frames(0.3);
+    }
+    ASSERT_FALSE(achievementsShown());
 
     OpenFromCornerMenu(u"ButtonHints"_s);
     ASSERT_TRUE(scene->HintsWindow().Visible());
