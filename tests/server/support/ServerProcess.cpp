@@ -31,8 +31,9 @@ bool ServerProcess::Start(const QStringList& extraArguments)
 {
     process = std::make_unique<QProcess>();
     output.clear();
+    // A restart takes the port of the last run, so that clients find the server where it was.
     QStringList arguments{QStringLiteral("--data"), QString::fromStdString(DataFolder().string()),
-                          QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")};
+                          QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(port)};
     if (QFile::exists(folder.filePath(QStringLiteral("server.toml"))))
         arguments << QStringLiteral("--config") << folder.filePath(QStringLiteral("server.toml"));
     process->start(QStringLiteral(QUIBBLIX_SERVER_EXE), arguments + extraArguments);
