@@ -123,6 +123,8 @@ class GameController : public Quibblix::Ui::EscHandlerWindow,
     Q_PROPERTY(Quibblix::I18n::TranslatedText* LeavePartyDescription READ LeavePartyDescription CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* HelpPopupHeader READ HelpPopupHeader CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* HelpPopupText READ HelpPopupText CONSTANT)
+    // Shown while the party's dictionary loads (its words cannot be checked until then), or why it failed.
+    Q_PROPERTY(QString dictionaryNotice READ DictionaryNotice NOTIFY dictionaryNoticeChanged)
 
 public:
     using Party = Common::Party;
@@ -258,9 +260,11 @@ public:
     I18n::TranslatedText* LeavePartyDescription() { return &leavePartyDescription; }
     I18n::TranslatedText* HelpPopupHeader() { return &helpPopupHeader; }
     I18n::TranslatedText* HelpPopupText() { return &helpPopupText; }
+    QString DictionaryNotice() const;
 
 Q_SIGNALS:
     void letterTilesChanged();
+    void dictionaryNoticeChanged();
     // A word that the dictionary lacks, for the unknown-words list.
     void UnknownWordEntered(const QString& word);
 
@@ -281,6 +285,8 @@ protected:
     // The answer to a poll or to Continue: a record to apply, or an error.
     void ApplyPartyAnswer(const PartyAnswer* answer, bool leaveOnInvalidOperation);
     void RefreshFoundWordsText();
+    // The root's current dictionary was switched, or it ended loading.
+    void CurrentDictionaryChanged();
     // Letters (GameControllerLetterLayout.cpp): a new deal mixes them, a new size or layout keeps their order.
     void ArrangeLetters(Game::LetterLayout::Order order);
     // Clock (GameControllerClock.cpp).
@@ -346,6 +352,7 @@ private:
     I18n::TranslatedText leavePartyDescription;
     I18n::TranslatedText helpPopupHeader;
     I18n::TranslatedText helpPopupText;
+    I18n::TranslatedText dictionaryLoading;
     GameScreen::FlyingText flyingWord{QStringLiteral("FlyingWord")};
     GameScreen::WordGroup wordGroup;
     Ui::ButtonElement buttonMix{QStringLiteral("ButtonMix")};
