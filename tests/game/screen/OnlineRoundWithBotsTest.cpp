@@ -4,7 +4,6 @@
 #include "platform/DeviceInfo.h"
 #include "server/support/ServerProcess.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -27,20 +26,9 @@ protected:
     void SetUp() override
     {
         OnlineSceneTest::SetUp();
-        ASSERT_TRUE(AddUser(u"Anna"_s));
+        ASSERT_TRUE(server.AddUser(u"Anna"_s, PASSWORD));
         ASSERT_TRUE(server.Start()) << server.Output().toStdString();
         UseServer(u"https://127.0.0.1:%1/"_s.arg(server.Port()), server.Thumbprint());
-    }
-
-    // Through the operator's command, as a server's owner adds an account.
-    bool AddUser(const QString& name)
-    {
-        QProcess command;
-        command.start(QStringLiteral(QUIBBLIX_SERVER_EXE),
-                      {u"--data"_s, QString::fromStdString(server.DataFolder().string()), u"add-user"_s, u"--name"_s, name});
-        command.write((PASSWORD + u"\n"_s).toUtf8());
-        command.closeWriteChannel();
-        return command.waitForFinished(10'000) && command.exitCode() == 0;
     }
 
     template <class Response>

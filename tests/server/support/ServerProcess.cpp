@@ -74,6 +74,16 @@ void ServerProcess::Kill()
     process->waitForFinished(5000);
 }
 
+bool ServerProcess::AddUser(const QString& name, const QString& password) const
+{
+    QProcess command;
+    command.start(QStringLiteral(QUIBBLIX_SERVER_EXE), {QStringLiteral("--data"), QString::fromStdString(DataFolder().string()),
+                                                        QStringLiteral("add-user"), QStringLiteral("--name"), name});
+    command.write((password + u'\n').toUtf8());
+    command.closeWriteChannel();
+    return command.waitForFinished(30'000) && command.exitStatus() == QProcess::NormalExit && command.exitCode() == 0;
+}
+
 QString ServerProcess::Output()
 {
     output += QString::fromUtf8(process->readAllStandardOutput());

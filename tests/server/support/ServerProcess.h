@@ -24,6 +24,8 @@ public:
     int Terminate();
     // SIGKILL, as a power cut would.
     void Kill();
+    // Adds an account through the operator's command, as a server's owner does; false when it failed.
+    bool AddUser(const QString& name, const QString& password) const;
 
     unsigned short Port() const { return port; }
     unsigned short MetricsPort() const { return metricsPort; }
