@@ -1,9 +1,11 @@
 // How long the main thread stalls when the online game screen opens a party in another language
-// than the current one (English): the time Show takes, the longest frame after it until the
-// party's dictionary is ready, and the first sub-word query once it is (a hint, the missed words),
-// which sorts by a table that a load on the main thread leaves to that query to build. Each language runs in a fresh process of this program, since a
-// dictionary once loaded stays for the whole run. The real scene runs offscreen on the packaged
-// dictionaries; its server is a closed port on 127.0.0.1, so the screen's calls fail at once.
+// than the current one (English), joined from the menu a moment after it appeared: the longest
+// frame on the menu before, the time Show takes, the longest frame after it until the party's
+// dictionary is ready, and the first sub-word query once it is (a hint, the missed words), which
+// sorts by a table that a load on the main thread leaves to that query to build. Each language
+// runs in a fresh process of this program, since a dictionary once loaded stays for the whole run.
+// The real scene runs offscreen on the packaged dictionaries; its server is a closed port on
+// 127.0.0.1, so the screen's calls fail at once.
 #include "app/Settings.h"
 #include "app/root/Session.h"
 #include "client/scene/GameScene.h"
@@ -59,7 +61,8 @@ Common::Responses::PollPartyResponse JoinAnswer(Languages language)
     return answer;
 }
 
-// Prints "show_ms longest_frame_ms ready_after_ms first_query_ms" for one party in the language.
+// Prints "longest_menu_frame_ms show_ms longest_frame_ms ready_after_ms first_query_ms" for one
+// party in the language.
 int MeasureOne(Languages language)
 {
     QTemporaryDir data;
@@ -71,15 +74,27 @@ int MeasureOne(Languages language)
     scene.Root().ChangeLanguage(nullptr, Languages::English, true);
     WaitForDictionary(scene);
     App::Settings::The().ServerUrl = u"https://127.0.0.1:9/"_s;
-    for (int i = 0; i < 30; ++i)
+    // The party is joined from the menu, as a player does, some time after it appeared.
+    scene.LoginWindow().Hide();
+    scene.MainMenu().Show(&scene.LoginWindow());
+    QElapsedTimer step;
+    step.start();
+    QElapsedTimer onMenu;
+    onMenu.start();
+    double longestMenuFrameMs = 0;
+    while (onMenu.elapsed() < 1500) {
+        step.restart();
+        QCoreApplication::processEvents();
         scene.FrameLoop().Step(FRAME_SEC);
+        longestMenuFrameMs = std::max(longestMenuFrameMs, Msec(step));
+        QThread::msleep(2);
+    }
 
     const auto answer = JoinAnswer(language);
     QElapsedTimer sinceShow;
     sinceShow.start();
-    QElapsedTimer step;
-    step.start();
-    scene.GameController().Show(&scene.LoginWindow(), answer, QString());
+    step.restart();
+    scene.GameController().Show(&scene.MainMenu(), answer, QString());
     const double showMs = Msec(step);
     double longestFrameMs = 0;
     double readyAfterMs = -1;
@@ -97,7 +112,7 @@ int MeasureOne(Languages language)
     step.restart();
     scene.Root().CurrentAnagramDictionary()->GetSubWordsOf(u"ABCDEFGHI"_s);
     const double firstQueryMs = Msec(step);
-    std::printf("%.1f %.1f %.1f %.1f\n", showMs, longestFrameMs, readyAfterMs, firstQueryMs);
+    std::printf("%.1f %.1f %.1f %.1f %.1f\n", longestMenuFrameMs, showMs, longestFrameMs, readyAfterMs, firstQueryMs);
     return 0;
 }
 
@@ -114,9 +129,10 @@ int main(int argc, char** argv)
     }
     QCoreApplication application(argc, argv);
     const int runs = argc == 2 ? QByteArray(argv[1]).toInt() : 5;
-    std::printf("party language | Show (ms) | longest frame after it (ms) | dictionary ready after (ms) | first sub-word query (ms)   [median of %d runs]\n", runs);
-    for (const Languages language : {Languages::Magyar, Languages::Deutsch, Languages::Espanol}) {
-        std::vector<double> columns[4];
+    std::printf("party language | longest frame on the menu before (ms) | Show (ms) | longest frame after it (ms) | dictionary ready after (ms) | first sub-word query (ms)   [median of %d runs]\n", runs);
+    // English, the current language, for the screen's own cost: its view is made at its first showing.
+    for (const Languages language : {Languages::English, Languages::Magyar, Languages::Deutsch, Languages::Espanol}) {
+        std::vector<double> columns[5];
         for (int run = 0; run < runs; ++run) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -126,7 +142,7 @@ int main(int argc, char** argv)
                 return 1;
             }
             const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-            for (int i = 0; i < 4 && i < figures.size(); ++i)
+            for (int i = 0; i < 5 && i < figures.size(); ++i)
                 columns[i].push_back(figures[i].toDouble());
         }
         std::printf("%s", Common::LanguageIsoCode(language).toUtf8().constData());

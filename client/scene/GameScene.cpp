@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +25,8 @@ const QUrl SHARE_BLOCKER_VIEW(u"qrc:/lobby/ShareHelper.qml"_s);
 const QUrl DIALOG_VIEW(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s);
 const QUrl GAME_VIEW(u"qrc:/game/GameWindow.qml"_s);
 const QUrl TOOLTIP_VIEW(u"qrc:/net/session/ServerTooltip.qml"_s);
+// After the menu has appeared, whose own view is made at its first showing.
+constexpr int GAME_VIEW_AHEAD_MSEC = 1000;
 
 } // namespace
 
@@ -89,6 +92,12 @@ GameScene::GameScene(QObject* parent)
     host.AddOverlay(serverTooltip, TOOLTIP_VIEW);
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
             [this] { offlineGameController.Show(&loginWindow); });
+    // The online game screen's view is made while the menu waits for the player, so that joining
+    // a party does not make it on the spot (some 45 ms of the main thread).
+    connect(&mainMenu, &Ui::EscHandlerWindow::visibleChanged, this, [this] {
+        if (mainMenu.Visible())
+            QTimer::singleShot(GAME_VIEW_AHEAD_MSEC, this, [this] { host.ViewOf(gameController); });
+    });
 
     QQuickWindow& window = host.Window();
     const auto followSize = [this, &window] { programGlobal.OnScreenResized(window.width(), window.height()); };
