@@ -1,7 +1,6 @@
 #include "app/root/Session.h"
-#include "game/screen/OnlineSceneTest.h"
+#include "game/screen/ServerSceneTest.h"
 #include "i18n/Trans.h"
-#include "server/support/ServerProcess.h"
 
 #include <QTcpServer>
 #include <gtest/gtest.h>
@@ -16,22 +15,12 @@ using I18n::Trans;
 using Root::Session;
 using States = Party::States;
 
-const QString PASSWORD = u"Secret-pass-123"_s;
-
-// The real scene against the real game server in a process of its own, from the login window on:
-// what a player sees when the client or the server goes away in the middle of a round. Long rounds
-// with two bots, so that a round outlasts what a test does in it.
-class OnlineFaultsWithServerTest : public OnlineSceneTest {
+// The real scene against the real game server, from the login window on: what a player sees when
+// the client or the server goes away in the middle of a round. A round of 24 s outlasts what a
+// test does in it; the warm-up takes 12.
+class OnlineFaultsWithServerTest : public ServerSceneTest {
 protected:
-    void SetUp() override
-    {
-        OnlineSceneTest::SetUp();
-        ASSERT_TRUE(server.AddUser(u"Anna"_s, PASSWORD));
-        ASSERT_TRUE(server.Start()) << server.Output().toStdString();
-        UseTheServer();
-    }
-
-    void UseTheServer() { UseServer(u"https://127.0.0.1:%1/"_s.arg(server.Port()), server.Thumbprint()); }
+    OnlineFaultsWithServerTest() : ServerSceneTest(24, 2, 12) {}
 
     // A new client process, as far as one process can be: a new scene with a new session, whose
     // first frame is drawn before anything else happens.
@@ -71,12 +60,6 @@ protected:
         return Until([&] { return Shows(States::RoundPlaying, 1); }, "the first round", 30s);
     }
 
-    bool Shows(States state, int round) const
-    {
-        const Party* party = game->GetParty();
-        return game->Visible() && party && party->State() == state && party->RoundIndex() == round;
-    }
-
     // Enters words of the round's letters by keyboard until the server has recorded them.
     QStringList FindWords(int count)
     {
@@ -98,17 +81,6 @@ protected:
     {
         return Until([&] { return StatusLineShown() && StatusLine() == Trans::Get(key); }, Trans::Get(key).toStdString());
     }
-
-    Tests::ServerProcess server{uR"([parties]
-round_time_sec = 24
-rounds = 2
-warm_up_shorter_by_sec = 12
-round_ended_time_sec = 3
-min_pause_sec = 0
-[bots]
-count = 2
-join_after_sec = 0
-)"_s};
 };
 
 TEST_F(OnlineFaultsWithServerTest, AClientRestartedInARoundRejoinsItWithItsWordsAndLogsOutAndInAgain)
