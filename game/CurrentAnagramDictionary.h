@@ -7,7 +7,8 @@ namespace Quibblix::Game {
 
 // The dictionary of the current language as play reads it. The application root points it at
 // another dictionary when the language changes; the rules keep their reference to this one.
-// Pointed at none, or at one still loading or failed, it answers like an empty dictionary.
+// Pointed at none, or at one still loading or failed (IsReady says so), it holds no word and no
+// sub-word.
 class CurrentAnagramDictionary : public IWordDictionary {
 public:
     explicit CurrentAnagramDictionary(const Common::AnagramDictionary* dictionary = nullptr)
