@@ -6,14 +6,19 @@ using namespace Qt::StringLiterals;
 
 namespace Quibblix::Game {
 
+bool CurrentAnagramDictionary::IsReady() const
+{
+    return dictionary != nullptr && !dictionary->IsBusy() && !dictionary->LoadFailed();
+}
+
 bool CurrentAnagramDictionary::Contains(const QString& word) const
 {
-    return dictionary != nullptr && dictionary->Contains(word);
+    return IsReady() && dictionary->Contains(word);
 }
 
 QStringList CurrentAnagramDictionary::GetSubWordsOf(const QString& letters) const
 {
-    return dictionary == nullptr ? QStringList() : dictionary->GetSubWordsOf(letters);
+    return IsReady() ? dictionary->GetSubWordsOf(letters) : QStringList();
 }
 
 QString CurrentAnagramDictionary::GetRandomWord(int minLength, int maxLength, int minSubWordCount) const

@@ -45,7 +45,7 @@ Hints::Hints(IHintOwner& owner, WordEntry& wordEntry, const ISubWordSource& curr
 
 void Hints::ButtonHint_Clicked()
 {
-    if (!owner.IsRoundPlaying())
+    if (!owner.IsRoundPlaying() || !currentDictionary.IsReady())
         return;
     if (owner.SessionHintCount() <= 0) {
         HintFailed(Trans::Get(Trans::Game::HintRunOut));

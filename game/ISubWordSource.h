@@ -10,6 +10,8 @@ class ISubWordSource {
 public:
     virtual ~ISubWordSource() = default;
     virtual QStringList GetSubWordsOf(const QString& letters) const = 0;
+    // False while the words are still being read: play asks nothing of them until then.
+    virtual bool IsReady() const { return true; }
 };
 
 } // namespace Quibblix::Game

@@ -168,7 +168,8 @@ void WordEntry::ButtonBackspace_LongClicked()
 
 void WordEntry::ButtonEnter_Clicked(double nowSec)
 {
-    if (!owner.IsRoundPlaying())
+    // A word typed while the dictionary loads stays as it is until it can be checked.
+    if (!owner.IsRoundPlaying() || !currentDictionary.IsReady())
         return;
     const QString w = CurrentWordText.Text();
     const bool tooShort = w.size() < 2;

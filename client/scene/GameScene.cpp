@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +42,8 @@ const QUrl MARATHON_RUNNER_VIEW(u"qrc:/windows/marathon/MarathonRunnerWindow.qml
 const QUrl HINTS_VIEW(u"qrc:/windows/info/HintsWindow.qml"_s);
 const QUrl ABOUT_VIEW(u"qrc:/windows/info/AboutWindow.qml"_s);
 const QUrl LANGUAGE_VIEW(u"qrc:/windows/info/LanguagePopupWindow.qml"_s);
+// After the menu has appeared, whose own view is made at its first showing.
+constexpr int GAME_VIEW_AHEAD_MSEC = 1000;
 
 } // namespace
 
@@ -147,6 +150,12 @@ GameScene::GameScene(QObject* parent)
             [this](QObject* callerWindow, Common::Languages language) { Net::SendLanguageChange(serviceAgent, callerWindow, language); });
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
             [this] { offlineGameController.Show(&loginWindow); });
+    // The online game screen's view is made while the menu waits for the player, so that joining
+    // a party does not make it on the spot (some 45 ms of the main thread).
+    connect(&mainMenu, &Ui::EscHandlerWindow::visibleChanged, this, [this] {
+        if (mainMenu.Visible())
+            QTimer::singleShot(GAME_VIEW_AHEAD_MSEC, this, [this] { host.ViewOf(gameController); });
+    });
 
     QQuickWindow& window = host.Window();
     const auto followSize = [this, &window] { programGlobal.OnScreenResized(window.width(), window.height()); };

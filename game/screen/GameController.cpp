@@ -67,8 +67,11 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
     PlaceTexts();
     somebodyWantsToPlayWithYouNotification.SetVisible(false);
     connect(&hints.ButtonHint.Button, &Ui::ButtonElement::clicked, this, &GameController::ButtonHint_Clicked);
-    connect(&root, &Root::ProgramGlobal::CurrentDictionaryStateChanged, this,
-            [this] { currentDictionary.SetDictionary(this->root.CurrentAnagramDictionary()); });
+    connect(&root, &Root::ProgramGlobal::CurrentDictionaryStateChanged, this, [this] {
+        Handle("CurrentDictionaryStateChanged", [this] { CurrentDictionaryChanged(); });
+        SyncParts();
+    });
+    connect(&dictionaryLoading, &I18n::TranslatedText::textChanged, this, &GameController::dictionaryNoticeChanged);
     connect(&Ui::Skins::Skin::Events(), &Ui::Skins::SkinEvents::OnSkinCurrentChanged, this,
             [this] {
                 Handle("Skin_OnSkinCurrentChanged", [this] { Skin_OnSkinCurrentChanged(); });
@@ -86,6 +89,24 @@ GameController::~GameController()
     frameRateVotes.RemoveVotesOf(this);
 }
 
+void GameController::CurrentDictionaryChanged()
+{
+    currentDictionary.SetDictionary(root.CurrentAnagramDictionary());
+    Q_EMIT dictionaryNoticeChanged();
+    // The missed words of an ended round come from the dictionary: listed again once it is there.
+    if (currentDictionary.IsReady() && party && user && party->State() != Party::States::RoundPlaying)
+        RefreshFoundWordsText();
+}
+
+QString GameController::DictionaryNotice() const
+{
+    switch (root.CurrentDictionaryState()) {
+    case Root::ProgramGlobal::DictionaryStates::Loading: return dictionaryLoading.Text();
+    case Root::ProgramGlobal::DictionaryStates::Failed: return root.DictionaryError();
+    default: return QString();
+    }
+}
+
 void GameController::PlaceTexts()
 {
     const std::pair<I18n::TranslatedText*, QString> texts[] = {
@@ -95,6 +116,7 @@ void GameController::PlaceTexts()
         {&helpPopupHeader, u"HelpPopupHeader"_s},
         {&helpPopupText, u"HelpPopupText"_s},
         {&somebodyWantsToPlayWithYouNotification, u"SomebodyWantsToPlayWithYouNotification"_s},
+        {&dictionaryLoading, u"DictionaryLoading"_s},
     };
     for (const auto& [text, name] : texts) {
         text->setObjectName(name);
@@ -128,8 +150,10 @@ void GameController::Show(EscHandlerWindow* caller, const Common::Responses::Pol
 {
     Handle("Show", [&] {
         EscHandlerWindow::Show(caller);
+        // The party's dictionary loads on its own thread, so that the screen stays live meanwhile;
+        // the words wait for it (CurrentDictionaryChanged).
         if (response.Party)
-            root.ChangeLanguage(this, response.Party->Language(), false);
+            root.ChangeLanguage(this, response.Party->Language(), true);
         myExtraLetter = extraLetter;
         ResetForNewParty();
         SetHintButtonCount(SessionHintCount());

@@ -127,6 +127,8 @@ class GameController : public Quibblix::Ui::EscHandlerWindow,
     Q_PROPERTY(Quibblix::I18n::TranslatedText* HelpPopupText READ HelpPopupText CONSTANT)
     // Another player asked to join this one's party in vain; {0} is that player's name.
     Q_PROPERTY(Quibblix::I18n::TranslatedText* SomebodyWantsToPlayWithYouNotification READ SomebodyWantsToPlayWithYouNotification CONSTANT)
+    // Shown while the party's dictionary loads (its words cannot be checked until then), or why it failed.
+    Q_PROPERTY(QString dictionaryNotice READ DictionaryNotice NOTIFY dictionaryNoticeChanged)
 
 public:
     using Party = Common::Party;
@@ -268,9 +270,11 @@ public:
     I18n::TranslatedText* HelpPopupHeader() { return &helpPopupHeader; }
     I18n::TranslatedText* HelpPopupText() { return &helpPopupText; }
     I18n::TranslatedText* SomebodyWantsToPlayWithYouNotification() { return &somebodyWantsToPlayWithYouNotification; }
+    QString DictionaryNotice() const;
 
 Q_SIGNALS:
     void letterTilesChanged();
+    void dictionaryNoticeChanged();
     // A word that the dictionary lacks, for the unknown-words list.
     void UnknownWordEntered(const QString& word);
 
@@ -291,6 +295,8 @@ protected:
     // The answer to a poll or to Continue: a record to apply, or an error.
     void ApplyPartyAnswer(const PartyAnswer* answer, bool leaveOnInvalidOperation);
     void RefreshFoundWordsText();
+    // The root's current dictionary was switched, or it ended loading.
+    void CurrentDictionaryChanged();
     // Letters (GameControllerLetterLayout.cpp): a new deal mixes them, a new size or layout keeps their order.
     void ArrangeLetters(Game::LetterLayout::Order order);
     // Clock (GameControllerClock.cpp).
@@ -362,6 +368,7 @@ private:
     QPointer<Ui::InputFieldElement> friendPartyWindowUserNameInputField;
     // The player answered the notification: the friend-party window follows the leave.
     bool friendPartyWindowAfterLeaving = false;
+    I18n::TranslatedText dictionaryLoading;
     GameScreen::FlyingText flyingWord{QStringLiteral("FlyingWord")};
     GameScreen::WordGroup wordGroup;
     Ui::ButtonElement buttonMix{QStringLiteral("ButtonMix")};

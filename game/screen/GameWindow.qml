@@ -249,6 +249,38 @@ Item {
                 }
                 FPSVoter { shown: fade.running }
             }
+
+            // The party's dictionary is on its way: its words are checked once it is there.
+            Rectangle {
+                id: dictionaryNotice
+                objectName: "DictionaryNotice"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 4 * view.u }
+                z: 1
+                visible: view.game.dictionaryNotice !== ""
+                width: Math.min(play.width, noticeText.implicitWidth + 28 * view.u)
+                height: noticeText.implicitHeight + 12 * view.u
+                radius: height / 2
+                color: Skins.role.PanelBackgroundColor
+                border.color: Skins.role.PanelFrameColor
+                Text {
+                    id: noticeText
+                    anchors { fill: parent; leftMargin: 14 * view.u; rightMargin: 14 * view.u }
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: view.game.dictionaryNotice
+                    color: Skins.role.PanelTextNormalColor
+                    font.pixelSize: 15 * view.u
+                    font.italic: true
+                    SequentialAnimation on opacity {
+                        running: dictionaryNotice.visible
+                        loops: Animation.Infinite
+                        NumberAnimation { to: 0.45; duration: 500 }
+                        NumberAnimation { to: 1; duration: 500 }
+                    }
+                }
+                FPSVoter { shown: dictionaryNotice.visible }
+            }
         }
 
         // The flying copy of an accepted word rises from the word towards the found words.

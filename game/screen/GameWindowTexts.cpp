@@ -37,6 +37,9 @@ const std::vector<I18n::PlacedText>& GameWindowTexts()
           u"Letzten verlieren. Wer ein laufendes Spiel verlässt, verliert Sterne."_s,
           u"Al final de la partida ganas o pierdes estrellas según tu puesto: los primeros ganan, los últimos "
           u"pierden. Abandonar una partida en curso cuesta estrellas."_s}},
+        {u"DictionaryLoading"_s,
+         {u"A játék szótára töltődik…"_s, u"Getting this game's dictionary ready…"_s,
+          u"Wörterbuch des Spiels wird vorbereitet…"_s, u"Preparando el diccionario de esta partida…"_s}},
         {u"ButtonHelpPopupClose"_s, {u"Értem"_s, u"Got it"_s, u"Verstanden"_s, u"Entendido"_s}},
         {u"SomebodyWantsToPlayWithYouNotification"_s,
          {u"{0} játszani szeretne veled! Koppints ide, és hívd meg egy baráti játékba."_s,

@@ -8,6 +8,8 @@
 #include "support/QStringPrinting.h"
 #include "support/ScriptedHttpsServer.h"
 
+#include <QQuickItem>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -267,6 +269,50 @@ TEST_F(OnlineGameScreenTest, ContinueAndTheRoundsWordsAfterIt)
     EXPECT_EQ(server.RequestCount(u"PressedContinue/S-1"_s), 1);
     EXPECT_EQ(game->RoundEndedWindow().WindowMode(), Game::RoundEndedWindow::WindowModes::Waiting);
     Screenshot(u"online-round-ended"_s);
+}
+
+// The party's dictionary loads on its own thread (held here until the test lets it go): the screen
+// lives on meanwhile, and its words wait for the dictionary instead of being judged unknown.
+TEST_F(OnlineGameScreenTest, APartyInAnotherLanguageWaitsForItsDictionaryWithoutStoppingTheScreen)
+{
+    Root::ProgramGlobal& root = scene->Root();
+    root.HoldBackgroundLoads();
+    // A failed check must not leave the loader waiting: the scene's end would wait for it.
+    const auto release = qScopeGuard([&root] { root.ReleaseBackgroundLoads(); });
+    Party german = Record(States::RoundPlaying, 1, 5);
+    german.SetLanguage(Common::Languages::Deutsch);
+    german.SetLetters(u"GARTEN"_s);
+    Open(german);
+    EXPECT_EQ(Session::Language(), Common::Languages::Deutsch);
+    ASSERT_EQ(root.CurrentDictionaryState(), Root::ProgramGlobal::DictionaryStates::Loading);
+    EXPECT_FALSE(game->DictionaryNotice().isEmpty());
+
+    const QString clockAtOpening = game->ClockText();
+    Frames(2.1);
+    EXPECT_NE(game->ClockText(), clockAtOpening) << "the round's clock runs";
+    const QString poll = u"PP/S-1/%1"_s.arg(ShownCounter());
+    ASSERT_TRUE(Until([&] { return server.RequestCount(poll) > 0; }, "a poll"));
+    Type(u"garten"_s);
+    Press(Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(server.RequestCount(u"AFW/S-1"_s), 0) << "no word is judged without its dictionary";
+    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), u"GARTEN"_s) << "the word waits";
+    EXPECT_FALSE(game->WordEntry().WordTooltip.Visible());
+    EXPECT_TRUE(Item(u"DictionaryNotice"_s)->isVisible());
+    Screenshot(u"round-dictionary-loading"_s);
+
+    Party scored = Record(States::RoundPlaying, 1, ShownCounter() + 1, 36);
+    scored.SetLanguage(Common::Languages::Deutsch);
+    scored.SetLetters(u"GARTEN"_s);
+    scored.UserList.front()->FoundWords = {u"GARTEN"_s};
+    Script(u"AFW/S-1"_s, Answer(scored));
+    root.ReleaseBackgroundLoads();
+    ASSERT_TRUE(Until([&] { return fixture->View().VisibleItemsNamedFrom(u"DictionaryNotice"_s).isEmpty(); },
+                      "the dictionary"));
+    EXPECT_TRUE(game->DictionaryNotice().isEmpty());
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Until([&] { return !game->MyFoundWords().isEmpty(); }, "the word recorded"));
+    EXPECT_EQ(game->MyFoundWords(), QStringList{u"GARTEN"_s});
 }
 
 TEST_F(OnlineGameScreenTest, LeavingAfterThePartyAsAWinnerUsesUpTheExtraLetterAndTakesTheServersProfile)

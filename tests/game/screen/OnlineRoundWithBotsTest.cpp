@@ -1,8 +1,7 @@
 #include "app/root/Session.h"
 #include "common/AnagramDictionary.h"
-#include "game/screen/OnlineSceneTest.h"
+#include "game/screen/ServerSceneTest.h"
 #include "platform/DeviceInfo.h"
-#include "server/support/ServerProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -17,36 +16,11 @@ namespace Endpoints = Wire::Endpoints;
 namespace Responses = Common::Responses;
 using Root::Session;
 
-const QString PASSWORD = u"Secret-pass-123"_s;
-
 // The real game server in a process of its own, with short rounds and two bots, and the real
 // scene logged in to it: the whole way from the join answer to the party's end, in real time.
-class OnlineRoundWithBotsTest : public OnlineSceneTest {
+class OnlineRoundWithBotsTest : public ServerSceneTest {
 protected:
-    void SetUp() override
-    {
-        OnlineSceneTest::SetUp();
-        ASSERT_TRUE(server.AddUser(u"Anna"_s, PASSWORD));
-        ASSERT_TRUE(server.Start()) << server.Output().toStdString();
-        UseServer(u"https://127.0.0.1:%1/"_s.arg(server.Port()), server.Thumbprint());
-    }
-
-    bool Shows(States state, int round) const
-    {
-        const Party* party = game->GetParty();
-        return party && party->State() == state && party->RoundIndex() == round;
-    }
-
-    Tests::ServerProcess server{uR"([parties]
-round_time_sec = 12
-rounds = 1
-warm_up_shorter_by_sec = 6
-round_ended_time_sec = 3
-min_pause_sec = 0
-[bots]
-count = 2
-join_after_sec = 0
-)"_s};
+    OnlineRoundWithBotsTest() : ServerSceneTest(12, 1, 6) {}
 };
 
 TEST_F(OnlineRoundWithBotsTest, APartyPlayedToItsEndAgainstBots)

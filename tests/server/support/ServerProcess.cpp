@@ -42,8 +42,9 @@ bool ServerProcess::Start(const QStringList& extraArguments)
 {
     process = std::make_unique<QProcess>();
     output.clear();
+    // A restart takes the port of the last run, so that clients find the server where it was.
     QStringList arguments{QStringLiteral("--data"), QString::fromStdString(DataFolder().string()),
-                          QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0")};
+                          QStringLiteral("--listen"), QStringLiteral("127.0.0.1:%1").arg(port)};
     if (QFile::exists(folder.filePath(QStringLiteral("server.toml"))))
         arguments << QStringLiteral("--config") << folder.filePath(QStringLiteral("server.toml"));
     process->start(QStringLiteral(QUIBBLIX_SERVER_EXE), arguments + extraArguments);
@@ -82,6 +83,16 @@ void ServerProcess::Kill()
 {
     process->kill();
     process->waitForFinished(5000);
+}
+
+bool ServerProcess::AddUser(const QString& name, const QString& password) const
+{
+    QProcess command;
+    command.start(QStringLiteral(QUIBBLIX_SERVER_EXE), {QStringLiteral("--data"), QString::fromStdString(DataFolder().string()),
+                                                        QStringLiteral("add-user"), QStringLiteral("--name"), name});
+    command.write((password + u'\n').toUtf8());
+    command.closeWriteChannel();
+    return command.waitForFinished(30'000) && command.exitStatus() == QProcess::NormalExit && command.exitCode() == 0;
 }
 
 QString ServerProcess::Output()

@@ -9,9 +9,9 @@
 
 namespace Quibblix::Tests {
 
-// The real quibblix-server in a process of its own, on 127.0.0.1 with a port the system chose and
-// a temporary data folder that every Start of the same object uses, so a restart finds what the
-// last run stored.
+// The real quibblix-server in a process of its own, on 127.0.0.1 with a port the system chose at
+// the first Start and a temporary data folder: every later Start of the same object listens on the
+// same port and finds what the last run stored.
 class ServerProcess {
 public:
     // configToml: the config file's text; empty for none.
