@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace Quibblix::Root {
 
@@ -46,6 +47,9 @@ public:
     // The server's newer profile. Achievements reported as newly completed and not shown yet stay
     // with it, after its own; none changes nothing. Raises OnRefreshed.
     static void RefreshFrom(const std::optional<Common::UserProfile>& profile);
+    // A change the server took, made to the profile in place: the windows that show the profile
+    // take it when they are shown again, so nothing is raised.
+    static void ChangeProfile(const std::function<void(Common::UserProfile&)>& change) { change(Profile()); }
     // Forgets the session id and the e-mail address; the profile stays for the login window.
     static void Logout();
 

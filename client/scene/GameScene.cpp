@@ -22,6 +22,7 @@ const QUrl MAIN_MENU_VIEW(u"qrc:/lobby/MainMenu.qml"_s);
 const QUrl CORNER_MENU_VIEW(u"qrc:/lobby/CornerMenu.qml"_s);
 const QUrl SHARE_BLOCKER_VIEW(u"qrc:/lobby/ShareHelper.qml"_s);
 const QUrl DIALOG_VIEW(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s);
+const QUrl SETTINGS_VIEW(u"qrc:/lobby/SettingsWindow.qml"_s);
 const QUrl GAME_VIEW(u"qrc:/game/GameWindow.qml"_s);
 const QUrl TOOLTIP_VIEW(u"qrc:/net/session/ServerTooltip.qml"_s);
 
@@ -62,6 +63,7 @@ GameScene::GameScene(QObject* parent)
     configured.RegistrationWindow = &registrationWindow;
     configured.ResetPasswordWindow = &resetPasswordWindow;
     configured.MainMenu = &mainMenu;
+    configured.SettingsWindow = &settingsWindow;
     configured.WordServiceAgent = &serviceAgent;
     configured.FPSController = &fpsController;
     configured.Scaler = &scaler;
@@ -86,6 +88,7 @@ GameScene::GameScene(QObject* parent)
     host.AddWindow(mainMenu.RateAppPopupWindow(), DIALOG_VIEW);
     host.AddWindow(mainMenu.ShareAppPopupWindow(), DIALOG_VIEW);
     host.AddWindow(shareHelper, SHARE_BLOCKER_VIEW);
+    host.AddWindow(settingsWindow, SETTINGS_VIEW);
     host.AddOverlay(serverTooltip, TOOLTIP_VIEW);
     connect(&loginWindow, &Lobby::LoginWindow::OfflineGameRequested, &offlineGameController,
             [this] { offlineGameController.Show(&loginWindow); });

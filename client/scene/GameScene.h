@@ -11,11 +11,13 @@
 #include "lobby/LoginWindow.h"
 #include "lobby/RegistrationWindow.h"
 #include "lobby/ResetPasswordWindow.h"
+#include "lobby/SettingsWindow.h"
 #include "lobby/MainMenu.h"
 #include "lobby/ShareHelper.h"
 #include "net/agent/WordServiceAgent.h"
 #include "net/session/ServerTooltip.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/text/TextFonts.h"
 #include "ui/FPSController.h"
 #include "ui/FrameLoop.h"
 #include "ui/WindowHost.h"
@@ -45,6 +47,7 @@ public:
     Lobby::RegistrationWindow& RegistrationWindow() { return registrationWindow; }
     Lobby::ResetPasswordWindow& ResetPasswordWindow() { return resetPasswordWindow; }
     Lobby::MainMenu& MainMenu() { return mainMenu; }
+    Lobby::SettingsWindow& SettingsWindow() { return settingsWindow; }
     Lobby::LinksOut& LinksOut() { return linksOut; }
     Lobby::ShareHelper& ShareHelper() { return shareHelper; }
     Net::ServerTooltip& ServerTooltip() { return serverTooltip; }
@@ -86,6 +89,7 @@ private:
     // The app is shared with a picture of the screen as it is when the share starts.
     Lobby::LinksOut linksOut{programGlobal, shareHelper, [this] { return ScreenPicture(); }};
     Lobby::MainMenu mainMenu{programGlobal, linksOut, frameLoop};
+    Lobby::SettingsWindow settingsWindow{programGlobal, Platform::Text::TextFonts::Symbols(48), frameLoop};
     Net::ServerTooltip serverTooltip{frameLoop};
     Net::WordServiceAgent serviceAgent{frameLoop, AgentEnvironment()};
     GameScreen::OfflineGameController offlineGameController{programGlobal, frameLoop, &fpsController,
