@@ -7,6 +7,7 @@
 #include "common/BasicValidator.h"
 #include "common/Log.h"
 #include "i18n/Trans.h"
+#include "lobby/PasswordStrengthBar.h"
 #include "net/agent/WordServiceAgent.h"
 #include "net/session/ServerTooltip.h"
 
@@ -165,11 +166,6 @@ void SettingsWindow::SetNewPasswordMasked(bool on)
     Q_EMIT passwordMaskChanged();
 }
 
-int SettingsWindow::NewPasswordStrength() const
-{
-    if (newPasswordInputField.Text().isEmpty())
-        return -1;
-    return int(BasicValidator::GetPasswordStrength(newPasswordInputField.Text()));
-}
+int SettingsWindow::NewPasswordStrength() const { return PasswordStrengthBar(newPasswordInputField.Text()); }
 
 } // namespace Quibblix::Lobby

@@ -13,7 +13,6 @@
 #include "ui/Skin.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -46,7 +45,7 @@ protected:
     void SetUp() override
     {
         for (const QString& name : {u"Anna"_s, u"Bruno"_s})
-            ASSERT_TRUE(Admin({u"add-user"_s, u"--name"_s, name}, PASSWORD + u"\n"_s));
+            ASSERT_TRUE(server.Command({u"add-user"_s, u"--name"_s, name}, PASSWORD + u"\n"_s));
         ASSERT_TRUE(server.Start()) << server.Output().toStdString();
         StartScene({});
     }
@@ -54,19 +53,6 @@ protected:
     {
         scene = nullptr;
         fixture.reset();
-    }
-
-    // One of the server's operator commands on its data; its standard output.
-    std::optional<QString> Admin(const QStringList& arguments, const QString& input = {})
-    {
-        QProcess command;
-        command.start(QStringLiteral(QUIBBLIX_SERVER_EXE),
-                      QStringList{u"--data"_s, QString::fromStdString(server.DataFolder().string())} + arguments);
-        command.write(input.toUtf8());
-        command.closeWriteChannel();
-        if (!command.waitForFinished(10'000) || command.exitCode() != 0)
-            return std::nullopt;
-        return QString::fromUtf8(command.readAllStandardOutput());
     }
 
     void StartScene(const QByteArray& settingsFile, QSize size = QSize(430, 800))
@@ -259,7 +245,7 @@ TEST_F(SettingsWindowOnlineTest, AnAccountChangeNeedsTheRightPasswordAndTheNewOn
 
 TEST_F(SettingsWindowOnlineTest, TheTemporaryPasswordOfAResetIsReplacedFromTheLoginFlow)
 {
-    const auto said = Admin({u"reset-password"_s, u"--name"_s, u"Bruno"_s});
+    const auto said = server.Command({u"reset-password"_s, u"--name"_s, u"Bruno"_s});
     ASSERT_TRUE(said);
     const QString temporary = said->trimmed().section(u' ', -1);
     ASSERT_EQ(temporary.size(), 12) << said->toStdString();

@@ -4,7 +4,6 @@
 #include "platform/DeviceInfo.h"
 #include "server/support/ServerProcess.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -33,15 +32,7 @@ protected:
     }
 
     // Through the operator's command, as a server's owner adds an account.
-    bool AddUser(const QString& name)
-    {
-        QProcess command;
-        command.start(QStringLiteral(QUIBBLIX_SERVER_EXE),
-                      {u"--data"_s, QString::fromStdString(server.DataFolder().string()), u"add-user"_s, u"--name"_s, name});
-        command.write((PASSWORD + u"\n"_s).toUtf8());
-        command.closeWriteChannel();
-        return command.waitForFinished(10'000) && command.exitCode() == 0;
-    }
+    bool AddUser(const QString& name) { return server.Command({u"add-user"_s, u"--name"_s, name}, PASSWORD + u"\n"_s).has_value(); }
 
     template <class Response>
     std::optional<Response> Await(const std::function<void(Net::WordServiceAgent::Callback<Response>)>& call)

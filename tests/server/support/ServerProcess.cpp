@@ -27,6 +27,18 @@ std::filesystem::path ServerProcess::DataFolder() const
     return std::filesystem::path(folder.filePath(QStringLiteral("data")).toStdString());
 }
 
+std::optional<QString> ServerProcess::Command(const QStringList& arguments, const QString& input) const
+{
+    QProcess command;
+    command.start(QStringLiteral(QUIBBLIX_SERVER_EXE),
+                  QStringList{QStringLiteral("--data"), QString::fromStdString(DataFolder().string())} + arguments);
+    command.write(input.toUtf8());
+    command.closeWriteChannel();
+    if (!command.waitForFinished(10'000) || command.exitStatus() != QProcess::NormalExit || command.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(command.readAllStandardOutput());
+}
+
 bool ServerProcess::Start(const QStringList& extraArguments)
 {
     process = std::make_unique<QProcess>();
