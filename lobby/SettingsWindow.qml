@@ -27,10 +27,13 @@ Item {
 
         Panel {
             id: panel
-            anchors.centerIn: parent
+            // The tabs stay in place as tabs of other heights are shown: the panel hangs from
+            // where the tallest would be centred.
+            readonly property real tallest: Math.min(parent.height - 2 * Style.spacing, 680)
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: (parent.height - tallest) / 2
             width: Math.min(parent.width - 2 * Style.spacing, 480)
-            height: Math.min(parent.height - 2 * Style.spacing,
-                             tabs.height + content.height + closeButton.height + 2 * Style.spacing + 2 * padding)
+            height: Math.min(tallest, tabs.height + content.height + closeButton.height + 2 * Style.spacing + 2 * padding)
             padding: Style.padding
 
             Tabs {
