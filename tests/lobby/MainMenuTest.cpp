@@ -239,8 +239,9 @@ TEST_F(MainMenuTest, TheMenuKeyOpensAndClosesTheCornerMenuWhichShowsOnlyWindowsT
     LogIn(ProfileWith(3, 1));
     Press(Qt::Key_Menu);
     ASSERT_TRUE(menu->CornerMenu().Visible());
+    // The scene has a settings window; the other windows of the corner menu are still to come.
     for (const Ui::ButtonElement* button : menu->CornerMenu().WindowButtons())
-        EXPECT_FALSE(button->Visible()) << button->objectName().toStdString();
+        EXPECT_EQ(button->Visible(), button->objectName() == u"ButtonSettings"_s) << button->objectName().toStdString();
     EXPECT_TRUE(menu->CornerMenu().ButtonEmail()->Visible());
     EXPECT_FALSE(menu->ButtonPartyBrowser()->Visible());
     Screenshot(u"corner-menu"_s);
