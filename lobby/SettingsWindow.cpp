@@ -119,7 +119,10 @@ void SettingsWindow::Show(EscHandlerWindow*, EscHandlerWindow*)
 
 void SettingsWindow::ShowReset(EscHandlerWindow* caller, EscHandlerWindow* newParent)
 {
-    EscHandlerWindow::ShowPopup(caller, newParent);
+    // The login flows open this over the main menu they have just shown from the login window:
+    // the menu, not the hidden login window, is the one to stop listening, or an Escape would
+    // close this and log out at once.
+    EscHandlerWindow::ShowPopup(newParent ? newParent : caller, newParent);
     Reset();
 }
 

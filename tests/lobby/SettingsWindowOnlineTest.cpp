@@ -187,9 +187,12 @@ TEST_F(SettingsWindowOnlineTest, ANewPlayerChoosesASymbolAndAColourThatTheServer
     EXPECT_TRUE(settings->IsSymbolChanged());
     const QString shownColor = settings->SymbolText()->Color();
     Screenshot(u"symbol-colour"_s);
-    View().Click(View().ItemOf(settings->ButtonClose()));
+    // Escape closes the popup alone: the main menu under it, which would log out, waits.
+    View().Press(Qt::Key_Escape);
+    fixture->Frame();
     EXPECT_FALSE(settings->Visible());
     EXPECT_TRUE(scene->MainMenu().Visible());
+    EXPECT_TRUE(Session::IsLoggedIn());
     ASSERT_TRUE(Until([&] { return server.Output().count(u" PUT UpdateUser/{session} OK "_s) == 2; }, "the colour sent"));
 
     const UserSymbolInfo stored = ProfileOnServer(u"Bruno"_s, PASSWORD).SymbolInfo();
