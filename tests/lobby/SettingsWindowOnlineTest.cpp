@@ -8,6 +8,7 @@
 #include "net/wire/WireCodec.h"
 #include "server/support/HttpsTestClient.h"
 #include "server/support/ServerProcess.h"
+#include "support/LogCapture.h"
 #include "support/QStringPrinting.h"
 #include "support/SceneFixture.h"
 #include "ui/Skin.h"
@@ -244,6 +245,48 @@ TEST_F(SettingsWindowOnlineTest, AnAccountChangeNeedsTheRightPasswordAndTheNewOn
     ASSERT_TRUE(Until([&] { return !settings->Visible(); }, "the second change"));
     const Common::UserProfile stored = ProfileOnServer(u"Anna"_s, u"Fresh-pass-456"_s);
     EXPECT_TRUE(stored.Email.isEmpty()) << stored.Email.toStdString();
+}
+
+TEST_F(SettingsWindowOnlineTest, EachRefusalOfTheServerMarksTheFieldItConcernsOrIsLogged)
+{
+    ASSERT_TRUE(server.Command({u"add-user"_s, u"--name"_s, u"Carla"_s, u"--email"_s, u"carla@example.org"_s}, PASSWORD + u"\n"_s));
+    ASSERT_TRUE(LogIn(u"Anna"_s, PASSWORD));
+    ShowTab(int(Tabs::Password));
+    // What the client lets through and the server refuses: its limits and what other accounts hold.
+    const struct {
+        const char* what;
+        QString name, email, newPassword;
+        I18n::TranslatedText* message;
+        Ui::InputFieldElement* field;
+    } cases[] = {
+        {"a taken name", u"Bruno"_s, {}, {}, settings->ErrorMessageUserNameExists(), settings->UserNameInputField()},
+        {"a name longer than the server keeps", u"Annabella-Maria-Theresa"_s, {}, {}, settings->ErrorMessageUserNameBad(),
+         settings->UserNameInputField()},
+        {"another account's address", u"Anna"_s, u"carla@example.org"_s, {}, settings->ErrorMessageEmailBad(),
+         settings->EmailInputField()},
+        {"a password longer than the server takes", u"Anna"_s, {}, u"Aa1!"_s.repeated(33), settings->ErrorMessageNewPasswordWeak(),
+         settings->NewPasswordInputField()},
+    };
+    for (const auto& c : cases) {
+        settings->UserNameInputField()->SetText(c.name);
+        settings->EmailInputField()->SetText(c.email);
+        settings->OldPasswordInputField()->SetText(PASSWORD);
+        settings->NewPasswordInputField()->SetText(c.newPassword);
+        View().Click(View().ItemOf(settings->ButtonSaveAccount()));
+        EXPECT_TRUE(Until([&] { return c.message->Visible(); }, c.what)) << c.what;
+        EXPECT_TRUE(c.field->IsMarked()) << c.what;
+        EXPECT_EQ(settings->NewPasswordFolder()->Visible(), c.field == settings->NewPasswordInputField()) << c.what;
+    }
+    EXPECT_EQ(ProfileOnServer(u"Anna"_s, PASSWORD).UserName, u"Anna"_s) << "nothing changed";
+
+    // The server goes away: no answer, which is logged, and the window stays.
+    server.Kill();
+    settings->UserNameInputField()->SetText(u"Anna"_s);
+    settings->NewPasswordInputField()->SetText(QString());
+    View().Click(View().ItemOf(settings->ButtonSaveAccount()));
+    EXPECT_TRUE(Until([] { return LogCapture::Errors().contains(u"No response from server"_s); }, "the missing answer logged"));
+    EXPECT_TRUE(settings->Visible());
+    EXPECT_TRUE(settings->OldPasswordFolder()->Visible());
 }
 
 TEST_F(SettingsWindowOnlineTest, TheTemporaryPasswordOfAResetIsReplacedFromTheLoginFlow)
