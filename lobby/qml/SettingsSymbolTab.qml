@@ -49,6 +49,10 @@ Column {
             color: Skins.role.BackgroundColor
             border.width: 2
             border.color: Skins.role.PrimaryColor
+            activeFocusOnTab: true
+            Keys.onSpacePressed: tab.settings.SymbolText_Clicked()
+            Keys.onReturnPressed: tab.settings.SymbolText_Clicked()
+            FocusRing { visible: parent.activeFocus }
             Text {
                 anchors.centerIn: parent
                 text: tab.settings.SymbolText.text
