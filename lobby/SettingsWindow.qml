@@ -32,9 +32,10 @@ Item {
             readonly property real tallest: Math.min(parent.height - 2 * Style.spacing, 680)
             anchors.horizontalCenter: parent.horizontalCenter
             y: (parent.height - tallest) / 2
-            width: Math.min(parent.width - 2 * Style.spacing, 480)
+            width: Math.min(parent.width - Style.spacing, 480)
             height: Math.min(tallest, tabs.height + content.height + closeButton.height + 2 * Style.spacing + 2 * padding)
-            padding: Style.padding
+            // On a small phone the four tab titles need the room.
+            padding: width < 400 ? Style.spacing / 2 : Style.padding
 
             Tabs {
                 id: tabs
