@@ -234,11 +234,21 @@ TEST_F(SettingsWindowOnlineTest, AnAccountChangeNeedsTheRightPasswordAndTheNewOn
     ASSERT_TRUE(LogIn(u"Anna"_s, u"Fresh-pass-456"_s));
     EXPECT_EQ(Session::UserProfile().Email, u"anna@example.org"_s);
 
-    // No new password keeps the current one; no address removes it.
+    // No new password keeps the current one; no address removes it. A password the sign
+    // revealed is hidden again at the next opening.
     if (settings->Visible())
         settings->Close();
     OpenSettings();
     ShowTab(int(Tabs::Password));
+    QQuickItem* oldField = View().ItemOf(settings->OldPasswordInputField());
+    QTest::mouseClick(fixture->Window(), Qt::LeftButton, {},
+                      oldField->mapToScene(QPointF(oldField->width() - 20, 24)).toPoint());
+    fixture->Frame();
+    ASSERT_FALSE(settings->OldPasswordMasked()) << "the reveal sign";
+    settings->Close();
+    OpenSettings();
+    ShowTab(int(Tabs::Password));
+    EXPECT_FALSE(View().ItemOf(settings->OldPasswordInputField())->property("revealed").toBool());
     settings->EmailInputField()->SetText(QString());
     settings->OldPasswordInputField()->SetText(u"Fresh-pass-456"_s);
     View().Click(View().ItemOf(settings->ButtonSaveAccount()));
