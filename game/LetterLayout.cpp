@@ -52,6 +52,10 @@ void LetterLayout::ReArrangeButtonLetterPositions(LetterFolder& letterFolder, Le
                                                   Order order)
 {
     const int n = letterFolder.Count();
+    // The screen is laid out before a round deals its letters: there is nothing to place, and no
+    // grid (the grid's rules divide by its columns).
+    if (n == 0)
+        return;
     std::vector<QVector3D> positions;
     if (layout == LetterLayouts::Random) {
         positions = RandomizeButtonLetterPositions(rect, buttonWidthSetting, n);

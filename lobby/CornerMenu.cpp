@@ -16,19 +16,28 @@ CornerMenu::CornerMenu(Root::ProgramGlobal& root, LinksOut& links, Ui::EscHandle
       buttonWeb(u"ButtonWeb"_s, MainMenuTranslations(u"ButtonWeb"_s), this)
 {
     setObjectName(u"CornerMenu"_s);
-    const std::pair<QString, QPointer<Ui::EscHandlerWindow> Refs::*> windows[] = {
-        {u"ButtonSettings"_s, &Refs::SettingsWindow},         {u"ButtonAchievements"_s, &Refs::AchievementWindow},
+    struct Entry {
+        QString name;
+        QPointer<Ui::EscHandlerWindow> Refs::* reference;
+        // The settings open over the menu, and only so.
+        bool popup = false;
+    };
+    const Entry windows[] = {
+        {u"ButtonSettings"_s, &Refs::SettingsWindow, true},   {u"ButtonAchievements"_s, &Refs::AchievementWindow},
         {u"ButtonRanking"_s, &Refs::RankingWindow},           {u"ButtonUnknownWords"_s, &Refs::UnknownWordsWindow},
         {u"ButtonWatchedWords"_s, &Refs::WatchedWordsWindow}, {u"ButtonMarathonRunner"_s, &Refs::MarathonRunnerWindow},
         {u"ButtonHints"_s, &Refs::HintsWindow},               {u"ButtonAbout"_s, &Refs::AboutWindow},
     };
-    for (const auto& [name, reference] : windows) {
+    for (const auto& [name, reference, popup] : windows) {
         windowButtons.append(new WindowButton(
             name, MainMenuTranslations(name), [&root, reference] { return (root.Configured.*reference).data(); },
-            [this, &root, &menu](Ui::EscHandlerWindow& target) {
+            [this, &root, &menu, popup](Ui::EscHandlerWindow& target) {
                 root.PlayButtonAudio();
                 Hide();
-                target.Show(&menu);
+                if (popup)
+                    target.ShowPopup(&menu);
+                else
+                    target.Show(&menu);
             },
             this));
     }

@@ -8,6 +8,7 @@
 #include "lobby/AccountFormTexts.h"
 #include "lobby/AccountPopups.h"
 #include "lobby/LoginWindowTexts.h"
+#include "lobby/PasswordStrengthBar.h"
 #include "lobby/PlaceTexts.h"
 #include "net/agent/WordServiceAgent.h"
 #include "platform/DeviceInfo.h"
@@ -162,11 +163,6 @@ void RegistrationWindow::SetPasswordMasked(bool on)
     Q_EMIT passwordMaskedChanged();
 }
 
-int RegistrationWindow::PasswordStrength() const
-{
-    if (passwordInputField.Text().isEmpty())
-        return -1;
-    return int(BasicValidator::GetPasswordStrength(passwordInputField.Text()));
-}
+int RegistrationWindow::PasswordStrength() const { return PasswordStrengthBar(passwordInputField.Text()); }
 
 } // namespace Quibblix::Lobby

@@ -27,6 +27,7 @@ const QUrl FRIEND_PARTY_VIEW(u"qrc:/lobby/FriendPartyWindow.qml"_s);
 const QUrl CORNER_MENU_VIEW(u"qrc:/lobby/CornerMenu.qml"_s);
 const QUrl SHARE_BLOCKER_VIEW(u"qrc:/lobby/ShareHelper.qml"_s);
 const QUrl DIALOG_VIEW(u"qrc:/qml/Quibblix/Toolkit/DialogPopupWindow.qml"_s);
+const QUrl SETTINGS_VIEW(u"qrc:/lobby/SettingsWindow.qml"_s);
 const QUrl GAME_VIEW(u"qrc:/game/GameWindow.qml"_s);
 const QUrl RANKING_VIEW(u"qrc:/windows/ranking/RankingWindow.qml"_s);
 const QUrl RANKING_PROFILE_VIEW(u"qrc:/windows/ranking/ProfilePopup.qml"_s);
@@ -84,6 +85,7 @@ GameScene::GameScene(QObject* parent)
     configured.MainMenu = &mainMenu;
     configured.PartyBrowserWindow = &partyBrowserWindow;
     configured.FriendPartyWindow = &friendPartyWindow;
+    configured.SettingsWindow = &settingsWindow;
     configured.WordServiceAgent = &serviceAgent;
     configured.FPSController = &fpsController;
     configured.Scaler = &scaler;
@@ -133,6 +135,7 @@ GameScene::GameScene(QObject* parent)
     host.AddWindow(luckyWheelWindow, LUCKY_WHEEL_VIEW);
     host.AddWindow(achievementWindow, ACHIEVEMENT_VIEW);
     host.AddWindow(newAchievementPopupWindow, NEW_ACHIEVEMENT_VIEW);
+    host.AddWindow(settingsWindow, SETTINGS_VIEW);
     host.AddOverlay(serverTooltip, TOOLTIP_VIEW);
     // The words the dictionary refused in a round, in the language the round is played in; those
     // of a practice round can be proposed after a login.

@@ -12,12 +12,14 @@
 #include "lobby/LoginWindow.h"
 #include "lobby/RegistrationWindow.h"
 #include "lobby/ResetPasswordWindow.h"
+#include "lobby/SettingsWindow.h"
 #include "lobby/MainMenu.h"
 #include "lobby/PartyBrowserWindow.h"
 #include "lobby/ShareHelper.h"
 #include "net/agent/WordServiceAgent.h"
 #include "net/session/ServerTooltip.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/text/TextFonts.h"
 #include "ui/FPSController.h"
 #include "ui/FrameLoop.h"
 #include "ui/WindowHost.h"
@@ -66,6 +68,7 @@ public:
     Windows::HintsWindow& HintsWindow() { return hintsWindow; }
     Windows::AboutWindow& AboutWindow() { return aboutWindow; }
     Windows::LanguagePopupWindow& LanguagePopupWindow() { return languagePopupWindow; }
+    Lobby::SettingsWindow& SettingsWindow() { return settingsWindow; }
     Lobby::LinksOut& LinksOut() { return linksOut; }
     Lobby::ShareHelper& ShareHelper() { return shareHelper; }
     Net::ServerTooltip& ServerTooltip() { return serverTooltip; }
@@ -122,6 +125,7 @@ private:
     Windows::HintsWindow hintsWindow{frameLoop};
     Windows::AboutWindow aboutWindow{programGlobal, frameLoop};
     Windows::LanguagePopupWindow languagePopupWindow{programGlobal, frameLoop};
+    Lobby::SettingsWindow settingsWindow{programGlobal, Platform::Text::TextFonts::Symbols(48), frameLoop};
     Net::ServerTooltip serverTooltip{frameLoop};
     Net::WordServiceAgent serviceAgent{frameLoop, AgentEnvironment()};
     GameScreen::OfflineGameController offlineGameController{programGlobal, frameLoop, &fpsController,

@@ -183,6 +183,14 @@ TEST(LetterLayout, RandomLettersInACrowdedRectStayInsideAndNeverOnTopOfEachOther
     }
 }
 
+TEST(LetterLayout, AScreenWithoutLettersYetHasNothingToPlaceInAnyLayout)
+{
+    LetterFolder folder;
+    for (const Layouts layout : {Layouts::Line, Layouts::Grid, Layouts::Random})
+        LetterLayout::ReArrangeButtonLetterPositions(folder, layout, {-100, -50, 200, 100}, 40.0f, 40.0f);
+    EXPECT_EQ(folder.Count(), 0);
+}
+
 TEST(LetterLayout, AnUnlaidOutTemplateStillGivesPositions)
 {
     LetterFolder folder;

@@ -230,8 +230,10 @@ TEST_F(LoginWindowTypedPasswordTest, ATypedPasswordLogsInSavesTheSettingsAndOpen
     EXPECT_EQ(Session::PasswordHash(), u"HASH-NEW"_s);
     EXPECT_EQ(Ui::Skins::Skin::Current()->Name(), Ui::Skins::SkinName::Brown);
     EXPECT_FALSE(login->Visible());
-    EXPECT_EQ(accountSettings.Opened, QStringList{u"symbol"_s});
-    EXPECT_EQ(accountSettings.Parent, &mainMenu);
+    const Lobby::SettingsWindow& accountSettings = scene->SettingsWindow();
+    EXPECT_TRUE(accountSettings.Visible());
+    EXPECT_EQ(accountSettings.Active(), Lobby::SettingsWindow::Tabs::Symbol);
+    EXPECT_EQ(accountSettings.Parent(), &mainMenu);
 
     // The settings file was written with the new hash: a fresh read finds it.
     Session::SetPasswordHash(QString());
@@ -261,8 +263,12 @@ TEST_F(LoginWindowStoredHashTest, TheStoredHashStandsInForThePasswordAndADemande
     const QJsonObject sent = Json(RequestsOf(LOGIN).constFirst().Body);
     EXPECT_EQ(sent.value(u"H"_s).toString(), u"HASH-OLD"_s);
     EXPECT_FALSE(sent.contains(u"P"_s));
-    EXPECT_EQ(accountSettings.Opened, QStringList{u"password"_s});
-    EXPECT_TRUE(accountSettings.OldPassword.isNull());
+    Lobby::SettingsWindow& accountSettings = scene->SettingsWindow();
+    EXPECT_TRUE(accountSettings.Visible());
+    EXPECT_EQ(accountSettings.Active(), Lobby::SettingsWindow::Tabs::Password);
+    EXPECT_TRUE(accountSettings.HasTemporaryOldPassword());
+    EXPECT_TRUE(accountSettings.OldPasswordInputField()->Text().isEmpty()) << "the stored hash is no password to hand on";
+    EXPECT_TRUE(accountSettings.OldPasswordFolder()->Visible());
 }
 
 TEST_F(LoginWindowStoredHashTest, WithoutAStoredHashTheStandInTextSendsNothing)

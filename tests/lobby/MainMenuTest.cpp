@@ -252,6 +252,7 @@ TEST_F(MainMenuTest, TheMenuKeyOpensAndClosesTheCornerMenuWhichShowsOnlyWindowsT
     LogIn(ProfileWith(3, 1));
     Press(Qt::Key_Menu);
     ASSERT_TRUE(menu->CornerMenu().Visible());
+    // The scene has a settings window; the other windows of the corner menu are still to come.
     for (const Ui::ButtonElement* button : menu->CornerMenu().WindowButtons())
         EXPECT_EQ(button->Visible(), !missing.contains(button->objectName())) << button->objectName().toStdString();
     EXPECT_TRUE(menu->CornerMenu().ButtonEmail()->Visible());

@@ -2,7 +2,6 @@
 
 #include "app/Settings.h"
 #include "app/root/Session.h"
-#include "lobby/AccountPopups.h"
 #include "net/session/ServerInfo.h"
 #include "net/wire/WireCodec.h"
 #include "platform/http/CertificatePin.h"
@@ -21,28 +20,6 @@ namespace Quibblix::Test {
 class MainMenuStandIn : public Ui::EscHandlerWindow {
 public:
     using EscHandlerWindow::EscHandlerWindow;
-};
-
-// Stands in for the account settings and records which of its popups the flows opened.
-class AccountSettingsStandIn : public Ui::EscHandlerWindow, public Lobby::AccountPopups {
-public:
-    using EscHandlerWindow::EscHandlerWindow;
-
-    void ShowPopupPassword(Ui::EscHandlerWindow*, Ui::EscHandlerWindow* newParent, const QString& temporaryOldPassword) override
-    {
-        Opened.append(QStringLiteral("password"));
-        OldPassword = temporaryOldPassword;
-        Parent = newParent;
-    }
-    void ShowPopupSymbol(Ui::EscHandlerWindow*, Ui::EscHandlerWindow* newParent) override
-    {
-        Opened.append(QStringLiteral("symbol"));
-        Parent = newParent;
-    }
-
-    QStringList Opened;
-    QString OldPassword = QStringLiteral("<none>");
-    Ui::EscHandlerWindow* Parent = nullptr;
 };
 
 struct OnlineLobbyPictures {
@@ -64,8 +41,8 @@ struct OnlineLobbyPictures {
 
 // The real scene against a scripted HTTPS server on 127.0.0.1, started from a settings file that
 // a test may fill first; once it runs, the settings name the server and pin its certificate, and
-// the login window asks that server for its info. The main menu and the account settings are
-// stand-ins.
+// the login window asks that server for its info. The main menu is a stand-in; the account
+// settings are the scene's.
 class OnlineLobbyTest : public SceneTest {
 protected:
     static constexpr const char* APP_VERSION = "1.9";
@@ -97,7 +74,6 @@ protected:
         settings.ServerUrl = server.BaseUrl();
         settings.ServerHttpsSSLCertificateThumbprint = Platform::Http::Thumbprint(server.Certificate());
         scene->Root().Configured.MainMenu = &mainMenu;
-        scene->Root().Configured.SettingsWindow = &accountSettings;
         scene->Root().SetClipPlayer([this](const QString& clip) { clips.append(clip); });
         scene->LoginWindow().ReShow(nullptr);
     }
@@ -156,7 +132,6 @@ protected:
     QStringList clips;
     Ui::FrameLoop standInLoop;
     MainMenuStandIn mainMenu{standInLoop};
-    AccountSettingsStandIn accountSettings{standInLoop};
 };
 
 } // namespace Quibblix::Test

@@ -151,7 +151,9 @@ TEST_F(RegistrationWindowViewTest, ARegisteredUserGoesToTheMenuWhichReturnsToThe
     EXPECT_EQ(Session::UserName(), u"Zsofia"_s);
     EXPECT_FALSE(registration->Visible());
     EXPECT_EQ(mainMenu.Parent(), &scene->LoginWindow());
-    EXPECT_EQ(accountSettings.Opened, QStringList{u"symbol"_s});
+    EXPECT_TRUE(scene->SettingsWindow().Visible());
+    EXPECT_EQ(scene->SettingsWindow().Active(), Lobby::SettingsWindow::Tabs::Symbol);
+    EXPECT_EQ(scene->SettingsWindow().Parent(), &mainMenu);
 }
 
 TEST_F(RegistrationWindowViewTest, APuzzleIsReplacedWhenItsTimeRunsOutAndOnRequest)

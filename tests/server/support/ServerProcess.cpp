@@ -27,15 +27,16 @@ std::filesystem::path ServerProcess::DataFolder() const
     return std::filesystem::path(folder.filePath(QStringLiteral("data")).toStdString());
 }
 
-bool ServerProcess::AddUser(const QString& name, const QString& password) const
+std::optional<QString> ServerProcess::Command(const QStringList& arguments, const QString& input) const
 {
     QProcess command;
     command.start(QStringLiteral(QUIBBLIX_SERVER_EXE),
-                  {QStringLiteral("--data"), QString::fromStdString(DataFolder().string()), QStringLiteral("add-user"),
-                   QStringLiteral("--name"), name});
-    command.write((password + QLatin1Char('\n')).toUtf8());
+                  QStringList{QStringLiteral("--data"), QString::fromStdString(DataFolder().string())} + arguments);
+    command.write(input.toUtf8());
     command.closeWriteChannel();
-    return command.waitForFinished(10'000) && command.exitStatus() == QProcess::NormalExit && command.exitCode() == 0;
+    if (!command.waitForFinished(10'000) || command.exitStatus() != QProcess::NormalExit || command.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(command.readAllStandardOutput());
 }
 
 bool ServerProcess::Start(const QStringList& extraArguments)
@@ -87,12 +88,7 @@ void ServerProcess::Kill()
 
 bool ServerProcess::AddUser(const QString& name, const QString& password) const
 {
-    QProcess command;
-    command.start(QStringLiteral(QUIBBLIX_SERVER_EXE), {QStringLiteral("--data"), QString::fromStdString(DataFolder().string()),
-                                                        QStringLiteral("add-user"), QStringLiteral("--name"), name});
-    command.write((password + u'\n').toUtf8());
-    command.closeWriteChannel();
-    return command.waitForFinished(30'000) && command.exitStatus() == QProcess::NormalExit && command.exitCode() == 0;
+    return Command({QStringLiteral("add-user"), QStringLiteral("--name"), name}, password + QLatin1Char('\n')).has_value();
 }
 
 QString ServerProcess::Output()

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace Quibblix::Tests {
 
@@ -33,6 +34,9 @@ public:
     QString Thumbprint() const { return thumbprint; }
     std::filesystem::path DataFolder() const;
     std::filesystem::path Certificate() const { return DataFolder() / "server.crt"; }
+    // One of the server's operator commands on the data folder (add-user, reset-password, ...),
+    // fed the input; its standard output, none when it failed or took too long.
+    std::optional<QString> Command(const QStringList& arguments, const QString& input = {}) const;
     // What the server wrote to standard output so far (its request log).
     QString Output();
 

@@ -10,6 +10,24 @@ InputField {
     property int strength: -1
     property bool revealed: false
     echoMode: revealed ? TextInput.Normal : TextInput.Password
+
+    // The sign flips `revealed` as OnOffSwitch flips `checked`: a binding the owner put on it
+    // comes back afterwards (the owner's handler of the change updates what it is bound to), so
+    // the owner can hide the password again later.
+    function toggleReveal() {
+        flip.flipped = !revealed
+        flip.when = true
+        flip.when = false
+    }
+    Binding {
+        id: flip
+        target: field
+        property: "revealed"
+        property bool flipped: false
+        when: false
+        value: flipped
+        restoreMode: Binding.RestoreBinding
+    }
     trailingSpace: reveal.width + 8
     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
 
@@ -17,7 +35,7 @@ InputField {
         id: reveal
         width: 34; height: 34
         activeFocusOnTab: true
-        Keys.onSpacePressed: field.revealed = !field.revealed
+        Keys.onSpacePressed: field.toggleReveal()
         readonly property color ink: activeFocus || field.revealed ? Skins.role.PrimaryColor : Skins.role.InputFieldSignColor
 
         // An eye; struck through while the password is hidden.
@@ -51,7 +69,7 @@ InputField {
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: field.revealed = !field.revealed
+            onClicked: field.toggleReveal()
         }
     }
 

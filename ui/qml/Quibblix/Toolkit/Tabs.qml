@@ -31,6 +31,9 @@ Basic.TabBar {
             required property int index
             text: modelData
             focusPolicy: Qt.NoFocus
+            // Four titles share a small phone's width.
+            leftPadding: 4
+            rightPadding: 4
             font.pixelSize: Style.fontSize
             font.bold: bar.currentIndex === index
             implicitHeight: Style.controlHeight
