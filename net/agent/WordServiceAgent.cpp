@@ -138,7 +138,8 @@ void WordServiceAgent::End(const PendingCall& call, const Platform::Http::HttpRe
         Log::Error(u"The answer to %1 could not be read (%2 bytes)"_s.arg(LogPath(call)).arg(result.Body.size()));
         return;
     }
-    if (decoded->Code == ErrorCodes::AccessDenied && !environment.IsLoginWindow(call.CallingWindow.data())) {
+    if (decoded->Code == ErrorCodes::AccessDenied && !environment.IsLoginWindow(call.CallingWindow.data())
+        && !CarriedAnEndedSession(call)) {
         Root::Session::Logout();
         ShowTooltip(Trans::Get(Trans::Network::ConnectionLost), true, call.Path);
         environment.OpenLoginWindow(call.CallingWindow.data());
@@ -155,6 +156,13 @@ void WordServiceAgent::End(const PendingCall& call, const Platform::Http::HttpRe
     if (ServerTooltip* tooltip = ServerTooltip::The(); tooltip && tooltip->CausedbyFunctionUrlWithParameters() == call.Path)
         tooltip->HideImmediatelly();
     decoded->Deliver();
+}
+
+bool WordServiceAgent::CarriedAnEndedSession(const PendingCall& call)
+{
+    if (call.SessionSegment < 0)
+        return false;
+    return call.Path.split(u'/').value(call.SessionSegment) != Root::Session::ID();
 }
 
 void WordServiceAgent::ShowTooltip(const QString& message, bool isError, const QString& functionUrlWithParameters) const

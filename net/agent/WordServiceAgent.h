@@ -133,6 +133,9 @@ private:
     void Start(ProtocolMethod method, const QString& waitingText, QObject* callingWindow, const QString& path,
                std::optional<QByteArray> body, PendingCall call);
     void End(const PendingCall& call, const Platform::Http::HttpResult& result);
+    // A call sent for a session that has ended since (a report sent on the way out, answered
+    // after the next login): its AccessDenied is about that session, not the current one.
+    static bool CarriedAnEndedSession(const PendingCall& call);
     void ShowTooltip(const QString& message, bool isError, const QString& functionUrlWithParameters) const;
     QString LogPath(const PendingCall& call) const;
 

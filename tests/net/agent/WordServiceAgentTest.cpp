@@ -152,6 +152,24 @@ TEST_F(WordServiceAgentTest, ADeadSessionSendsThePlayerToTheLoginWindowUnlessItA
     EXPECT_EQ(sentToLogin.size(), 1);
 }
 
+// A report sent on the way out of a session, answered after the next login: the session it
+// denies has ended, and the new one goes on.
+TEST_F(WordServiceAgentTest, ADenialForASessionThatEndedSinceLeavesTheNewSession)
+{
+    server.Script(u"Logout/S-1"_s, {.Held = true});
+    std::optional<ErrorCodes> denied;
+    agent.Call<Endpoints::Logout>({}, &gameWindow, [&](const Common::Responses::BaseServerResponse* response) {
+        denied = response ? response->ErrorCode : ErrorCodes::OK;
+    }, u"S-1"_s);
+    ASSERT_TRUE(Frames([&] { return server.HeldCount() == 1; }, "the logout at the server"));
+    Session::SetID(u"S-2"_s);
+    server.Release(0, {200, R"({"E":1})"});
+    ASSERT_TRUE(Frames([&] { return denied.has_value(); }, "the late denial"));
+    EXPECT_EQ(*denied, ErrorCodes::AccessDenied);
+    EXPECT_TRUE(sentToLogin.isEmpty());
+    EXPECT_EQ(Session::ID(), u"S-2"_s);
+}
+
 TEST_F(WordServiceAgentTest, ALaterCallsWaitingTextStaysWhenAnEarlierCallEnds)
 {
     server.Script(u"PP/S-1/3"_s, {200, R"({"E":0})"});
