@@ -289,15 +289,18 @@ void LoginWindow::OnLoggedIn(const LoginResponse& response, const QString& sentP
     }
     if (profile.SymbolInfo().Symbol() != Common::UserSymbolInfo::DEFAULT_SYMBOL_CHAR)
         return;
+    // Each window goes over the one shown last, so that each Escape closes the window on top and
+    // the one under it listens again: the menu may have opened the news over itself, the about
+    // window goes over them, and the choice of a symbol over that.
+    Ui::EscHandlerWindow* top = mainMenu;
     if (Ui::EscHandlerWindow* about = root.Configured.AboutWindow; about && mainMenu) {
-        // The menu may have opened the news over itself: the about window goes over them, so that
-        // each Escape closes the window on top and the news wait under it.
         const auto* menu = qobject_cast<const MainMenu*>(mainMenu);
         Ui::EscHandlerWindow* shownPopup = menu ? menu->ShownPopup() : nullptr;
         about->ShowPopup(shownPopup ? shownPopup : mainMenu);
+        top = about;
     }
     if (account)
-        account->ShowPopupSymbol(this, mainMenu);
+        account->ShowPopupSymbol(this, top);
 }
 
 void LoginWindow::SavePasswordToggle_ValueChanged(bool on)

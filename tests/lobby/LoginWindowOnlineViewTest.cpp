@@ -233,7 +233,9 @@ TEST_F(LoginWindowTypedPasswordTest, ATypedPasswordLogsInSavesTheSettingsAndOpen
     const Lobby::SettingsWindow& accountSettings = scene->SettingsWindow();
     EXPECT_TRUE(accountSettings.Visible());
     EXPECT_EQ(accountSettings.Active(), Lobby::SettingsWindow::Tabs::Symbol);
-    EXPECT_EQ(accountSettings.Parent(), &mainMenu);
+    // Over the about window, which lies over the menu: one Escape closes one of them.
+    EXPECT_EQ(accountSettings.Parent(), &scene->AboutWindow());
+    EXPECT_EQ(scene->AboutWindow().Parent(), &mainMenu);
 
     // The settings file was written with the new hash: a fresh read finds it.
     Session::SetPasswordHash(QString());

@@ -111,12 +111,14 @@ protected:
     }
     void LogOut()
     {
+        ASSERT_TRUE(fixture->CloseFirstLoginWindows());
         View().Click(View().ItemOf(scene->MainMenu().ButtonLogout()));
         ASSERT_TRUE(scene->LoginWindow().Visible());
     }
     // Through the main menu's corner menu.
     void OpenSettings()
     {
+        ASSERT_TRUE(fixture->CloseFirstLoginWindows());
         View().Click(View().ItemOf(scene->MainMenu().ButtonCornerMenu()));
         for (Ui::ButtonElement* button : scene->MainMenu().CornerMenu().WindowButtons())
             if (button->objectName() == u"ButtonSettings"_s)
@@ -398,7 +400,7 @@ TEST_F(SettingsWindowOnlineTest, OverTheGameTheSkinRecoloursAtOnceAndTheLayoutFo
     // A letter area too narrow for a round's letters in one row: a line wraps at its width.
     fixture->Window()->resize(1000, 620);
     ASSERT_TRUE(LogIn(u"Anna"_s, PASSWORD));
-    settings->Close();
+    ASSERT_TRUE(fixture->CloseFirstLoginWindows());
     Settings::The().LetterLayout = Common::LetterLayouts::Line;
     View().Click(View().ItemOf(scene->MainMenu().ButtonJoinPartyAny()));
     GameScreen::OnlineGameController& game = scene->GameController();

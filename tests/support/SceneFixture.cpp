@@ -60,6 +60,21 @@ void SceneFixture::Frames(double seconds)
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult SceneFixture::CloseFirstLoginWindows()
+{
+    for (Ui::EscHandlerWindow* window : {static_cast<Ui::EscHandlerWindow*>(&scene->SettingsWindow()),
+                                         static_cast<Ui::EscHandlerWindow*>(&scene->AboutWindow())}) {
+        if (!window->Visible())
+            continue;
+        // A window just shown waits a few frames before it hears Escape.
+        Frames((Ui::EscHandlerWindow::RESHOW_WAIT_FRAMES + 1) * FRAME_SEC);
+        view->Press(Qt::Key_Escape);
+        if (window->Visible())
+            return ::testing::AssertionFailure() << window->objectName().toStdString() << " stayed open";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 void SceneTest::SetUpTestSuite()
 {
     QQuickStyle::setStyle(u"Basic"_s);

@@ -79,6 +79,11 @@ public:
 
     ::testing::AssertionResult WaitForDictionary();
 
+    // An account without a symbol logs in to the main menu under the about window and the choice
+    // of a symbol over it; Escape closes them one by one, as a player would, for a test that is
+    // about what comes after. False when one of them stayed open.
+    ::testing::AssertionResult CloseFirstLoginWindows();
+
 private:
     LogCapture log;
     TestDevice device;
@@ -96,6 +101,7 @@ protected:
 
     virtual SceneFixture::Setup Setup() const { return {}; }
 
+    ::testing::AssertionResult CloseFirstLoginWindows() const { return fixture->CloseFirstLoginWindows(); }
     QQuickItem* Item(const QString& name) const { return fixture->View().Item(name); }
     QQuickItem* ItemOf(const QObject* element) const { return fixture->View().ItemOf(element); }
     void Click(const QString& name) const { fixture->View().Click(name); }

@@ -84,8 +84,7 @@ protected:
     void CloseAboutWindow()
     {
         ASSERT_TRUE(scene->AboutWindow().Visible());
-        Click(ItemOf(scene->AboutWindow().ButtonBack()));
-        ASSERT_FALSE(scene->AboutWindow().Visible());
+        ASSERT_TRUE(CloseFirstLoginWindows());
     }
     void LogOut()
     {

@@ -49,7 +49,9 @@ protected:
     ::testing::AssertionResult LogIn()
     {
         TryToLogIn();
-        return Until([&] { return scene->MainMenu().Visible(); }, "the main menu");
+        if (auto menu = Until([&] { return scene->MainMenu().Visible(); }, "the main menu"); !menu)
+            return menu;
+        return CloseFirstLoginWindows();
     }
     // From the main menu into a party, and on until it plays its first real round.
     ::testing::AssertionResult PlayFromTheMenu()
