@@ -170,7 +170,7 @@ TEST_F(GameScreenViewTest, TheProgressCountsEveryAcceptedWordAndTheListShowsWhat
             score += entry.points;
             EXPECT_EQ(shown(u"WordPoints"_s), u"+%1"_s.arg(entry.points));
             EXPECT_TRUE(Item(u"WordPoints"_s)->isVisible()) << "the points stand beside the word just accepted";
-            if (entry.typed == u"trainers"_s)
+            if (entry.typed == u"ear"_s)
                 Screenshot(u"round-progress"_s);
         } else {
             EXPECT_FALSE(progress.PointsVisible()) << "a refused word scores nothing: " << entry.typed.toStdString();
