@@ -96,7 +96,7 @@ void FoundWordsList::Show(const QString& wordListString, int myWordCount, const 
     QStringList points;
     if (WordPoints) {
         for (qsizetype i = 0; i < words.size(); ++i)
-            points.append(scored.value(i) ? u"\u2009"_s + QString::number(WordPoints(words[i])) : QString());
+            points.append(scored.value(i) ? u"\u202F"_s + QString::number(WordPoints(words[i])) : QString());
     }
     FoundWordsWithPointsText.SetText(GetColoredString(wordListString, myWordCount, points));
 }

@@ -123,7 +123,7 @@ TEST_F(FoundWordsListTest, ReEnteringARunningRoundRestoresMyWordsOnly)
 TEST_F(FoundWordsListTest, EveryFoundWordIsFollowedByItsPointsAndTheListItselfStaysAsItWas)
 {
     list.WordPoints = [](const QString& word) { return Quibblix::Common::WordScore::OnlineOfRecorded(word, 6); };
-    const auto points = [&](const QString& figure) { return u"<size=70%>"_s + D + u"\u2009"_s + figure + u"</size>"_s; };
+    const auto points = [&](const QString& figure) { return u"<size=70%>"_s + D + u"\u202F"_s + figure + u"</size>"_s; };
     list.ShowMyFoundWords({u"CAT"_s, u"DOG2"_s});
     EXPECT_EQ(list.FoundWordsWithPointsText.Text(),
               L + u"CAT"_s + points(u"9"_s) + L + u", DOG"_s + N + u"×2"_s + points(u"18"_s));
@@ -136,12 +136,12 @@ TEST_F(FoundWordsListTest, EveryFoundWordIsFollowedByItsPointsAndTheListItselfSt
     list.ShowFoundWords({{u"Me"_s, {u"HOuSE3"_s, u"use"_s}}}, u"Me"_s, true, party, u"HOUSES"_s, myFoundWords);
     static const QRegularExpression size(u"</?size[^>]*>"_s);
     EXPECT_EQ(Plain(list.FoundWordsWithPointsText.Text()).remove(size),
-              u"HOUSE×3\u200975, USE\u20099, HOUSES, SHOE, "_s);
+              u"HOUSE×3\u202F75, USE\u202F9, HOUSES, SHOE, "_s);
     const Party two = Online(States::RoundEnded, 1, 2, {{.Name = u"Me"_s}, {.Name = u"Ann"_s}});
     list.ShowFoundWords({{u"Me"_s, {u"USE"_s}}, {u"Ann"_s, {u"HOUSES"_s, u"sHOE2"_s}}}, u"Me"_s, true, two,
                         u"HOUSES"_s, myFoundWords);
     EXPECT_EQ(Plain(list.FoundWordsWithPointsText.Text()).remove(size),
-              u"USE\u20099, HOUSES\u200972, SHOE×2\u200932, "_s);
+              u"USE\u202F9, HOUSES\u202F72, SHOE×2\u202F32, "_s);
 
     list.Clear();
     EXPECT_EQ(list.FoundWordsWithPointsText.Text(), QString());

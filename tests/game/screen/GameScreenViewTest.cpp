@@ -186,7 +186,7 @@ TEST_F(GameScreenViewTest, TheProgressCountsEveryAcceptedWordAndTheListShowsWhat
         Frames(1);
     }
     static const QRegularExpression tags(u"<[^>]*>"_s);
-    EXPECT_EQ(shown(u"FoundWordsText"_s).remove(tags), u"STAR\u200916, TRAINERS\u200964, EAR\u20099"_s);
+    EXPECT_EQ(shown(u"FoundWordsText"_s).remove(tags), u"STAR\u202F16, TRAINERS\u202F64, EAR\u202F9"_s);
     EXPECT_EQ(QString(game->FoundWordsText()).remove(tags), u"STAR, TRAINERS, EAR"_s) << "the list's own text stays";
     Screenshot(u"round-progress-list"_s);
 
