@@ -388,7 +388,7 @@ private:
     // The words the round's letters allow, worked out again only when the letters or the
     // dictionary change.
     struct PossibleWords {
-        const void* Dictionary = nullptr;
+        const Common::AnagramDictionary* Dictionary = nullptr;
         QString Letters;
         int Count = 0;
         int Score = 0;

@@ -26,7 +26,7 @@ void GameController::SyncProgress()
     }
     if (letters.isEmpty())
         letters = party->Letters();
-    const void* dictionary = currentDictionary.Dictionary();
+    const Common::AnagramDictionary* dictionary = currentDictionary.Dictionary();
     if (possibleWords.Dictionary != dictionary || possibleWords.Letters != letters) {
         const QStringList words = currentDictionary.GetSubWordsOf(letters);
         int score = 0;
