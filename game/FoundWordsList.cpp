@@ -17,7 +17,7 @@ const QString SEPARATOR = u", "_s;
 FoundWordsList::FoundWordsList(const INastyWordFilter& nastyWords, const ISubWordSource& currentDictionary)
     : nastyWords(nastyWords), currentDictionary(currentDictionary)
 {
-    FoundWordsText.SetText(QString());
+    Clear();
 }
 
 int FoundWordsList::ComparisonByLengthAndThenByLetters(const QString& a, const QString& b)
@@ -42,7 +42,8 @@ QString FoundWordsList::ReplaceNastyWordLettersIfNeeded(const QString& word) con
     return word;
 }
 
-QString FoundWordsList::GetColoredString(const QString& wordListString, int myWordCount) const
+QString FoundWordsList::GetColoredString(const QString& wordListString, int myWordCount,
+                                         const QStringList& points) const
 {
     const QString light = Ui::ColorX(Colors.TextLight).ToTextColorTag();
     const QString normal = Ui::ColorX(Colors.TextNormal).ToTextColorTag();
@@ -59,9 +60,19 @@ QString FoundWordsList::GetColoredString(const QString& wordListString, int myWo
         current = color;
         result += text;
     };
+    // Smaller and in the darkest shade, so that the words still read as one list.
+    const auto writePoints = [&] {
+        const QString text = points.value(i);
+        if (text.isEmpty())
+            return;
+        result += u"<size=70%>"_s;
+        write(dark, text);
+        result += u"</size>"_s;
+    };
     for (const QChar c : wordListString) {
         const bool mine = i < myWordCount;
         if (c == u',') {
+            writePoints();
             ++i;
             write(i < myWordCount ? light : normal, u",");
         } else if (c.isDigit()) {
@@ -74,7 +85,26 @@ QString FoundWordsList::GetColoredString(const QString& wordListString, int myWo
             write(current, QStringView(&c, 1));
         }
     }
+    writePoints();
     return result;
+}
+
+void FoundWordsList::Show(const QString& wordListString, int myWordCount, const QStringList& words,
+                          const QList<bool>& scored)
+{
+    FoundWordsText.SetText(GetColoredString(wordListString, myWordCount));
+    QStringList points;
+    if (WordPoints) {
+        for (qsizetype i = 0; i < words.size(); ++i)
+            points.append(scored.value(i) ? u"\u202F"_s + QString::number(WordPoints(words[i])) : QString());
+    }
+    FoundWordsWithPointsText.SetText(GetColoredString(wordListString, myWordCount, points));
+}
+
+void FoundWordsList::Clear()
+{
+    FoundWordsText.SetText(QString());
+    FoundWordsWithPointsText.SetText(QString());
 }
 
 void FoundWordsList::ShowMyFoundWords(const QStringList& myFoundWords)
@@ -83,7 +113,8 @@ void FoundWordsList::ShowMyFoundWords(const QStringList& myFoundWords)
     shown.reserve(myFoundWords.size());
     for (const QString& word : myFoundWords)
         shown.append(ReplaceNastyWordLettersIfNeeded(word));
-    FoundWordsText.SetText(GetColoredString(shown.join(SEPARATOR), static_cast<int>(myFoundWords.size())));
+    Show(shown.join(SEPARATOR), static_cast<int>(myFoundWords.size()), myFoundWords,
+         QList<bool>(myFoundWords.size(), true));
 }
 
 void FoundWordsList::ShowFoundWords(const QMap<QString, QStringList>& userFoundWords, const QString& myUserName,
@@ -100,18 +131,23 @@ void FoundWordsList::ShowFoundWords(const QMap<QString, QStringList>& userFoundW
         text += ReplaceNastyWordLettersIfNeeded(word) + SEPARATOR;
 
     // Duplicates are told apart on the words as found, the list shows them masked.
+    struct Other {
+        QString Shown;
+        QString Found;
+        bool Scored;
+    };
     QStringList collected;
-    QStringList others;
-    const auto collect = [&](const QString& word) {
+    std::vector<Other> others;
+    const auto collect = [&](const QString& word, bool scored) {
         collected.append(word);
-        others.append(ReplaceNastyWordLettersIfNeeded(word));
+        others.push_back({ReplaceNastyWordLettersIfNeeded(word), word, scored});
     };
     for (auto entry = userFoundWords.cbegin(); entry != userFoundWords.cend(); ++entry) {
         if (entry.key() == myUserName)
             continue;
         for (const QString& word : entry.value()) {
             if (!IsWordInList(word, collected))
-                collect(word);
+                collect(word, true);
         }
     }
     if (party.UserList.size() == 1) {
@@ -119,15 +155,20 @@ void FoundWordsList::ShowFoundWords(const QMap<QString, QStringList>& userFoundW
         // found with one is not a missed word.
         for (const QString& word : currentDictionary.GetSubWordsOf(lettersInOriginalOrder)) {
             if (!Party::IsWordIn(word, myFoundWords) && !IsWordInList(word, collected))
-                collect(word);
+                collect(word, false);
         }
     }
-    std::stable_sort(others.begin(), others.end(), [](const QString& a, const QString& b) {
-        return ComparisonByLengthAndThenByLetters(a, b) < 0;
+    std::stable_sort(others.begin(), others.end(), [](const Other& a, const Other& b) {
+        return ComparisonByLengthAndThenByLetters(a.Shown, b.Shown) < 0;
     });
-    for (const QString& word : others)
-        text += word + SEPARATOR;
-    FoundWordsText.SetText(GetColoredString(text, static_cast<int>(myFoundWords.size())));
+    QStringList words = myFoundWords;
+    QList<bool> scored(myFoundWords.size(), true);
+    for (const Other& other : others) {
+        text += other.Shown + SEPARATOR;
+        words.append(other.Found);
+        scored.append(other.Scored);
+    }
+    Show(text, static_cast<int>(myFoundWords.size()), words, scored);
 }
 
 } // namespace Quibblix::Game

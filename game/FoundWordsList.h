@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace Quibblix::Game {
 
@@ -23,8 +24,13 @@ public:
 
     // Of the current skin; the screen rebuilds the text after changing them.
     PanelColors Colors;
-    // The list as rich text, for the view to bind to.
+    // The list as rich text.
     Ui::TextElement FoundWordsText{QStringLiteral("FoundWordsText")};
+    // The same list with the points of every found word after it in small, quiet figures, for the
+    // view to bind to; words that nobody found have none.
+    Ui::TextElement FoundWordsWithPointsText{QStringLiteral("FoundWordsWithPointsText")};
+    // The points a recorded word earned in this round; none set, the list shows no points.
+    std::function<int(const QString& recordedWord)> WordPoints;
 
     // Longer strings first; equal lengths in ordinal order. Negative when a comes first.
     static int ComparisonByLengthAndThenByLetters(const QString& a, const QString& b);
@@ -32,8 +38,10 @@ public:
     static bool IsWordInList(const QString& word, const QStringList& list);
 
     QString ReplaceNastyWordLettersIfNeeded(const QString& word) const;
-    QString GetColoredString(const QString& wordListString, int myWordCount) const;
+    // points: for word i of the list, the text that follows it ("" for none).
+    QString GetColoredString(const QString& wordListString, int myWordCount, const QStringList& points = {}) const;
 
+    void Clear();
     void ShowMyFoundWords(const QStringList& myFoundWords);
     // With the recorded words of every user of the round (user name → words), as the server or
     // the offline game answers: takes my words from them into myFoundWords and shows the list.
@@ -42,6 +50,9 @@ public:
                         QStringList& myFoundWords);
 
 private:
+    // Both texts from one comma-separated list; scored: which of its words earned points.
+    void Show(const QString& wordListString, int myWordCount, const QStringList& words, const QList<bool>& scored);
+
     const INastyWordFilter& nastyWords;
     const ISubWordSource& currentDictionary;
 };

@@ -1,6 +1,7 @@
 #include "game/OfflineGame.h"
 
 #include "common/UserSymbolInfo.h"
+#include "common/WordScore.h"
 #include "i18n/Trans.h"
 
 namespace Quibblix::Game {
@@ -66,7 +67,7 @@ void OfflineGame::AddFoundWord(const QString& word)
     if (!party)
         return;
     user->FoundWords.append(word);
-    const int score = static_cast<int>(word.size() * word.size());
+    const int score = Common::WordScore::Offline(word.size());
     user->SetRoundScore(user->RoundScore() + score);
     user->SetPartyScore(user->PartyScore() + score);
     if (word.size() == party->Letters().size())

@@ -41,8 +41,11 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
       clock(sounds, soundSettings.Clock),
       foundWordsList(nastyWordFilter, currentDictionary),
       leavePopup(sounds, sounds, [this] { LeavePartyNowAndClose(); }),
-      letterMixingAnimator(&frameRateVotes)
+      letterMixingAnimator(&frameRateVotes),
+      roundProgress(GameWindowTranslations(u"ProgressWords"_s), GameWindowTranslations(u"ProgressScore"_s))
 {
+    roundProgress.setParent(this);
+    foundWordsList.WordPoints = [this](const QString& word) { return WordPoints(word); };
     hints.ButtonHint.onClick = [this](int) { hints.ButtonHint_Clicked(); };
     wordEntry.FlyinWordTooltip.OnFinished = [this] { foundWordsList.ShowMyFoundWords(myFoundWords); };
     scoreBoard.ReInit(static_cast<float>(scoreBoardWidth));
@@ -181,7 +184,7 @@ void GameController::ResetForNewParty()
     user = nullptr;
     myFoundWords.clear();
     hints.ClearHintedWords();
-    foundWordsList.FoundWordsText.SetText(QString());
+    foundWordsList.Clear();
     pollScheduled = false;
     HideSomebodyWantsToPlayWithYouNotification();
     friendPartyWindowAfterLeaving = false;
@@ -233,6 +236,7 @@ void GameController::UpdateScreen(const Ui::Frame& frame)
         letterMixingAnimator.Animate(dt);
     if (wordEntry.FlyinWordTooltip.Visible())
         wordEntry.FlyinWordTooltip.Update(dt);
+    roundProgress.Update(dt);
     roundEndedWindow.Update(dt, ServerUtcNow());
 }
 
@@ -312,6 +316,7 @@ void GameController::SyncParts()
     for (int mode = 0; mode < Game::ScoreBoard::MODE_COUNT; ++mode)
         modeButtons[mode]->Follow(scoreBoard.Buttons[mode], mode == static_cast<int>(scoreBoard.Mode));
     roundEndedState.Follow(roundEndedWindow);
+    SyncProgress();
     buttonHelpPopupClose.SetVisible(roundEndedWindow.HelpPopupShown);
 }
 

@@ -22,6 +22,7 @@
 #include "game/screen/WordGroup.h"
 #include "game/screen/LetterTile.h"
 #include "game/screen/RoundEndedState.h"
+#include "game/screen/RoundProgress.h"
 #include "game/screen/ScoreBoardModeButton.h"
 #include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/Responses.h"
@@ -94,6 +95,9 @@ class GameController : public Quibblix::Ui::EscHandlerWindow,
     // Button i switches the board to mode i.
     Q_PROPERTY(QQmlListProperty<Quibblix::GameScreen::ScoreBoardModeButton> scoreBoardModeButtons READ ModeButtonList CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* foundWordsText READ FoundWordsElement CONSTANT)
+    // The found words with the points of each.
+    Q_PROPERTY(Quibblix::Ui::TextElement* foundWordsWithPointsText READ FoundWordsWithPointsElement CONSTANT)
+    Q_PROPERTY(Quibblix::GameScreen::RoundProgress* roundProgress READ RoundProgressElement CONSTANT)
 
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHint READ ButtonHintElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* textHintCount READ TextHintCountElement CONSTANT)
@@ -243,6 +247,8 @@ public:
     ScoreBoardModeButton* ModeButton(Game::ScoreBoard::Modes mode) const { return modeButtons[static_cast<size_t>(mode)].get(); }
     Ui::TextElement* FoundWordsElement() { return &foundWordsList.FoundWordsText; }
     QString FoundWordsText() const { return foundWordsList.FoundWordsText.Text(); }
+    Ui::TextElement* FoundWordsWithPointsElement() { return &foundWordsList.FoundWordsWithPointsText; }
+    GameScreen::RoundProgress* RoundProgressElement() { return &roundProgress; }
     int HintCount() const { return hints.ButtonHint.HintCount(); }
     Ui::ButtonElement* ButtonHintElement() { return &hints.ButtonHint.Button; }
     Ui::TextElement* TextHintCountElement() { return &hints.ButtonHint.TextHintCount; }
@@ -287,6 +293,10 @@ protected:
 
     // Everything a new party or practice starts without.
     void ResetForNewParty();
+    // Progress (GameControllerProgress.cpp): the counts follow the found words and the score.
+    void SyncProgress();
+    // The points of a recorded word in the round shown, by the party's server.
+    int WordPoints(const QString& recordedWord) const;
     // Scoreboard (GameControllerScoreBoard.cpp).
     void RefreshScoreBoard(std::optional<Game::ScoreBoard::Modes> mode = {});
     void ApplySkinColors();
@@ -374,6 +384,15 @@ private:
     Ui::ButtonElement buttonMix{QStringLiteral("ButtonMix")};
     Ui::ButtonElement buttonLayout{QStringLiteral("ButtonLayout")};
     GameScreen::RoundEndedState roundEndedState{QStringLiteral("RoundEndedWindow")};
+    GameScreen::RoundProgress roundProgress;
+    // The words the round's letters allow, worked out again only when the letters or the
+    // dictionary change.
+    struct PossibleWords {
+        const Common::AnagramDictionary* Dictionary = nullptr;
+        QString Letters;
+        int Count = 0;
+        int Score = 0;
+    } possibleWords;
     Ui::ButtonElement buttonHelpPopupClose{QStringLiteral("ButtonHelpPopupClose")};
     std::array<std::unique_ptr<ScoreBoardModeButton>, Game::ScoreBoard::MODE_COUNT> modeButtons;
     std::vector<std::unique_ptr<LetterTile>> tiles;

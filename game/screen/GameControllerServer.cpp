@@ -53,6 +53,7 @@ void GameController::AddFoundWord()
                 return;
             myFoundWords.append(answer->WordWasFoundInFoundWordGroupAchievement ? word.toLower() : word);
             RefreshPartyUIFrom(answer->Party);
+            roundProgress.WordAccepted(WordPoints(word));
         });
         SyncParts();
     });

@@ -53,6 +53,9 @@ public:
     virtual Game::PollTimes PollTimes() const = 0;
     // How much each press of Continue shortens the wait for the next round.
     virtual float ContinueButtonDecreaseWaitTimeSec() const = 0;
+    // The points a recorded word (decorated or not) earned in a round of that many letters, by
+    // this server's rules.
+    virtual int WordScore(const QString& recordedWord, qsizetype roundLettersLength) const = 0;
 };
 
 // What a server tells the screen unasked. Only the device's own game does: it moves its party on by

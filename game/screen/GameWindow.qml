@@ -136,9 +136,19 @@ Item {
             color: Skins.role.PanelBackgroundColor
             border.width: Skins.role.PanelFrameEnabled ? 2 : 0
             border.color: Skins.role.PanelFrameColor
+            RoundProgressBar {
+                id: progressBar
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 * view.u }
+                progress: view.game.roundProgress
+                u: view.u
+            }
             Flickable {
                 id: foundWordsScroll
-                anchors { fill: parent; margins: 10 * view.u }
+                anchors {
+                    left: parent.left; right: parent.right; bottom: parent.bottom
+                    top: progressBar.visible ? progressBar.bottom : parent.top
+                    margins: 10 * view.u
+                }
                 contentWidth: width
                 contentHeight: foundWords.implicitHeight
                 clip: true
@@ -149,7 +159,7 @@ Item {
                     width: foundWordsScroll.width
                     height: implicitHeight
                     wrap: true
-                    text: view.game.foundWordsText.text
+                    text: view.game.foundWordsWithPointsText.text
                     color: Skins.role.PanelTextNormalColor
                     font.family: Fonts.interfaceFamily
                     font.pixelSize: 17 * view.u
@@ -206,6 +216,12 @@ Item {
                 font.pixelSize: 38 * view.u
                 font.bold: true
                 font.letterSpacing: 2 * view.u
+            }
+            // The points of a word just accepted, beside it for a moment.
+            WordPointsTip {
+                anchors { left: currentWord.left; leftMargin: (currentWord.width + currentWord.paintedWidth) / 2 + 6 * view.u; verticalCenter: currentWord.verticalCenter }
+                progress: view.game.roundProgress
+                u: view.u
             }
             GameButton {
                 id: enter

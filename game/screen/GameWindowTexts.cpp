@@ -15,6 +15,9 @@ const std::vector<I18n::PlacedText>& GameWindowTexts()
         {u"LayoutGrid"_s, {u"Rács"_s, u"Grid"_s, u"Raster"_s, u"Cuadrícula"_s}},
         {u"LayoutLine"_s, {u"Sor"_s, u"Line"_s, u"Reihe"_s, u"Fila"_s}},
         {u"FoundWordsHeader"_s, {u"Talált szavak"_s, u"Found words"_s, u"Gefundene Wörter"_s, u"Palabras halladas"_s}},
+        // How far the player is in the round: {0} found of {1} possible.
+        {u"ProgressWords"_s, {u"Szavak: {0}/{1}"_s, u"Words: {0}/{1}"_s, u"Wörter: {0}/{1}"_s, u"Palabras: {0}/{1}"_s}},
+        {u"ProgressScore"_s, {u"Pont: {0}/{1}"_s, u"Score: {0}/{1}"_s, u"Punkte: {0}/{1}"_s, u"Puntos: {0}/{1}"_s}},
         {u"NoWordsYet"_s,
          {u"Még nincs szó. Írj vagy koppints a betűkre!"_s, u"No words yet. Type or tap the letters!"_s,
           u"Noch keine Wörter. Tippe oder drücke die Buchstaben!"_s, u"Aún no hay palabras. ¡Escribe o toca las letras!"_s}},

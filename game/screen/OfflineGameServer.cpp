@@ -1,5 +1,6 @@
 #include "game/screen/OfflineGameServer.h"
 
+#include "common/WordScore.h"
 #include "platform/UtcClock.h"
 
 namespace Quibblix::GameScreen {
@@ -78,6 +79,11 @@ void OfflineGameServer::SetHintCount(int count)
 QDateTime OfflineGameServer::ServerTimeUTC() const
 {
     return UtcNow();
+}
+
+int OfflineGameServer::WordScore(const QString& recordedWord, qsizetype) const
+{
+    return Common::WordScore::Offline(Common::Party::GetBareWord(recordedWord).size());
 }
 
 Game::PollTimes OfflineGameServer::PollTimes() const

@@ -29,6 +29,7 @@ public:
     QDateTime ServerTimeUTC() const override;
     Game::PollTimes PollTimes() const override;
     float ContinueButtonDecreaseWaitTimeSec() const override { return 0.0f; }
+    int WordScore(const QString& recordedWord, qsizetype roundLettersLength) const override;
 
 private:
     void RefreshUIBecauseNewPartyState(Common::Party& party, Common::Party::User& me) override;

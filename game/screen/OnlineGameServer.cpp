@@ -2,6 +2,7 @@
 
 #include "app/root/Session.h"
 #include "common/Log.h"
+#include "common/WordScore.h"
 #include "game/screen/SessionProfileEdit.h"
 #include "net/agent/WordServiceAgent.h"
 #include "net/session/ServerInfo.h"
@@ -211,6 +212,11 @@ Game::PollTimes OnlineGameServer::PollTimes() const
 {
     const Net::ServerInfoValues& values = Net::ServerInfo::Values();
     return Game::PollTimes::FromMilliseconds(values.RecommendedPartyPollTimeMilisec, values.MaxPartyPollTimeMilisec);
+}
+
+int OnlineGameServer::WordScore(const QString& recordedWord, qsizetype roundLettersLength) const
+{
+    return Common::WordScore::OnlineOfRecorded(recordedWord, roundLettersLength);
 }
 
 float OnlineGameServer::ContinueButtonDecreaseWaitTimeSec() const

@@ -28,6 +28,7 @@ public:
     QDateTime ServerTimeUTC() const override;
     Game::PollTimes PollTimes() const override;
     float ContinueButtonDecreaseWaitTimeSec() const override;
+    int WordScore(const QString& recordedWord, qsizetype roundLettersLength) const override;
 
     // Calls back when the last leave's answer arrived, or at once when no leave is on its way.
     void WhenLeft(std::function<void()> left);

@@ -2,6 +2,7 @@
 
 #include "common/AnagramDictionary.h"
 #include "common/Party.h"
+#include "common/WordScore.h"
 
 #include <QHash>
 #include <optional>
@@ -55,8 +56,7 @@ bool IsMadeOfLetters(const QString& decorated, const QString& letters)
 
 int ScoreOf(const DecoratedWord& word, bool isLongestWord)
 {
-    const int length = static_cast<int>(word.Bare.size());
-    return length * length * word.Multiplier * (isLongestWord ? 2 : 1);
+    return Common::WordScore::Online(word.Bare.size(), word.Multiplier, isLongestWord);
 }
 
 WordCheck CheckFoundWord(const QString& decorated, const QString& letters, const QString& extraItem,

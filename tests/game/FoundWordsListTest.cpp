@@ -1,4 +1,5 @@
 #include "GameRecords.h"
+#include "common/WordScore.h"
 #include "game/FoundWordsList.h"
 #include "support/QStringPrinting.h"
 #include "ui/ColorX.h"
@@ -117,6 +118,33 @@ TEST_F(FoundWordsListTest, ReEnteringARunningRoundRestoresMyWordsOnly)
                         u"ANAGRAMS"_s, myFoundWords);
     EXPECT_EQ(myFoundWords, (QStringList{u"ARM"_s, u"RAM"_s}));
     EXPECT_EQ(list.FoundWordsText.Text(), L + u"ARM, RAM"_s);
+}
+
+TEST_F(FoundWordsListTest, EveryFoundWordIsFollowedByItsPointsAndTheListItselfStaysAsItWas)
+{
+    list.WordPoints = [](const QString& word) { return Quibblix::Common::WordScore::OnlineOfRecorded(word, 6); };
+    const auto points = [&](const QString& figure) { return u"<size=70%>"_s + D + u"\u202F"_s + figure + u"</size>"_s; };
+    list.ShowMyFoundWords({u"CAT"_s, u"DOG2"_s});
+    EXPECT_EQ(list.FoundWordsWithPointsText.Text(),
+              L + u"CAT"_s + points(u"9"_s) + L + u", DOG"_s + N + u"×2"_s + points(u"18"_s));
+    EXPECT_EQ(list.FoundWordsText.Text(), L + u"CAT, DOG"_s + N + u"×2"_s);
+
+    // Others' words as they scored them, the missed ones without points; a word of every letter
+    // counts double.
+    dictionary.ByLetters.insert(u"HOUSES"_s, {u"SHOE"_s, u"HOUSE"_s, u"USE"_s, u"HOUSES"_s});
+    const Party party = Online(States::RoundEnded, 1, 1, {{.Name = u"Me"_s}});
+    list.ShowFoundWords({{u"Me"_s, {u"HOuSE3"_s, u"use"_s}}}, u"Me"_s, true, party, u"HOUSES"_s, myFoundWords);
+    static const QRegularExpression size(u"</?size[^>]*>"_s);
+    EXPECT_EQ(Plain(list.FoundWordsWithPointsText.Text()).remove(size),
+              u"HOUSE×3\u202F75, USE\u202F9, HOUSES, SHOE, "_s);
+    const Party two = Online(States::RoundEnded, 1, 2, {{.Name = u"Me"_s}, {.Name = u"Ann"_s}});
+    list.ShowFoundWords({{u"Me"_s, {u"USE"_s}}, {u"Ann"_s, {u"HOUSES"_s, u"sHOE2"_s}}}, u"Me"_s, true, two,
+                        u"HOUSES"_s, myFoundWords);
+    EXPECT_EQ(Plain(list.FoundWordsWithPointsText.Text()).remove(size),
+              u"USE\u202F9, HOUSES\u202F72, SHOE×2\u202F32, "_s);
+
+    list.Clear();
+    EXPECT_EQ(list.FoundWordsWithPointsText.Text(), QString());
 }
 
 TEST(FoundWordsList, WordComparisons)

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <set>
@@ -96,7 +97,8 @@ TEST_F(GameScreenViewTest, APracticeRoundPlayedByKeyboard)
     Frames(2.1);
     EXPECT_FALSE(game->FlyingWordElement()->Visible());
     EXPECT_TRUE(game->FoundWordsText().contains(u"STAR"_s)) << "the word joins the list once it has flown";
-    EXPECT_EQ(Item(u"FoundWordsText"_s)->property("text").toString(), game->FoundWordsText()) << "the view draws the list's element";
+    EXPECT_EQ(Item(u"FoundWordsText"_s)->property("text").toString(), game->FoundWordsWithPointsElement()->Text())
+        << "the view draws the list with each word's points";
 
     struct Verdict {
         QString typed;
@@ -141,6 +143,62 @@ TEST_F(GameScreenViewTest, APracticeRoundPlayedByKeyboard)
 }
 
 // What the word row and the letters show is decided in the controller; the view only draws it.
+// TRAINERS allows the fixture's 64 words, worth 1018 points in practice (length squared each).
+TEST_F(GameScreenViewTest, TheProgressCountsEveryAcceptedWordAndTheListShowsWhatEachScored)
+{
+    OpenPractice();
+    const GameScreen::RoundProgress& progress = *game->RoundProgressElement();
+    const auto shown = [&](const QString& name) { return Item(name)->property("text").toString(); };
+    ASSERT_TRUE(Item(u"RoundProgress"_s)->isVisible());
+    EXPECT_EQ(shown(u"ProgressWords"_s), u"Words: 0/64"_s);
+    EXPECT_EQ(shown(u"ProgressScore"_s), u"Score: 0/1018"_s);
+
+    struct Entry {
+        QString typed;
+        int points;
+    };
+    int found = 0;
+    int score = 0;
+    for (const Entry& entry : {Entry{u"star"_s, 16}, Entry{u"tsar"_s, 0}, Entry{u"trainers"_s, 64},
+                               Entry{u"star"_s, 0}, Entry{u"ear"_s, 9}}) {
+        const QString pointsBefore = progress.PointsText();
+        Type(entry.typed);
+        Enter();
+        Frame();
+        if (entry.points > 0) {
+            ++found;
+            score += entry.points;
+            EXPECT_EQ(shown(u"WordPoints"_s), u"+%1"_s.arg(entry.points));
+            EXPECT_TRUE(Item(u"WordPoints"_s)->isVisible()) << "the points stand beside the word just accepted";
+            if (entry.typed == u"ear"_s)
+                Screenshot(u"round-progress"_s);
+        } else {
+            EXPECT_FALSE(progress.PointsVisible()) << "a refused word scores nothing: " << entry.typed.toStdString();
+            EXPECT_EQ(progress.PointsText(), pointsBefore);
+        }
+        EXPECT_EQ(progress.Found(), found) << entry.typed.toStdString();
+        EXPECT_EQ(progress.Score(), score);
+        EXPECT_EQ(progress.Score(), RoundScore()) << "the progress shows the round's own score";
+        EXPECT_EQ(shown(u"ProgressWords"_s), u"Words: %1/64"_s.arg(found));
+        EXPECT_EQ(shown(u"ProgressScore"_s), u"Score: %1/1018"_s.arg(score));
+        Frames(GameScreen::RoundProgress::POINTS_SHOWN_SEC);
+        EXPECT_FALSE(progress.PointsVisible()) << "and fade";
+        Frames(1);
+    }
+    static const QRegularExpression tags(u"<[^>]*>"_s);
+    EXPECT_EQ(shown(u"FoundWordsText"_s).remove(tags), u"STAR\u202F16, TRAINERS\u202F64, EAR\u202F9"_s);
+    EXPECT_EQ(QString(game->FoundWordsText()).remove(tags), u"STAR, TRAINERS, EAR"_s) << "the list's own text stays";
+    Screenshot(u"round-progress-list"_s);
+
+    // The next round counts afresh.
+    Frames(91);
+    ASSERT_EQ(game->GetParty()->State(), Party::States::RoundEnded);
+    EXPECT_EQ(shown(u"ProgressWords"_s), u"Words: 3/64"_s) << "the ended round's count stays in sight";
+    Click(u"ButtonContinue"_s);
+    EXPECT_EQ(shown(u"ProgressWords"_s), u"Words: 0/64"_s);
+    EXPECT_EQ(shown(u"ProgressScore"_s), u"Score: 0/1018"_s);
+}
+
 TEST_F(GameScreenViewTest, TheWordRowAndTheTilesDrawTheControllersChoices)
 {
     OpenPractice();
@@ -198,6 +256,7 @@ TEST_F(GameScreenViewTest, TheTextsFollowALanguageChangeWhileShown)
     EXPECT_EQ(Item(u"ButtonMix"_s)->property("text").toString(), u"Mischen"_s);
     EXPECT_EQ(game->ButtonStayElement()->Label()->Text(), u"Bleiben"_s) << "also the rules' buttons";
     EXPECT_EQ(game->NoWordsYet()->Text(), u"Noch keine Wörter. Tippe oder drücke die Buchstaben!"_s);
+    EXPECT_EQ(Item(u"ProgressWords"_s)->property("text").toString(), u"Wörter: 0/64"_s);
     switchTo(Common::Languages::English);
 }
 

@@ -231,11 +231,29 @@ TEST_F(OnlineGameScreenTest, RejoiningARunningRoundRestoresMyWordsAndBringsThePr
     EXPECT_EQ(game->MyFoundWords(), (QStringList{u"STAR"_s, u"RAIN"_s}));
     EXPECT_EQ(game->WordEntry().LetterFolder.Count(), 9) << "the profile's extra letter joins the letters";
     EXPECT_EQ(game->HintCount(), 2);
+    EXPECT_EQ(Item(u"ProgressWords"_s)->property("text").toString(), u"Words: 2/64"_s)
+        << "the restored words count; the extra letter Q makes no fixture word";
     Type(u"star"_s);
     Press(Qt::Key_Return);
     EXPECT_EQ(game->WordEntry().WordTooltip.Text(), Trans::Get(Trans::Game::WordAlreadyFound));
     Frames(2.1);
     Screenshot(u"online-round"_s);
+}
+
+TEST_F(OnlineGameScreenTest, TheProgressCountsTheScoreTheLettersAllowAsTheServerScores)
+{
+    Common::UserProfile profile = Session::UserProfile();
+    profile.ExtraLetter = u"3"_s;
+    Session::RefreshFrom(profile);
+    Open(Record(States::RoundPlaying, 1, 1, 25));
+    const GameScreen::RoundProgress& progress = *game->RoundProgressElement();
+    ASSERT_TRUE(progress.Visible());
+    EXPECT_EQ(progress.Possible(), 64) << "a multiplier is no letter";
+    // Every word's length squared, TRAINERS doubled as a word of every letter, and the best word
+    // times the multiplier.
+    EXPECT_EQ(progress.PossibleScore(), 1082 + 2 * 128);
+    EXPECT_EQ(progress.Score(), 25) << "the server's round score";
+    EXPECT_EQ(Item(u"ProgressScore"_s)->property("text").toString(), u"Score: 25/1338"_s);
 }
 
 TEST_F(OnlineGameScreenTest, AHintSpendsOneOfTheProfilesAsTheServerCountsThem)

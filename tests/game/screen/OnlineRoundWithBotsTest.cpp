@@ -1,5 +1,6 @@
 #include "app/root/Session.h"
 #include "common/AnagramDictionary.h"
+#include "common/WordScore.h"
 #include "game/screen/ServerSceneTest.h"
 #include "platform/DeviceInfo.h"
 
@@ -57,6 +58,17 @@ TEST_F(OnlineRoundWithBotsTest, APartyPlayedToItsEndAgainstBots)
     }
     ASSERT_TRUE(Until([&] { return game->MyFoundWords().size() == words.size(); }, "my words recorded"));
     EXPECT_GT(game->GetUser()->RoundScore(), 0) << "the server scored my words";
+    // The progress counts what the server counts, and each word's points add up to its score.
+    const GameScreen::RoundProgress& progress = *game->RoundProgressElement();
+    ASSERT_TRUE(Until([&] { return progress.Found() == words.size(); }, "the progress"));
+    EXPECT_EQ(progress.Possible(), scene->Root().CurrentAnagramDictionary()->CountSubWordsOf(letters));
+    EXPECT_EQ(progress.Score(), game->GetUser()->RoundScore());
+    int points = 0;
+    for (const QString& word : game->MyFoundWords())
+        points += Common::WordScore::OnlineOfRecorded(word, letters.size());
+    EXPECT_EQ(points, game->GetUser()->RoundScore()) << "the points shown are the server's";
+    EXPECT_EQ(progress.PointsText(),
+              u"+"_s + QString::number(Common::WordScore::OnlineOfRecorded(game->MyFoundWords().back(), letters.size())));
     Frames(2.2);
     Screenshot(u"online-round-with-bots"_s);
 

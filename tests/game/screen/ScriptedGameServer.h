@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/WordScore.h"
 #include "game/screen/GameServer.h"
 #include "platform/UtcClock.h"
 
@@ -29,6 +30,10 @@ public:
     QDateTime ServerTimeUTC() const override { return Platform::UtcClock::Now(); }
     Game::PollTimes PollTimes() const override { return {}; }
     float ContinueButtonDecreaseWaitTimeSec() const override { return 0.0f; }
+    int WordScore(const QString& recordedWord, qsizetype roundLettersLength) const override
+    {
+        return Common::WordScore::OnlineOfRecorded(recordedWord, roundLettersLength);
+    }
 
     int Polls() const { return static_cast<int>(polls.size()); }
     int Continues() const { return static_cast<int>(continues.size()); }
