@@ -7,6 +7,8 @@
 
 namespace Quibblix::Test {
 
+using namespace Qt::StringLiterals;
+
 // The Accessible attached object that a view gave an item, if any. Looked up among the item's
 // children by class, since the attached type is not public.
 inline QObject* AccessibleOf(const QQuickItem* item)
@@ -59,7 +61,8 @@ inline QStringList NamelessControls(const QQuickItem* root)
             while (named && AccessibleRole(named) == QAccessible::NoRole)
                 named = named->parentItem();
             if (!named || AccessibleName(named).isEmpty())
-                nameless.append(ItemPath(item));
+                nameless.append(ItemPath(item) + u" ("_s + (named ? QString::number(AccessibleRole(named)) : u"no role"_s)
+                                + u", text \""_s + item->property("text").toString() + u"\")"_s);
         }
         for (const QQuickItem* child : item->childItems())
             self(self, child);
