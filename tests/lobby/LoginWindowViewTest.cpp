@@ -6,7 +6,6 @@
 #include "support/SceneFixture.h"
 #include "ui/Skin.h"
 
-#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -176,7 +175,7 @@ TEST_F(LoginWindowViewTest, ADictionaryThatFailsToLoadIsExplainedOnTheWindow)
 // developers' part open, and hears a field's error with it.
 TEST_F(LoginWindowViewTest, AScreenReaderNamesEveryFieldAndButton)
 {
-    QAccessible::setActive(true);
+    const ScreenReaderPresent screenReader;
     EXPECT_TRUE(EveryControlIsNamed(window->contentItem()));
     const QQuickItem* button = ItemOf(login->ButtonLogin());
     EXPECT_EQ(AccessibleRole(button), QAccessible::Button);
@@ -200,7 +199,6 @@ TEST_F(LoginWindowViewTest, AScreenReaderNamesEveryFieldAndButton)
     Frame();
     ASSERT_TRUE(Item(u"DebugModeToggle"_s)->isVisible());
     EXPECT_TRUE(EveryControlIsNamed(window->contentItem()));
-    QAccessible::setActive(false);
 }
 
 TEST_F(LoginWindowViewTest, ScreenshotsInSeveralSkinsLanguagesAndShapes)

@@ -10,7 +10,6 @@
 #include "platform/UtcClock.h"
 #include "ui/Skin.h"
 
-#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
@@ -163,10 +162,9 @@ TEST_F(MainMenuTest, TheProfilePanelShowsTheUsersRecordAndMarksWhatIsUnknown)
 // A screen reader can name every control of the menu, the profile panel and the corner menu.
 TEST_F(MainMenuTest, AScreenReaderNamesEveryControl)
 {
-    QAccessible::setActive(true);
+    const ScreenReaderPresent screenReader;
     LogIn(ProfileWith(40, 10));
     EXPECT_TRUE(EveryControlIsNamed(window->contentItem()));
-    QAccessible::setActive(false);
 }
 
 TEST_F(MainMenuTest, AWindowButtonShownAtLoginSpeaksTheLanguageChosenWhileItWasHidden)

@@ -14,7 +14,6 @@
 #include "support/SceneFixture.h"
 #include "ui/Skin.h"
 
-#include <QAccessible>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -440,13 +439,12 @@ TEST_F(SettingsWindowOnlineTest, OverTheGameTheSkinRecoloursAtOnceAndTheLayoutFo
 
 TEST_F(SettingsWindowOnlineTest, AScreenReaderNamesEveryControlOfEveryTab)
 {
-    QAccessible::setActive(true);
+    const ScreenReaderPresent screenReader;
     ASSERT_TRUE(LogIn(u"Anna"_s, PASSWORD));
     for (int tab = 0; tab < 4; ++tab) {
         ShowTab(tab);
         EXPECT_TRUE(EveryControlIsNamed(fixture->Window()->contentItem())) << "tab " << tab;
     }
-    QAccessible::setActive(false);
 }
 
 TEST_F(SettingsWindowOnlineTest, EveryTabInEverySkinAndInASmallWindow)

@@ -9,6 +9,16 @@ namespace Quibblix::Test {
 
 using namespace Qt::StringLiterals;
 
+// A screen reader present for the scope, as a platform's reader bridge would make it; the scene
+// then builds the accessible parts that controls make only for a reader.
+class ScreenReaderPresent {
+public:
+    ScreenReaderPresent() { QAccessible::setActive(true); }
+    ~ScreenReaderPresent() { QAccessible::setActive(false); }
+    ScreenReaderPresent(const ScreenReaderPresent&) = delete;
+    ScreenReaderPresent& operator=(const ScreenReaderPresent&) = delete;
+};
+
 // The Accessible attached object that a view gave an item, if any. Looked up among the item's
 // children by class, since the attached type is not public.
 inline QObject* AccessibleOf(const QQuickItem* item)

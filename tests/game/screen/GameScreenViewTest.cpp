@@ -6,7 +6,6 @@
 #include "support/SceneFixture.h"
 #include "ui/Skin.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -343,7 +342,7 @@ TEST_F(GameScreenViewTest, EveryLayoutInEverySkinAndShape)
 // then its state, the clock its time and, near the end, its warning, the board a row per player.
 TEST_F(GameScreenViewTest, AScreenReaderNamesEveryTileButtonAndStateOfTheRound)
 {
-    QAccessible::setActive(true);
+    const ScreenReaderPresent screenReader;
     OpenPractice();
     EXPECT_TRUE(EveryControlIsNamed(fixture->Window()->contentItem()));
 
@@ -398,7 +397,6 @@ TEST_F(GameScreenViewTest, AScreenReaderNamesEveryTileButtonAndStateOfTheRound)
     Screenshot(u"clock-warning"_s);
     Frames(9.5);
     EXPECT_TRUE(fixture->View().VisibleItemsNamedFrom(u"ClockWarningMark"_s).isEmpty()) << "the round is over";
-    QAccessible::setActive(false);
 }
 
 TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDealsANewRound)
