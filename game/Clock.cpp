@@ -57,6 +57,7 @@ Clock::ClockEventList Clock::DefaultEventList()
 Clock::Clock(IGameAudio& audio, const bool& soundOn) : audio(audio), soundOn(soundOn)
 {
     ClockText.SetText(Common::DurationStringCache::Get(0));
+    ClockWarning.SetVisible(false);
 }
 
 void Clock::StartCountDown(const QDateTime& end, const QDateTime& deviceUtcNow, const QDateTime& serverUtcNowEstimated)
@@ -76,6 +77,7 @@ void Clock::Update(const QDateTime& deviceUtcNow)
         ClockText.SetText(Common::DurationStringCache::Get(0));
         lastTimeLeftSec = 0;
         ClockText.SetColor((GetLastBlinkColor(left)).name(QColor::HexArgb));
+        ClockWarning.SetVisible(false);
         return;
     }
     left = std::max(left, 0.0);
@@ -85,6 +87,7 @@ void Clock::Update(const QDateTime& deviceUtcNow)
         lastTimeLeftSec = s;
     }
     PlaySoundsAt(s);
+    ClockWarning.SetVisible(s > 0 && EventList.GetItemAt(s) != nullptr);
     ClockText.SetColor((GetColorAt(left + DISPLAY_ROUNDING)).name(QColor::HexArgb));
     if (s == 0)
         isOn = false;

@@ -43,6 +43,9 @@ public:
     // whether it is shown.
     Ui::TextElement ClockText{QStringLiteral("Clock")};
     QColor ClockColor() const { return QColor::fromString(ClockText.Color()); }
+    // Shown while the count is in its marked seconds: the flash alone tells the warning by
+    // colour, and only for a moment, so the view adds a mark that stays until the end.
+    Ui::Element ClockWarning{QStringLiteral("ClockWarning")};
 
     // The screen's marked seconds: the last ten tick in amber, the last five in red with a
     // sharper tick.

@@ -70,9 +70,15 @@ void ScoreBoard::RefreshText(const Party& party, const std::vector<User*>& users
     for (int ci = 0; ci < static_cast<int>(columns.size()); ++ci)
         AppendTextAtPos(sb, GetColumnNameFor(columns[ci], party, mode), GetAlignmentFor(columns[ci]),
                         GetPosPercent(columns, ci));
+    QStringList spoken;
     for (int ui = 0; ui < static_cast<int>(users.size()); ++ui) {
         const User& user = *users[ui];
         const QString lineColor = GetLineColor(myUser, user);
+        QStringList cells{QString::number(ui + 1) + u". "_s + user.UserName};
+        for (const SBC column : columns)
+            if (column != SBC::ID && column != SBC::UserName)
+                cells.append(GetColumnNameFor(column, party, mode) + u' ' + GetDataFor(party, users, ui, column, columns));
+        spoken.append(cells.join(u", "_s));
         sb += u'\n';
         for (int ci = 0; ci < static_cast<int>(columns.size()); ++ci) {
             const bool checkmark = columns[ci] == SBC::UserName && user.PressedContinue();
@@ -82,6 +88,7 @@ void ScoreBoard::RefreshText(const Party& party, const std::vector<User*>& users
         }
     }
     ScoreBoardText.SetText(sb);
+    SpokenRows.SetText(spoken.join(u'\n'));
 }
 
 void ScoreBoard::AppendTextAtPos(QString& builder, const QString& text, TextPivot pivot, float posPercent)

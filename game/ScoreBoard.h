@@ -45,6 +45,9 @@ public:
     PanelColors Colors;
     // The table, as rich text.
     Ui::TextElement ScoreBoardText{QStringLiteral("ScoreBoard")};
+    // The same table for a screen reader: a line per player (rank, full name, then each column's
+    // name and value), with no positions or colours.
+    Ui::TextElement SpokenRows{QStringLiteral("ScoreBoardSpokenRows")};
     std::array<ModeButton, MODE_COUNT> Buttons;
 
     // When the board is created or enabled, and whenever its box changes size.

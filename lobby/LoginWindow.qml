@@ -91,7 +91,9 @@ Item {
                         text: view.login.HeaderText.text
                         font.pixelSize: 34
                         font.bold: true
+                        // The hidden door to the developers' settings: no control for a reader.
                         MouseArea {
+                            Accessible.ignored: true
                             anchors.fill: parent
                             pressAndHoldInterval: 2000
                             onPressAndHold: view.login.ButtonHeader_LongClicked()
@@ -119,6 +121,9 @@ Item {
                         height: storeLink.height + Style.padding
                         radius: height / 2
                         color: "transparent"
+                        Accessible.role: Accessible.Link
+                        Accessible.name: storeLink.text
+                        Accessible.onPressAction: view.login.TextLinkPlayStoreEffect_Clicked()
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
@@ -238,6 +243,8 @@ Item {
                             id: testServerField
                             width: parent.width
                             element: view.login.TestServerUrlInputField
+                            // A developers' field, like the switch beside it, in English only.
+                            accessibleName: "Test server"
                             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
                             onAccepted: view.login.TestServerUrlInputField_OnEndEdit(text)
                         }

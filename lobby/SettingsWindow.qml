@@ -17,7 +17,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Skins.role.ButtonShadowColor
-        MouseArea { anchors.fill: parent }
+        // Keeps taps from the window below; nothing for a reader.
+        MouseArea { anchors.fill: parent; Accessible.ignored: true }
     }
     Item {
         width: parent.width / view.u

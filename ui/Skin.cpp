@@ -122,7 +122,7 @@ void CollectAppliers(QObject* node, QSet<QObject*>& seen, QList<SkinApplier*>& f
 QString SkinNameText(SkinName name)
 {
     static const char16_t* const NAMES[] = {u"DarkCurves", u"Metal", u"Pink", u"Brown", u"Maldives",
-                                            u"Train", u"Canada", u"Creek", u"Snow", u"Oak"};
+                                            u"Train", u"Canada", u"Creek", u"Snow", u"Oak", u"HighContrast"};
     const int index = int(name);
     return index >= 0 && index < int(std::size(NAMES)) ? QString::fromUtf16(NAMES[index]) : QString::number(index);
 }

@@ -10,7 +10,8 @@
 
 namespace Quibblix::Ui::Skins {
 
-enum class SkinName : int { DarkCurves = 0, Metal = 1, Pink = 2, Brown = 3, Maldives = 4, Train = 5, Canada = 6, Creek = 7, Snow = 8, Oak = 9 };
+enum class SkinName : int { DarkCurves = 0, Metal = 1, Pink = 2, Brown = 3, Maldives = 4, Train = 5, Canada = 6, Creek = 7, Snow = 8, Oak = 9,
+                            HighContrast = 10 };
 
 // The enumerator name ("DarkCurves"); the number for a name outside the list.
 QString SkinNameText(SkinName name);

@@ -24,6 +24,7 @@
 #include "game/screen/RoundEndedState.h"
 #include "game/screen/RoundProgress.h"
 #include "game/screen/ScoreBoardModeButton.h"
+#include "game/screen/ScreenReaderTexts.h"
 #include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/Responses.h"
 #include "ui/EscHandlerWindow.h"
@@ -90,8 +91,11 @@ class GameController : public Quibblix::Ui::EscHandlerWindow,
     Q_PROPERTY(Quibblix::Ui::TextElement* roundText READ RoundElement CONSTANT)
     // The round clock's element: its text, colour and visibility, set by the clock's rules.
     Q_PROPERTY(Quibblix::Ui::TextElement* clockText READ ClockElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::Element* clockWarning READ ClockWarningElement CONSTANT)
 
     Q_PROPERTY(Quibblix::Ui::TextElement* scoreBoardText READ ScoreBoardElement CONSTANT)
+    Q_PROPERTY(Quibblix::Ui::TextElement* scoreBoardSpokenRows READ ScoreBoardSpokenRowsElement CONSTANT)
+    Q_PROPERTY(Quibblix::GameScreen::ScreenReaderTexts* screenReader READ ScreenReader CONSTANT)
     // Button i switches the board to mode i.
     Q_PROPERTY(QQmlListProperty<Quibblix::GameScreen::ScoreBoardModeButton> scoreBoardModeButtons READ ModeButtonList CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* foundWordsText READ FoundWordsElement CONSTANT)
@@ -238,11 +242,14 @@ public:
     Ui::TextElement* RoundElement() { return &roundText; }
     QString RoundText() const { return roundText.Text(); }
     Ui::TextElement* ClockElement() { return &clock.ClockText; }
+    Ui::Element* ClockWarningElement() { return &clock.ClockWarning; }
     QString ClockText() const { return clock.ClockText.Text(); }
     QColor ClockColor() const { return clock.ClockColor(); }
     bool ClockVisible() const { return clock.ClockText.Visible(); }
     Ui::TextElement* ScoreBoardElement() { return &scoreBoard.ScoreBoardText; }
     QString ScoreBoardText() const { return scoreBoard.ScoreBoardText.Text(); }
+    Ui::TextElement* ScoreBoardSpokenRowsElement() { return &scoreBoard.SpokenRows; }
+    ScreenReaderTexts* ScreenReader() { return &screenReaderTexts; }
     QQmlListProperty<ScoreBoardModeButton> ModeButtonList();
     ScoreBoardModeButton* ModeButton(Game::ScoreBoard::Modes mode) const { return modeButtons[static_cast<size_t>(mode)].get(); }
     Ui::TextElement* FoundWordsElement() { return &foundWordsList.FoundWordsText; }
@@ -370,6 +377,7 @@ private:
     void OpenFriendPartyWindowIfAsked(EscHandlerWindow* returnedTo);
 
     I18n::TranslatedText noWordsYet;
+    ScreenReaderTexts screenReaderTexts;
     I18n::TranslatedText leavePartyHeader;
     I18n::TranslatedText leavePartyDescription;
     I18n::TranslatedText helpPopupHeader;

@@ -13,6 +13,7 @@ Item {
     id: view
     required property GameController controller
     readonly property GameController game: controller
+    readonly property ScreenReaderTexts spoken: controller.screenReader
     anchors.fill: parent
     // The keys belong to the letters: a button of the window below that kept the focus would
     // otherwise take Enter as its own press.
@@ -43,6 +44,7 @@ Item {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             u: view.u
             text: "\u2190"
+            Accessible.name: view.spoken.Back.text
             onClicked: view.game.ButtonBack_Clicked()
         }
         Text {
@@ -65,6 +67,19 @@ Item {
             font.pixelSize: 36 * view.u
             font.bold: true
             font.family: Fonts.interfaceFamily
+            Accessible.role: Accessible.Clock
+            Accessible.name: view.spoken.TimeLeft.text + " " + text
+                             + (view.game.clockWarning.visible ? ", " + view.spoken.LittleTimeLeft.text : "")
+            // The warning's mark: the flash alone would tell it by colour, and only for a moment.
+            Rectangle {
+                objectName: "ClockWarningMark"
+                visible: view.game.clockWarning.visible && clockText.visible
+                anchors { fill: parent; leftMargin: -8 * view.u; rightMargin: -8 * view.u }
+                radius: 8 * view.u
+                color: "transparent"
+                border.width: Math.max(2, 3 * view.u)
+                border.color: Skins.role.BackgroundColorI
+            }
         }
     }
 
@@ -104,6 +119,11 @@ Item {
                         radius: height / 2
                         color: modelData.selected ? Skins.role.PanelTextLightColor : Skins.role.PanelTextDarkColor
                         opacity: modelData.opacity
+                        Accessible.role: Accessible.Button
+                        Accessible.name: view.spoken.ScoreBoardMode.text + " " + modelData.label.text
+                        Accessible.checkable: true
+                        Accessible.checked: modelData.selected
+                        Accessible.onPressAction: modelData.Click()
                         Text {
                             anchors.centerIn: parent
                             text: modeButton.modelData.label.text
@@ -127,6 +147,22 @@ Item {
                 height: parent.height - modeButtons.height - 10 * view.u
                 onWidthChanged: view.game.SetScoreBoardBox(width, font)
                 onFontChanged: view.game.SetScoreBoardBox(width, font)
+                Accessible.role: Accessible.Table
+                Accessible.name: view.spoken.ScoreBoard.text
+                // The table is one rich text; a screen reader gets a row per player.
+                Column {
+                    Repeater {
+                        model: view.game.scoreBoardSpokenRows.text.split("\n").filter(row => row !== "")
+                        Item {
+                            required property string modelData
+                            objectName: "ScoreBoardRow"
+                            width: 1
+                            height: 1
+                            Accessible.role: Accessible.Row
+                            Accessible.name: modelData
+                        }
+                    }
+                }
             }
         }
 
@@ -201,6 +237,7 @@ Item {
                 u: view.u
                 visible: view.game.buttonBackspace.visible
                 text: view.game.buttonBackspace.label.text
+                Accessible.name: view.spoken.DeleteLetter.text
                 onClicked: view.game.buttonBackspace.Click()
                 onLongClicked: view.game.buttonBackspace.LongClick()
             }
@@ -216,6 +253,8 @@ Item {
                 font.pixelSize: 38 * view.u
                 font.bold: true
                 font.letterSpacing: 2 * view.u
+                Accessible.role: Accessible.StaticText
+                Accessible.name: view.spoken.CurrentWord.text + ": " + text
             }
             // The points of a word just accepted, beside it for a moment.
             WordPointsTip {
@@ -331,6 +370,7 @@ Item {
                 LetterTileView {
                     required property LetterTile modelData
                     tile: modelData
+                    spoken: view.spoken
                     size: view.game.wordGroup.tileSize
                     sliding: !view.game.wordGroup.mixing
                 }
@@ -410,6 +450,9 @@ Item {
             font.pixelSize: 17 * view.u
             font.bold: true
         }
+        Accessible.role: Accessible.Button
+        Accessible.name: notificationText.text
+        Accessible.onPressAction: view.game.SomebodyWantsToPlayWithYouNotification_Clicked()
         MouseArea { anchors.fill: parent; onClicked: view.game.SomebodyWantsToPlayWithYouNotification_Clicked() }
     }
 

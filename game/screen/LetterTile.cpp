@@ -17,9 +17,11 @@ void LetterTile::Follow(Game::ButtonLetter* followed, bool inPlay, const Ui::Ski
     const bool nowHinted = letter && letter->Highlight() != Game::ButtonLetter::Highlights::None;
     const QColor nowBackground = letter && skin ? skin->GetColor(letter->BackgroundSource) : backgroundColor;
     const QColor nowLetter = letter && skin ? skin->GetColor(letter->HighlightSource) : letterColor;
+    const Game::ButtonLetter::Types nowType = letter ? letter->Type : Game::ButtonLetter::Types::Normal;
     if (nowShown != shown || nowText != text || nowHinted != hinted || nowBackground != backgroundColor
-        || nowLetter != letterColor) {
+        || nowLetter != letterColor || nowType != type) {
         shown = nowShown;
+        type = nowType;
         text = nowText;
         hinted = nowHinted;
         backgroundColor = nowBackground;

@@ -27,6 +27,9 @@ class LetterTile : public QObject {
     Q_PROPERTY(QColor letterColor READ LetterColor NOTIFY changed)
     // A letter of a hinted word: its tile is framed in the letter's colour.
     Q_PROPERTY(bool hinted READ Hinted NOTIFY changed)
+    // The round's extra letter and a multiplier tile: told by a mark as well as by the colour.
+    Q_PROPERTY(bool extraLetter READ ExtraLetter NOTIFY changed)
+    Q_PROPERTY(bool multiplier READ IsMultiplier NOTIFY changed)
     // Pixels from the letter area's centre; y grows downwards, as the view's does.
     Q_PROPERTY(qreal centreX READ CentreX NOTIFY moved)
     Q_PROPERTY(qreal centreY READ CentreY NOTIFY moved)
@@ -43,6 +46,8 @@ public:
     QColor BackgroundColor() const { return backgroundColor; }
     QColor LetterColor() const { return letterColor; }
     bool Hinted() const { return hinted; }
+    bool ExtraLetter() const { return type == Game::ButtonLetter::Types::ExtraLetter; }
+    bool IsMultiplier() const { return type == Game::ButtonLetter::Types::Multiplier; }
     qreal CentreX() const { return centreX; }
     qreal CentreY() const { return centreY; }
     Game::ButtonLetter* Letter() const { return letter; }
@@ -60,6 +65,7 @@ private:
     QColor backgroundColor;
     QColor letterColor;
     bool hinted = false;
+    Game::ButtonLetter::Types type = Game::ButtonLetter::Types::Normal;
     qreal centreX = 0;
     qreal centreY = 0;
 };

@@ -121,6 +121,12 @@ Column {
                     color: "transparent"
                     border.width: 3
                     border.color: index === tab.settings.selectedSymbolIndex ? Skins.role.PrimaryColor : "transparent"
+                    // The glyphs are pictures a reader cannot say: it hears the symbol's place.
+                    Accessible.role: Accessible.Button
+                    Accessible.name: tab.settings.TabItemSymbol.label.text + " " + (index + 1)
+                    Accessible.selectable: true
+                    Accessible.selected: index === tab.settings.selectedSymbolIndex
+                    Accessible.onPressAction: if (modelData.interactable) modelData.Click()
                     Text {
                         anchors.centerIn: parent
                         text: symbolButton.modelData.label.text

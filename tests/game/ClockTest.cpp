@@ -116,6 +116,27 @@ TEST_F(ClockTest, TheDefaultMarksColourTheLastTenSecondsAndRedTheLastFive)
     EXPECT_EQ(events.GetItemAt(0), nullptr);
 }
 
+// The warning must not rest on colour alone: the mark stays for the whole marked second, long
+// after the flash has faded, and leaves with the end.
+TEST_F(ClockTest, TheWarningMarkStaysThroughTheMarkedSecondsAndLeavesAtTheEnd)
+{
+    StartWithSecondsLeft(60);
+    struct Case {
+        double secondsLeft;
+        bool marked;
+    };
+    for (const Case c : {Case{10.5, false}, Case{9.9, true}, Case{9.1, true}, Case{0.5, true}, Case{0.005, false}}) {
+        ShowAt(c.secondsLeft, 60);
+        EXPECT_EQ(clock.ClockWarning.Visible(), c.marked) << c.secondsLeft << " s left, shown as " << clock.ClockText.Text().toStdString();
+    }
+    StartWithSecondsLeft(5);
+    ShowAt(4.5, 5);
+    EXPECT_TRUE(clock.ClockWarning.Visible());
+    clock.Stop();
+    clock.Update(After(1));
+    EXPECT_FALSE(clock.ClockWarning.Visible()) << "a stopped clock warns no more";
+}
+
 TEST_F(ClockTest, WithTheClockSoundOffNothingPlaysAndSwitchingOnDoesNotReplayTheSecond)
 {
     clockSoundOn = false;

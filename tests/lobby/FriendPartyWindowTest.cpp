@@ -1,3 +1,4 @@
+#include "support/AccessibleNames.h"
 #include "app/Settings.h"
 #include "app/root/Session.h"
 #include "common/Error.h"
@@ -14,6 +15,7 @@
 
 #include <QFile>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -206,6 +208,15 @@ TEST_F(FriendPartyWindowTest, GreetsTheUserAndCreatesAPartyWithTheSlidersKeptInT
     }, "the game screen"));
     EXPECT_FALSE(friends->Visible());
     EXPECT_LT(qAbs(Net::ServerInfo::GetServerTimeUTCEstimated().secsTo(created.ServerTimeUTC)), 2);
+}
+
+TEST_F(FriendPartyWindowTest, AScreenReaderNamesEveryControl)
+{
+    const ScreenReaderPresent screenReader;
+    SetFriends({u"Anna"_s, u"Bob"_s});
+    Open();
+    Frame();
+    EXPECT_TRUE(EveryControlIsNamed(window->contentItem()));
 }
 
 TEST_F(FriendPartyWindowTest, EveryAnswerToAJoinHasItsMessageAndTheNameTravelsAsOneSegment)

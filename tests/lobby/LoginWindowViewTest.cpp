@@ -1,6 +1,8 @@
 #include "app/Settings.h"
 #include "app/root/PackagedResources.h"
 #include "app/root/Session.h"
+#include "support/AccessibleNames.h"
+#include "support/QStringPrinting.h"
 #include "support/SceneFixture.h"
 #include "ui/Skin.h"
 
@@ -169,6 +171,36 @@ TEST_F(LoginWindowViewTest, ADictionaryThatFailsToLoadIsExplainedOnTheWindow)
     Screenshot(u"dictionary-failed"_s);
 }
 
+// A screen reader can name every field and button of the window, in the first form and with the
+// developers' part open, and hears a field's error with it.
+TEST_F(LoginWindowViewTest, AScreenReaderNamesEveryFieldAndButton)
+{
+    const ScreenReaderPresent screenReader;
+    EXPECT_TRUE(EveryControlIsNamed(window->contentItem()));
+    const QQuickItem* button = ItemOf(login->ButtonLogin());
+    EXPECT_EQ(AccessibleRole(button), QAccessible::Button);
+    EXPECT_EQ(AccessibleName(button), login->ButtonLogin()->Label()->Text());
+
+    Click(button);
+    const QQuickItem* password = ItemOf(login->PasswordInputField());
+    QQuickItem* typing = nullptr;
+    for (QQuickItem* item : fixture->View().AllItems())
+        if (item->inherits("QQuickTextInput") && ItemPath(item).startsWith(ItemPath(password)))
+            typing = item;
+    ASSERT_NE(typing, nullptr);
+    EXPECT_EQ(AccessibleRole(typing), QAccessible::EditableText);
+    EXPECT_EQ(AccessibleName(typing), login->LabelPassword()->Text());
+    EXPECT_EQ(AccessibleOf(typing)->property("description").toString(), login->ErrorMessagePasswordWrong()->Text());
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(typing);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_TRUE(reader->state().passwordEdit) << "the reader knows to hide what is typed";
+
+    login->ButtonHeader_LongClicked();
+    Frame();
+    ASSERT_TRUE(Item(u"DebugModeToggle"_s)->isVisible());
+    EXPECT_TRUE(EveryControlIsNamed(window->contentItem()));
+}
+
 TEST_F(LoginWindowViewTest, ScreenshotsInSeveralSkinsLanguagesAndShapes)
 {
     struct Shot {
@@ -184,6 +216,7 @@ TEST_F(LoginWindowViewTest, ScreenshotsInSeveralSkinsLanguagesAndShapes)
         {Languages::Espanol, 8, {360, 640}, u"ES-Snow-small-portrait"_s},
         {Languages::English, 9, {960, 540}, u"EN-Oak-landscape"_s},
         {Languages::Deutsch, 1, {540, 960}, u"DE-Metal-portrait"_s},
+        {Languages::English, 10, {540, 960}, u"EN-HighContrast-portrait"_s},
     };
     for (const Shot& shot : shots) {
         scene->Root().ChangeLanguage(login, shot.language, true);

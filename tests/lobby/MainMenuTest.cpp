@@ -6,10 +6,12 @@
 #include "net/session/ServerTooltip.h"
 #include "net/wire/Endpoints.h"
 #include "lobby/MenuSceneTest.h"
+#include "support/AccessibleNames.h"
 #include "platform/UtcClock.h"
 #include "ui/Skin.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -155,6 +157,14 @@ TEST_F(MainMenuTest, TheProfilePanelShowsTheUsersRecordAndMarksWhatIsUnknown)
     EXPECT_EQ(panel.TextRankPosition()->Text(), Profile::PENDING_TEXT);
     EXPECT_EQ(panel.TextPartyWonCount()->Text(), Profile::PENDING_TEXT);
     EXPECT_EQ(panel.TextUserName()->Text(), u"Tester"_s);
+}
+
+// A screen reader can name every control of the menu, the profile panel and the corner menu.
+TEST_F(MainMenuTest, AScreenReaderNamesEveryControl)
+{
+    const ScreenReaderPresent screenReader;
+    LogIn(ProfileWith(40, 10));
+    EXPECT_TRUE(EveryControlIsNamed(window->contentItem()));
 }
 
 TEST_F(MainMenuTest, AWindowButtonShownAtLoginSpeaksTheLanguageChosenWhileItWasHidden)

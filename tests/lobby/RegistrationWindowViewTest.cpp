@@ -1,7 +1,9 @@
 #include "lobby/OnlineLobbyTest.h"
 #include "lobby/RegistrationWindow.h"
+#include "support/AccessibleNames.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +63,13 @@ TEST_F(RegistrationWindowViewTest, OpensEmptyWithTheUserNameFocusedThePasswordHi
     Type(u"Abc-123-xyz"_s);
     EXPECT_EQ(registration->PasswordInputField()->Text(), u"Abc-123-xyz"_s);
     Screenshot(u"registration"_s);
+}
+
+TEST_F(RegistrationWindowViewTest, AScreenReaderNamesEveryFieldAndButton)
+{
+    const ScreenReaderPresent screenReader;
+    Frame();
+    EXPECT_TRUE(EveryControlIsNamed(window->contentItem()));
 }
 
 TEST_F(RegistrationWindowViewTest, EveryCheckMarksItsFieldAndNothingIsSentUntilAllPass)

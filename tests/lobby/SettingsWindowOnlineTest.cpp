@@ -8,6 +8,7 @@
 #include "net/wire/WireCodec.h"
 #include "server/support/HttpsTestClient.h"
 #include "server/support/ServerProcess.h"
+#include "support/AccessibleNames.h"
 #include "support/LogCapture.h"
 #include "support/QStringPrinting.h"
 #include "support/SceneFixture.h"
@@ -434,6 +435,16 @@ TEST_F(SettingsWindowOnlineTest, OverTheGameTheSkinRecoloursAtOnceAndTheLayoutFo
     EXPECT_EQ(grid.Widest, expected.x) << grid.Tiles << " letters";
     EXPECT_EQ(grid.Rows, expected.y) << grid.Tiles << " letters";
     Screenshot(u"next-round-grid"_s);
+}
+
+TEST_F(SettingsWindowOnlineTest, AScreenReaderNamesEveryControlOfEveryTab)
+{
+    const ScreenReaderPresent screenReader;
+    ASSERT_TRUE(LogIn(u"Anna"_s, PASSWORD));
+    for (int tab = 0; tab < 4; ++tab) {
+        ShowTab(tab);
+        EXPECT_TRUE(EveryControlIsNamed(fixture->Window()->contentItem())) << "tab " << tab;
+    }
 }
 
 TEST_F(SettingsWindowOnlineTest, EveryTabInEverySkinAndInASmallWindow)

@@ -1,3 +1,4 @@
+#include "app/Settings.h"
 #include "app/root/ProgramGlobal.h"
 #include "app/root/Session.h"
 #include "common/BasicValidator.h"
@@ -10,6 +11,7 @@
 #include "support/TestDevice.h"
 #include "ui/DefaultSkins.h"
 #include "ui/FrameLoop.h"
+#include "ui/Skin.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -67,6 +69,18 @@ TEST_F(SettingsWindowTest, OpensOnlyAsAPopup)
     EXPECT_TRUE(window.Visible());
     window.Close();
     EXPECT_FALSE(window.Visible());
+}
+
+// The high-contrast skin is the slider's last stop, picked like any other.
+TEST_F(SettingsWindowTest, TheSkinSliderReachesTheHighContrastSkin)
+{
+    window.ShowPopup(&caller);
+    window.ActivateTab(int(SettingsWindow::Tabs::Skin));
+    ASSERT_EQ(window.SkinIndexSlider()->Maximum(), int(Ui::Skins::SkinName::HighContrast));
+    EXPECT_EQ(SettingsWindow::SkinNames().last(), u"HighContrast"_s);
+    window.SkinIndexSlider()->Move(int(Ui::Skins::SkinName::HighContrast));
+    EXPECT_EQ(Ui::Skins::Skin::Current()->Name(), Ui::Skins::SkinName::HighContrast);
+    EXPECT_EQ(Settings::The().SkinIndex, int(Ui::Skins::SkinName::HighContrast));
 }
 
 TEST_F(SettingsWindowTest, EveryFieldErrorShowsAtOnceAndTheLastFieldMarkedTakesTheFocus)

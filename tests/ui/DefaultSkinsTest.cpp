@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QtMath>
 #include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace Quibblix::Ui::Skins;
@@ -38,6 +39,41 @@ QImage Load(const QUrl& picture, const QSize& size = {})
     return reader.read();
 }
 
+struct Pair {
+    Source text;
+    Source surface;
+    double minimum; // 4.5 for text, 3 for large letters and switch knobs
+};
+
+// The text roles and the surfaces they are drawn on.
+const Pair PAIRS[] = {
+    {Source::BackgroundColorI, Source::BackgroundColor, 4.5},
+    {Source::BackgroundColorI2, Source::BackgroundColor, 4.5},
+    {Source::BackgroundColorI, Source::PopupBackgroundColor, 4.5},
+    {Source::BackgroundColorI2, Source::PopupBackgroundColor, 4.5},
+    {Source::PrimaryColorI, Source::PrimaryColor, 4.5},
+    {Source::LuckyWheelColorI, Source::LuckyWheelColor, 4.5},
+    {Source::ErrorColorI, Source::ErrorColor, 4.5},
+    {Source::ErrorColor, Source::BackgroundColor, 4.5},
+    {Source::ErrorColor, Source::PopupBackgroundColor, 4.5},
+    {Source::InputFieldColorI, Source::InputFieldColor, 4.5},
+    {Source::InputFieldSignColor, Source::InputFieldColor, 3.0},
+    {Source::ButtonTextColor, Source::ButtonBackgroundColor, 4.5},
+    {Source::ButtonLetterTextNormal, Source::ButtonLetterBackgroundColor, 4.5},
+    {Source::ButtonLetterTextNormal, Source::ButtonLetterExtraBackgroundColor, 4.5},
+    {Source::ButtonLetterTextHintFirst, Source::ButtonLetterBackgroundColor, 3.0},
+    {Source::ButtonLetterTextHintRest, Source::ButtonLetterBackgroundColor, 3.0},
+    {Source::PanelTextNormalColor, Source::PanelBackgroundColor, 4.5},
+    {Source::PanelTextLightColor, Source::PanelBackgroundColor, 4.5},
+    {Source::PanelTextDarkColor, Source::PanelBackgroundColor, 3.0},
+    {Source::PanelTextLightColor, Source::PartyInfoOpenBackgroundColor, 4.5},
+    {Source::PanelTextLightColor, Source::PartyInfoOpenHeaderColor, 4.5},
+    {Source::PanelTextLightColor, Source::PartyInfoClosedBackgroundColor, 4.5},
+    {Source::PanelTextLightColor, Source::PartyInfoClosedHeaderColor, 4.5},
+    {Source::ToggleSwitchOnKnotColor, Source::ToggleSwitchOnBackgroundColor, 3.0},
+    {Source::ToggleSwitchOffKnotColor, Source::ToggleSwitchOffBackgroundColor, 3.0},
+};
+
 class DefaultSkinsTest : public ::testing::Test {
 protected:
     void SetUp() override { CreateDefaultSkins(owner.get()); }
@@ -47,44 +83,29 @@ protected:
 
 TEST_F(DefaultSkinsTest, TextStaysReadableOnItsSurface)
 {
-    struct Pair {
-        Source text;
-        Source surface;
-        double minimum; // 4.5 for text, 3 for large letters and switch knobs
-    };
-    const Pair pairs[] = {
-        {Source::BackgroundColorI, Source::BackgroundColor, 4.5},
-        {Source::BackgroundColorI2, Source::BackgroundColor, 4.5},
-        {Source::BackgroundColorI, Source::PopupBackgroundColor, 4.5},
-        {Source::BackgroundColorI2, Source::PopupBackgroundColor, 4.5},
-        {Source::PrimaryColorI, Source::PrimaryColor, 4.5},
-        {Source::LuckyWheelColorI, Source::LuckyWheelColor, 4.5},
-        {Source::ErrorColorI, Source::ErrorColor, 4.5},
-        {Source::ErrorColor, Source::BackgroundColor, 4.5},
-        {Source::ErrorColor, Source::PopupBackgroundColor, 4.5},
-        {Source::InputFieldColorI, Source::InputFieldColor, 4.5},
-        {Source::InputFieldSignColor, Source::InputFieldColor, 3.0},
-        {Source::ButtonTextColor, Source::ButtonBackgroundColor, 4.5},
-        {Source::ButtonLetterTextNormal, Source::ButtonLetterBackgroundColor, 4.5},
-        {Source::ButtonLetterTextNormal, Source::ButtonLetterExtraBackgroundColor, 4.5},
-        {Source::ButtonLetterTextHintFirst, Source::ButtonLetterBackgroundColor, 3.0},
-        {Source::ButtonLetterTextHintRest, Source::ButtonLetterBackgroundColor, 3.0},
-        {Source::PanelTextNormalColor, Source::PanelBackgroundColor, 4.5},
-        {Source::PanelTextLightColor, Source::PanelBackgroundColor, 4.5},
-        {Source::PanelTextDarkColor, Source::PanelBackgroundColor, 3.0},
-        {Source::PanelTextLightColor, Source::PartyInfoOpenBackgroundColor, 4.5},
-        {Source::PanelTextLightColor, Source::PartyInfoOpenHeaderColor, 4.5},
-        {Source::PanelTextLightColor, Source::PartyInfoClosedBackgroundColor, 4.5},
-        {Source::PanelTextLightColor, Source::PartyInfoClosedHeaderColor, 4.5},
-        {Source::ToggleSwitchOnKnotColor, Source::ToggleSwitchOnBackgroundColor, 3.0},
-        {Source::ToggleSwitchOffKnotColor, Source::ToggleSwitchOffBackgroundColor, 3.0},
-    };
     for (const Skin* skin : Skin::All())
-        for (const Pair& pair : pairs) {
+        for (const Pair& pair : PAIRS) {
             const double ratio = Contrast(skin->GetColor(pair.text), skin->GetColor(pair.surface));
             EXPECT_GE(ratio, pair.minimum) << SkinNameText(skin->Name()).toStdString() << ": " << SourceName(pair.text).toStdString()
                                            << " on " << SourceName(pair.surface).toStdString();
         }
+}
+
+TEST_F(DefaultSkinsTest, TheHighContrastSkinKeepsSevenToOneForEveryPair)
+{
+    const Skin* skin = Skin::Get(SkinName::HighContrast);
+    ASSERT_NE(skin, nullptr);
+    // Besides the common pairs: hinted letters on the extra letter's tile, and the flying word
+    // and the primary buttons' colour as text on the background.
+    std::vector<Pair> pairs(std::begin(PAIRS), std::end(PAIRS));
+    pairs.push_back({Source::ButtonLetterTextHintFirst, Source::ButtonLetterExtraBackgroundColor, 7});
+    pairs.push_back({Source::ButtonLetterTextHintRest, Source::ButtonLetterExtraBackgroundColor, 7});
+    pairs.push_back({Source::PrimaryColor, Source::BackgroundColor, 7});
+    pairs.push_back({Source::BackgroundColorI, Source::PanelBackgroundColor, 7});
+    for (const Pair& pair : pairs) {
+        const double ratio = Contrast(skin->GetColor(pair.text), skin->GetColor(pair.surface));
+        EXPECT_GE(ratio, 7.0) << SourceName(pair.text).toStdString() << " on " << SourceName(pair.surface).toStdString();
+    }
 }
 
 TEST_F(DefaultSkinsTest, TextOnTheBackgroundPictureIsReadableEverywhere)

@@ -29,8 +29,8 @@ protected:
 TEST_F(SkinTest, SkinsRegisterInCreationOrderAndTheFirstIsCurrent)
 {
     const QList<Skin*> all = Skin::All();
-    ASSERT_EQ(all.size(), 10);
-    for (int i = 0; i < 10; ++i)
+    ASSERT_EQ(all.size(), 11);
+    for (int i = 0; i < 11; ++i)
         EXPECT_EQ(all[i]->Name(), SkinName(i));
     EXPECT_EQ(Skin::Current(), all.front());
     EXPECT_EQ(Skin::Get(SkinName::Creek), all[7]);
@@ -42,7 +42,9 @@ TEST_F(SkinTest, AnIndexWrapsAroundTheNumberOfSkins)
         int index;
         SkinName expected;
     };
-    for (const Case c : {Case{13, SkinName::Brown}, Case{9, SkinName::Oak}, Case{10, SkinName::DarkCurves}, Case{-1, SkinName::Oak}}) {
+    // Eleven skins: the ten coloured ones and the high-contrast one.
+    for (const Case c : {Case{14, SkinName::Brown}, Case{10, SkinName::HighContrast}, Case{11, SkinName::DarkCurves},
+                         Case{-1, SkinName::HighContrast}}) {
         Skin::SetCurrentSkin(c.index);
         EXPECT_EQ(Skin::Current()->Name(), c.expected) << c.index;
     }
@@ -65,6 +67,8 @@ TEST_F(SkinTest, NextFollowsTheCurrentNameAndWraps)
     Skin::SetCurrentSkinToNext();
     EXPECT_EQ(Skin::Current()->Name(), SkinName::Oak);
     Skin::SetCurrentSkinToNext();
+    EXPECT_EQ(Skin::Current()->Name(), SkinName::HighContrast);
+    Skin::SetCurrentSkinToNext();
     EXPECT_EQ(Skin::Current()->Name(), SkinName::DarkCurves);
 }
 
@@ -74,11 +78,11 @@ TEST_F(SkinTest, DestroyedSkinsLeaveTheList)
     delete Skin::Get(SkinName::Pink);
     EXPECT_EQ(Skin::Current(), nullptr);
     Skin::PurgeNullsFromAll();
-    EXPECT_EQ(Skin::All().size(), 9);
+    EXPECT_EQ(Skin::All().size(), 10);
     EXPECT_EQ(Skin::Get(SkinName::Pink), nullptr);
-    Skin::SetCurrentSkin(12);
+    Skin::SetCurrentSkin(13);
     ASSERT_NE(Skin::Current(), nullptr);
-    EXPECT_EQ(Skin::Current()->Name(), SkinName::Brown) << "12 modulo the nine skins left";
+    EXPECT_EQ(Skin::Current()->Name(), SkinName::Brown) << "13 modulo the ten skins left";
 }
 
 TEST_F(SkinTest, ARoleOfTheWrongKindIsAnError)

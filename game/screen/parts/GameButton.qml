@@ -12,6 +12,10 @@ Rectangle {
     property alias label: label
     signal clicked()
     signal longClicked()
+    // A screen reader reads the label; a button that shows a sign says what it does instead.
+    Accessible.role: Accessible.Button
+    Accessible.name: label.text
+    Accessible.onPressAction: clicked()
     implicitHeight: 48 * u
     implicitWidth: Math.max(implicitHeight, label.implicitWidth + 28 * u)
     radius: height / 2

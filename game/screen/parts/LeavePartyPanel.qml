@@ -16,7 +16,8 @@ Item {
         anchors.fill: parent
         color: Skins.role.BackgroundColor
         opacity: 0.7
-        MouseArea { anchors.fill: parent; onClicked: popup.game.buttonStay.Click() }
+        // A tap beside the popup does what its button does; the reader has the button.
+        MouseArea { anchors.fill: parent; Accessible.ignored: true; onClicked: popup.game.buttonStay.Click() }
     }
     Panel {
         anchors.centerIn: parent

@@ -4,9 +4,12 @@ import Quibblix.Ui
 
 // One letter tile, in the colours its controller gives it. Pressed letters are hidden. A tile slides
 // to its new place when the layout changes; the mixing slide moves it frame by frame instead.
+// Its states show in shape as well as colour: a hinted tile is framed, the extra letter has a
+// dot in its corner, and a screen reader hears them after the letter.
 Item {
     id: view
     required property LetterTile tile
+    required property ScreenReaderTexts spoken
     property real size: 56
     property bool sliding: true
     width: size
@@ -15,6 +18,11 @@ Item {
     y: parent.height / 2 + tile.centreY - size / 2
     visible: tile.shown
     objectName: "ButtonLetter_" + tile.text
+    Accessible.role: Accessible.Button
+    Accessible.name: tile.text + (tile.multiplier ? ", " + spoken.Multiplier.text : "")
+                     + (tile.extraLetter ? ", " + spoken.ExtraLetter.text : "")
+                     + (tile.hinted ? ", " + spoken.Hinted.text : "")
+    Accessible.onPressAction: tile.Click()
 
     Behavior on x { enabled: view.sliding; NumberAnimation { id: slideX; duration: 220; easing.type: Easing.OutCubic } }
     Behavior on y { enabled: view.sliding; NumberAnimation { id: slideY; duration: 220; easing.type: Easing.OutCubic } }
@@ -45,6 +53,15 @@ Item {
             color: view.tile.letterColor
             font.pixelSize: view.size * 0.56
             font.bold: true
+        }
+        Rectangle {
+            objectName: "ExtraLetterMark"
+            visible: view.tile.extraLetter
+            anchors { top: parent.top; right: parent.right; margins: view.size * 0.1 }
+            width: view.size * 0.16
+            height: width
+            radius: width / 2
+            color: view.tile.letterColor
         }
     }
     MouseArea {

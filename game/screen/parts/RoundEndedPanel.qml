@@ -92,6 +92,7 @@ Panel {
                 enabled: panel.game.buttonHelp.interactable
                 u: panel.u
                 text: "?"
+                Accessible.name: panel.game.screenReader.Help.text
                 onClicked: panel.game.buttonHelp.Click()
             }
         }

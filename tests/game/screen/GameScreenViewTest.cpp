@@ -2,6 +2,7 @@
 #include "app/root/Session.h"
 #include "game/LetterLayout.h"
 #include "i18n/Trans.h"
+#include "support/AccessibleNames.h"
 #include "support/SceneFixture.h"
 #include "ui/Skin.h"
 
@@ -394,6 +395,67 @@ TEST_F(GameScreenViewTest, EveryLayoutInEverySkinAndShape)
             << "the word is drawn in the skin's text colour";
         Screenshot(u"round-skin-%1"_s.arg(Ui::Skins::SkinNameText(skin->Name())));
     }
+}
+
+// What a screen reader hears of the screen: every control has a name, a tile says its letter and
+// then its state, the clock its time and, near the end, its warning, the board a row per player.
+TEST_F(GameScreenViewTest, AScreenReaderNamesEveryTileButtonAndStateOfTheRound)
+{
+    const ScreenReaderPresent screenReader;
+    OpenPractice();
+    EXPECT_TRUE(EveryControlIsNamed(fixture->Window()->contentItem()));
+
+    const QList<QQuickItem*> tiles = VisibleTiles();
+    ASSERT_EQ(tiles.size(), 8);
+    for (const QQuickItem* tile : tiles) {
+        const QString letter = tile->objectName().mid(int(std::size(u"ButtonLetter_")) - 1);
+        EXPECT_EQ(AccessibleRole(tile), QAccessible::Button);
+        EXPECT_EQ(AccessibleName(tile), letter);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(tile));
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->text(QAccessible::Name), letter) << "the reader's own interface says the same";
+    }
+    EXPECT_EQ(AccessibleName(Item(u"Clock"_s)), u"Time left 1:30"_s);
+    EXPECT_EQ(AccessibleName(Item(u"ButtonBack"_s)), u"Back"_s);
+
+    const QList<QQuickItem*> rows = fixture->View().VisibleItemsNamedFrom(u"ScoreBoardRow"_s);
+    ASSERT_EQ(rows.size(), 1) << "one player, one row";
+    EXPECT_EQ(AccessibleRole(rows.front()), QAccessible::Row);
+    EXPECT_TRUE(AccessibleName(rows.front()).startsWith(u"1. "_s + Trans::Get(Trans::Game::DefaultUserNameForOfflineGame)))
+        << AccessibleName(rows.front()).toStdString();
+
+    Type(u"st"_s);
+    Frame();
+    EXPECT_EQ(AccessibleName(Item(u"CurrentWordText"_s)), u"Current word: ST"_s);
+    EXPECT_EQ(AccessibleName(Item(u"ButtonBackspace"_s)), u"Delete letter"_s);
+    EXPECT_TRUE(EveryControlIsNamed(fixture->Window()->contentItem())) << "with a word under way";
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Backspace);
+
+    // A hinted letter is framed as well as coloured, and says so.
+    Click(u"ButtonHint"_s);
+    Frame();
+    int hinted = 0;
+    for (const QQuickItem* tile : VisibleTiles())
+        hinted += AccessibleName(tile).endsWith(u", hinted"_s);
+    EXPECT_EQ(hinted, game->WordEntry().HighlightedWord().size());
+    EXPECT_TRUE(EveryControlIsNamed(fixture->Window()->contentItem()));
+    Ui::Skins::Skin::SetCurrentSkin(Ui::Skins::SkinName::HighContrast);
+    Frame();
+    Screenshot(u"high-contrast-hint"_s);
+
+    // The last seconds carry a mark besides their flash, for the whole second.
+    EXPECT_TRUE(fixture->View().VisibleItemsNamedFrom(u"ClockWarningMark"_s).isEmpty());
+    Frames(80);
+    ASSERT_TRUE(game->ClockText().startsWith(u"0:0"_s)) << game->ClockText().toStdString();
+    for (int frame = 0; frame < 120 && game->ClockColor() != game->Clock().ColorDefault; ++frame)
+        Frame();
+    ASSERT_EQ(game->ClockColor(), game->Clock().ColorDefault) << "the flash is over";
+    EXPECT_FALSE(fixture->View().VisibleItemsNamedFrom(u"ClockWarningMark"_s).isEmpty()) << "the mark is not";
+    EXPECT_EQ(AccessibleName(Item(u"Clock"_s)), u"Time left "_s + game->ClockText() + u", little time left"_s);
+    Screenshot(u"clock-warning"_s);
+    Frames(9.5);
+    EXPECT_TRUE(fixture->View().VisibleItemsNamedFrom(u"ClockWarningMark"_s).isEmpty()) << "the round is over";
 }
 
 TEST_F(GameScreenViewTest, TheClockRunsOutIntoTheRoundEndedWindowAndContinueDealsANewRound)

@@ -5,6 +5,7 @@
 #include "net/wire/AllFoundWordsResponse.h"
 #include "net/wire/WireCodec.h"
 #include "platform/http/CertificatePin.h"
+#include "support/AccessibleNames.h"
 #include "support/QStringPrinting.h"
 #include "support/ScriptedHttpsServer.h"
 
@@ -254,6 +255,31 @@ TEST_F(OnlineGameScreenTest, TheProgressCountsTheScoreTheLettersAllowAsTheServer
     EXPECT_EQ(progress.PossibleScore(), 1082 + 2 * 128);
     EXPECT_EQ(progress.Score(), 25) << "the server's round score";
     EXPECT_EQ(Item(u"ProgressScore"_s)->property("text").toString(), u"Score: 25/1338"_s);
+}
+
+// The profile's extra tile is told by a mark and by its name, not by its colour alone: the extra
+// letter carries a dot, a multiplier its sign.
+TEST_F(OnlineGameScreenTest, TheExtraTileSaysWhatItIsToAScreenReader)
+{
+    struct Case {
+        QString extra;
+        QString tile;
+        QString spoken;
+        bool dotted;
+    };
+    for (const Case& c : {Case{u"Q"_s, u"ButtonLetter_Q"_s, u"Q, extra letter"_s, true},
+                          Case{u"2"_s, u"ButtonLetter_×2"_s, u"×2, multiplier"_s, false}}) {
+        PollPartyResponse joined;
+        joined.Party = Record(States::RoundPlaying, 1, 5);
+        game->Show(&scene->LoginWindow(), joined, c.extra);
+        Frame();
+        const QQuickItem* tile = Item(c.tile);
+        EXPECT_EQ(AccessibleName(tile), c.spoken);
+        bool dotted = false;
+        for (const QQuickItem* mark : fixture->View().VisibleItemsNamedFrom(u"ExtraLetterMark"_s))
+            dotted = dotted || mark->parentItem()->parentItem() == tile;
+        EXPECT_EQ(dotted, c.dotted) << c.extra.toStdString();
+    }
 }
 
 TEST_F(OnlineGameScreenTest, AHintSpendsOneOfTheProfilesAsTheServerCountsThem)

@@ -29,6 +29,9 @@ Item {
     visible: element ? element.visible : true
     enabled: element ? element.interactable : true
     activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: if (enabled) clicked()
     implicitHeight: Style.controlHeight
     implicitWidth: Math.max(120, label.implicitWidth + 8)
 

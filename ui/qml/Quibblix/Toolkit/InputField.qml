@@ -18,6 +18,8 @@ FocusScope {
     property alias validator: input.validator
     property alias inputMethodHints: input.inputMethodHints
     property string helperText: ""
+    // What a screen reader calls the field: its placeholder, which is the field's label here.
+    property string accessibleName: placeholderText
     property string errorText: element ? element.errorText : ""
     readonly property bool hasError: errorText.length > 0
     // Room on the right for signs that a derived field puts into the box.
@@ -73,6 +75,9 @@ FocusScope {
                 color: Skins.role.InputFieldColorI
                 selectionColor: Skins.role.PrimaryColor
                 selectedTextColor: Skins.role.PrimaryColorI
+                Accessible.role: Accessible.EditableText
+                Accessible.name: field.accessibleName
+                Accessible.description: field.hasError ? field.errorText : field.helperText
                 onAccepted: field.accepted()
                 onTextEdited: if (field.element) field.element.text = text
             }

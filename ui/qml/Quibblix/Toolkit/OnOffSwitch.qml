@@ -33,6 +33,12 @@ Item {
     }
 
     activeFocusOnTab: true
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onToggleAction: if (enabled) toggle()
+    Accessible.onPressAction: if (enabled) toggle()
     implicitWidth: label.implicitWidth + track.width + Style.spacing + 8
     implicitHeight: Math.max(label.implicitHeight, track.height) + 8
     Keys.onSpacePressed: toggle()

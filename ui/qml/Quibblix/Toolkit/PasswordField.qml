@@ -36,6 +36,13 @@ InputField {
         width: 34; height: 34
         activeFocusOnTab: true
         Keys.onSpacePressed: field.toggleReveal()
+        // A switch: checked while the password shows.
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: field.accessibleName
+        Accessible.checkable: true
+        Accessible.checked: field.revealed
+        Accessible.onToggleAction: field.toggleReveal()
+        Accessible.onPressAction: field.toggleReveal()
         readonly property color ink: activeFocus || field.revealed ? Skins.role.PrimaryColor : Skins.role.InputFieldSignColor
 
         // An eye; struck through while the password is hidden.

@@ -38,6 +38,12 @@ FocusScope {
                 text: modelData
                 checked: group.currentIndex === index
                 focusPolicy: Qt.NoFocus
+                // Said outright, as the tabs do: the control names itself only for a reader
+                // that was there when it was made.
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: text
+                Accessible.checkable: true
+                Accessible.checked: checked
                 font.pixelSize: Style.fontSize
                 onClicked: group.choose(index)
                 indicator: Rectangle {

@@ -62,6 +62,11 @@ FocusScope {
                 color: chosen ? Skins.role.PrimaryColor : "transparent"
                 border.width: view.activeFocus && ListView.isCurrentItem ? 2 : 0
                 border.color: chosen ? Skins.role.PrimaryColorI : Skins.role.PanelTextLightColor
+                Accessible.role: Accessible.ListItem
+                Accessible.name: list.textOf(row.modelData)
+                Accessible.selectable: true
+                Accessible.selected: row.chosen
+                Accessible.onPressAction: list.choose(list.keyOf(row.modelData))
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter

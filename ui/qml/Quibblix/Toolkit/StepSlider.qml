@@ -53,6 +53,9 @@ FocusScope {
         to: Math.max(1, root.values.length - 1)
         stepSize: 1
         snapMode: Basic.Slider.SnapAlways
+        Accessible.role: Accessible.Slider
+        Accessible.name: root.label
+        Accessible.description: root.valueText
         value: root.index
         onMoved: {
             root.index = Math.round(value)

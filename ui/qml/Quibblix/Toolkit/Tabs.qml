@@ -31,6 +31,11 @@ Basic.TabBar {
             required property int index
             text: modelData
             focusPolicy: Qt.NoFocus
+            // Said outright: the control sets these itself only once a reader is there, which
+            // may be after the tab was made.
+            Accessible.role: Accessible.PageTab
+            Accessible.name: text
+            Accessible.selected: bar.currentIndex === index
             // Four titles share a small phone's width.
             leftPadding: 4
             rightPadding: 4
