@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 using Quibblix::Test::ErrorOf;
 using Quibblix::Common::Languages;
 using States = Party::States;
-using Modes = ScoreBoard::Modes;
+using BoardModes = ScoreBoard::Modes;
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_F(ScoreBoardTest, RoundScoresOfAnOnlineRoundWithColoursAndCheckmarks)
                                 {.Name = u"Me"_s, .RoundScore = 30, .RankPosition = 40},
                                 {.Name = u"Gone"_s, .RoundScore = 20, .Alive = false, .RankPosition = 3}});
     const User* me = party.GetUser(u"Me"_s);
-    const auto& sorted = board.Refresh(party, me, Modes::RoundScore);
+    const auto& sorted = board.Refresh(party, me, BoardModes::RoundScore);
     ASSERT_EQ(sorted.size(), 3u);
     EXPECT_EQ(sorted[0], me);
 
@@ -114,7 +114,7 @@ TEST_F(ScoreBoardTest, PartyStandingsSortStayersByRoundsWonThenScore)
                                 {.Name = u"Ann"_s, .PartyScore = 40, .RoundsWon = 1},
                                 {.Name = u"Ben"_s, .PartyScore = 50, .RoundsWon = 1}});
     party.UserList[0]->SetLeftPartyEarly(true);
-    board.Refresh(party, party.GetUser(u"Ann"_s), Modes::PartyScore);
+    board.Refresh(party, party.GetUser(u"Ann"_s), BoardModes::PartyScore);
     const auto lines = Cells(board.ScoreBoardText.Text());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(Texts(lines[0]), (QStringList{u""_s, u"Game"_s, u"Score"_s, u"Ǔ"_s}));
@@ -123,7 +123,7 @@ TEST_F(ScoreBoardTest, PartyStandingsSortStayersByRoundsWonThenScore)
     EXPECT_EQ(lines[1][3].Text, normal + u"1</color>"_s);
     EXPECT_EQ(lines[2][1].Text, light + Name(u"Ann"_s, 5) + u"</color>"_s);
     EXPECT_EQ(lines[3][1].Text, dark + Name(u"Early"_s, 5) + u"</color>"_s) << "who left early ranks last";
-    EXPECT_EQ(board.Mode, Modes::PartyScore);
+    EXPECT_EQ(board.Mode, BoardModes::PartyScore);
 }
 
 TEST_F(ScoreBoardTest, StarChangesAfterTheParty)
@@ -131,7 +131,7 @@ TEST_F(ScoreBoardTest, StarChangesAfterTheParty)
     const Party party = Online(States::PartyEnded, 3, 3,
                                {{.Name = u"Ann"_s, .PartyScore = 40, .RoundsWon = 1},
                                 {.Name = u"Ben"_s, .PartyScore = 80, .RoundsWon = 2}});
-    board.Refresh(party, party.GetUser(u"Ann"_s), Modes::DeltaStarCount);
+    board.Refresh(party, party.GetUser(u"Ann"_s), BoardModes::DeltaStarCount);
     const auto lines = Cells(board.ScoreBoardText.Text());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(Texts(lines[0]), (QStringList{u""_s, u"End results"_s, u"★"_s}));
@@ -149,7 +149,7 @@ TEST(DeltaStarText, SignedNumbers)
 TEST_F(ScoreBoardTest, OfflinePracticeTitlesTheRoundAsPractice)
 {
     const Party party = Offline(States::RoundPlaying, 16);
-    board.Refresh(party, party.UserList.front().get(), Modes::RoundScore);
+    board.Refresh(party, party.UserList.front().get(), BoardModes::RoundScore);
     EXPECT_EQ(Cells(board.ScoreBoardText.Text())[0][1].Text, u"Practice"_s);
 }
 
@@ -178,7 +178,7 @@ TEST_F(ScoreBoardTest, TheChosenModeButtonIsOpaque)
 {
     board.Colors.Background.setAlphaF(0.8f);
     const Party party = Online(States::PartyEnded, 3, 3, {{.Name = u"A"_s}});
-    board.Refresh(party, nullptr, Modes::PartyScore);
+    board.Refresh(party, nullptr, BoardModes::PartyScore);
     EXPECT_NEAR(board.Buttons[0].Alpha, 0.4f, 1e-3);
     EXPECT_NEAR(board.Buttons[1].Alpha, 0.8f, 1e-3);
     EXPECT_NEAR(board.Buttons[2].Alpha, 0.4f, 1e-3);
@@ -231,14 +231,14 @@ TEST_F(ScoreBoardTest, LongNamesInANarrowBoxAreCutToTheLongestPrefixThatFits)
 TEST_F(ScoreBoardTest, TheSameModeAgainKeepsTheNameCellsAnyOtherRefreshRebuildsThem)
 {
     Party party = Online(States::RoundPlaying, 1, 3, {{.Name = u"Ann"_s, .RankPosition = 5}});
-    board.Refresh(party, nullptr, Modes::RoundScore);
+    board.Refresh(party, nullptr, BoardModes::RoundScore);
     party.UserList[0]->SetRankPosition(6);
-    board.Refresh(party, nullptr, Modes::RoundScore);
+    board.Refresh(party, nullptr, BoardModes::RoundScore);
     EXPECT_EQ(Cells(board.ScoreBoardText.Text())[1][1].Text, normal + Name(u"Ann"_s, 5) + u"</color>"_s);
     board.Refresh(party, nullptr);
     EXPECT_EQ(Cells(board.ScoreBoardText.Text())[1][1].Text, normal + Name(u"Ann"_s, 6) + u"</color>"_s);
     party.UserList[0]->SetRankPosition(7);
-    board.Refresh(party, nullptr, Modes::PartyScore);
+    board.Refresh(party, nullptr, BoardModes::PartyScore);
     EXPECT_EQ(Cells(board.ScoreBoardText.Text())[1][1].Text, normal + Name(u"Ann"_s, 7) + u"</color>"_s);
 }
 
@@ -265,9 +265,9 @@ TEST_F(ScoreBoardTest, ABoxNarrowerThanAFloorIsTreatedAsThatWide)
 TEST_F(ScoreBoardTest, UnknownModesColumnsAndAlignmentsRaiseTheirCodes)
 {
     const Party party = Online(States::RoundPlaying, 1, 3, {{.Name = u"A"_s}});
-    EXPECT_EQ(ErrorOf([&] { board.Refresh(party, nullptr, Modes(7)); }), u"ERROR-9363"_s);
-    EXPECT_EQ(ErrorOf([&] { ScoreBoard::GetScoreBoardTitleColumnName(party, Modes(7)); }), u"ERROR-1004"_s);
-    EXPECT_EQ(ErrorOf([&] { ScoreBoard::GetColumnNameFor(SBC(9), party, Modes::RoundScore); }), u"ERROR-1947"_s);
+    EXPECT_EQ(ErrorOf([&] { board.Refresh(party, nullptr, BoardModes(7)); }), u"ERROR-9363"_s);
+    EXPECT_EQ(ErrorOf([&] { ScoreBoard::GetScoreBoardTitleColumnName(party, BoardModes(7)); }), u"ERROR-1004"_s);
+    EXPECT_EQ(ErrorOf([&] { ScoreBoard::GetColumnNameFor(SBC(9), party, BoardModes::RoundScore); }), u"ERROR-1947"_s);
     EXPECT_EQ(ErrorOf([&] { ScoreBoard::GetApproxNeededCharsFor(SBC(9)); }), u"ERROR-2959"_s);
     EXPECT_EQ(ErrorOf([&] { board.GetTextPivotPos(1, ScoreBoard::TextPivot(5), 0); }), u"ERROR-7492"_s);
 }

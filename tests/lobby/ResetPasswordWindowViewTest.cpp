@@ -15,7 +15,7 @@ using Lobby::ResetPasswordWindow;
 using Root::Session;
 
 const QString RESET = u"ResetPassword"_s;
-const QString PUZZLE = u"GetIAmNotRobotPuzzle"_s;
+const QString PUZZLE_CALL = u"GetIAmNotRobotPuzzle"_s;
 
 class ResetPasswordWindowViewTest : public OnlineLobbyTest {
 protected:
@@ -31,7 +31,7 @@ protected:
         ScriptPuzzle();
         Click(ItemOf(scene->LoginWindow().ButtonResetPassword()));
         ASSERT_TRUE(reset->Visible());
-        ASSERT_TRUE(RequestsReach(PUZZLE, 1));
+        ASSERT_TRUE(RequestsReach(PUZZLE_CALL, 1));
         ASSERT_TRUE(FramesUntil([this] { return reset->Puzzle()->IAmNotRobotPuzzleImage()->Visible(); }, "the puzzle picture"));
     }
     void Send(const QString& email, const QString& answer)
@@ -125,7 +125,7 @@ TEST_F(ResetPasswordWindowViewTest, AResetLocksSendingForTwoMinutesAcrossReopeni
     EXPECT_NEAR(reset->SendEmailProgress(), 0.5, 0.02);
 
     // Closed and opened again, the window is still locked and asks for no puzzle.
-    const qsizetype puzzles = RequestsOf(PUZZLE).size();
+    const qsizetype puzzles = RequestsOf(PUZZLE_CALL).size();
     reset->Close();
     Frames(0.1);
     Click(ItemOf(scene->LoginWindow().ButtonResetPassword()));
@@ -133,14 +133,14 @@ TEST_F(ResetPasswordWindowViewTest, AResetLocksSendingForTwoMinutesAcrossReopeni
     EXPECT_TRUE(reset->TextInfoRetry()->Visible());
     Frames(59);
     EXPECT_FALSE(reset->IsButtonSendEmailEnabled());
-    EXPECT_EQ(RequestsOf(PUZZLE).size(), puzzles);
+    EXPECT_EQ(RequestsOf(PUZZLE_CALL).size(), puzzles);
 
     Frames(1.2);
     EXPECT_TRUE(reset->IsButtonSendEmailEnabled());
     EXPECT_FALSE(reset->ButtonSendEmailProgressBar()->Visible());
-    EXPECT_EQ(RequestsOf(PUZZLE).size(), puzzles);
+    EXPECT_EQ(RequestsOf(PUZZLE_CALL).size(), puzzles);
     Frames(1.0);
-    ASSERT_TRUE(RequestsReach(PUZZLE, puzzles + 1));
+    ASSERT_TRUE(RequestsReach(PUZZLE_CALL, puzzles + 1));
     EXPECT_EQ(RequestsOf(RESET).size(), 1);
 }
 

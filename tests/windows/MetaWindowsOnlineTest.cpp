@@ -20,7 +20,7 @@ namespace Endpoints = Wire::Endpoints;
 namespace Responses = Common::Responses;
 using Root::Session;
 
-const QString PASSWORD = u"Secret-pass-123"_s;
+const QString ACCOUNT_PASSWORD = u"Secret-pass-123"_s;
 
 // The real game server with short parties and two bots, and the real scene on it: a player
 // watches a word, plays a party in which the word is pointed out and a word the dictionary lacks
@@ -37,8 +37,8 @@ protected:
     {
         OnlineSceneTest::SetUp();
         ASSERT_TRUE(server.Start()) << server.Output().toStdString();
-        ASSERT_TRUE(Admin({u"add-user"_s, u"--name"_s, u"Anna"_s}, PASSWORD + u"\n"_s));
-        ASSERT_TRUE(Admin({u"add-user"_s, u"--name"_s, u"Bobby"_s}, PASSWORD + u"\n"_s));
+        ASSERT_TRUE(Admin({u"add-user"_s, u"--name"_s, u"Anna"_s}, ACCOUNT_PASSWORD + u"\n"_s));
+        ASSERT_TRUE(Admin({u"add-user"_s, u"--name"_s, u"Bobby"_s}, ACCOUNT_PASSWORD + u"\n"_s));
         UseServer(u"https://127.0.0.1:%1/"_s.arg(server.Port()), server.Thumbprint());
     }
     void TearDown() override
@@ -65,7 +65,7 @@ protected:
         const auto login = Await<Responses::LoginResponse>([&](auto callback) {
             scene->ServiceAgent().Call<Endpoints::Login>(
                 {}, &scene->LoginWindow(),
-                Common::Requests::LoginRequest(name, PASSWORD, {}, Languages::English, scene->Root().ClientOS(),
+                Common::Requests::LoginRequest(name, ACCOUNT_PASSWORD, {}, Languages::English, scene->Root().ClientOS(),
                                                Platform::DeviceInfo::AppVersion()),
                 callback);
         });

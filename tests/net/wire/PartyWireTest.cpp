@@ -10,18 +10,18 @@ using Quibblix::Wire::Encode;
 
 namespace {
 
-const QDateTime NOW(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
+const QDateTime PARTY_NOW(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
 
 // 2024-01-01T00:00:00 + 60 s in whole milliseconds since 0001-01-01.
 constexpr qint64 DEADLINE_MSEC = 63839664060000;
 
 Party TwoUserParty()
 {
-    Party party(Languages::Deutsch, true, IntRange(500, 3000), 3, 60, 0, 8, 10, false, nullptr, NOW, nullptr);
+    Party party(Languages::Deutsch, true, IntRange(500, 3000), 3, 60, 0, 8, 10, false, nullptr, PARTY_NOW, nullptr);
     party.UserList.push_back(std::make_unique<Party::User>(party, u"anna"_s, UserSymbolInfo(u"\u00C2_0V"_s), 1200, 7,
-                                                           false, NOW));
+                                                           false, PARTY_NOW));
     party.UserList.push_back(std::make_unique<Party::User>(party, u"b/b"_s, UserSymbolInfo(u"\u00C3ii_"_s), 1300, 0,
-                                                           false, NOW));
+                                                           false, PARTY_NOW));
     party.UserList[1]->SetUserNameWantsToPlayWithYou(u"anna"_s);
     party.UserList[0]->SetRoundScore(9);
     return party;
@@ -46,7 +46,7 @@ TEST(PartyWire, DecodedPartyHasItsSlotsAndUsersButNoOwner)
     const Party& party = *poll->Party;
     EXPECT_EQ(party.Language(), Languages::Deutsch);
     EXPECT_EQ(party.MaxRoundIndex(), 3);
-    EXPECT_EQ(party.TimeToEnterNextStateUTC(), NOW.addSecs(60));
+    EXPECT_EQ(party.TimeToEnterNextStateUTC(), PARTY_NOW.addSecs(60));
     EXPECT_EQ(party.Letters(), u"KELVORGAMES"_s);
     EXPECT_EQ(party.ID, 0);
     ASSERT_EQ(party.UserList.size(), 2u);
@@ -108,7 +108,7 @@ TEST(PartyWire, PartyWithNullUsersHasNone)
 TEST(PartyWire, JoinAnswersAddTheServerTimeAndTheWait)
 {
     JoinPartyFriendResponse join;
-    join.ServerTimeUTC = NOW;
+    join.ServerTimeUTC = PARTY_NOW;
     join.ExpectedPartyTimeLeftSec = 45;
     EXPECT_EQ(Encode(join), QByteArray(R"({"E":0,"T":"\/Date(1704067200000)\/","ETA":45})"));
     join.Party = TwoUserParty();
@@ -119,7 +119,7 @@ TEST(PartyWire, JoinAnswersAddTheServerTimeAndTheWait)
     const auto read = Decode<JoinPartyFriendResponse>(R"({"ETA":-3,"T":"\/Date(1704067200000)\/","E":70})");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->ErrorCode, ErrorCodes::CantJoinParty);
-    EXPECT_EQ(read->ServerTimeUTC, NOW);
+    EXPECT_EQ(read->ServerTimeUTC, PARTY_NOW);
     EXPECT_EQ(read->ExpectedPartyTimeLeftSec, -3);
     EXPECT_FALSE(read->Party);
     EXPECT_EQ(Decode<JoinPartyResponse>(R"({"T":"\/Date(0)\/"})")->ServerTimeUTC.toMSecsSinceEpoch(), 0);
@@ -183,7 +183,7 @@ TEST(PartyWire, PartyBrowserList)
     const PartyInfo& second = list->PartyInfoList->at(1);
     EXPECT_EQ(second.State, Party::States::PartyEnded);
     EXPECT_EQ(second.RoundIndex, 4);
-    EXPECT_EQ(second.TimeWhenRoundEndsUTC(), NOW.addSecs(60));
+    EXPECT_EQ(second.TimeWhenRoundEndsUTC(), PARTY_NOW.addSecs(60));
     EXPECT_EQ(Encode(PartyInfoListResponse{}), QByteArray(R"({"E":0,"H":0})"));
 }
 

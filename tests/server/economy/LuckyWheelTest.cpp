@@ -8,7 +8,7 @@ using Quibblix::Common::Responses::ErrorCodes;
 
 namespace {
 
-QDateTime At(const char* iso) { return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate); }
+QDateTime WheelTimeAt(const char* iso) { return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate); }
 
 struct Fixture : ::testing::Test {
     LuckyWheel wheel;
@@ -67,52 +67,52 @@ TEST(LuckyWheelDraw, StoredTextThatIsNoWholeWheelDecodesToNone)
 
 TEST_F(Fixture, OneSpinPerDayAndTheGrantedPrizeIsTheServersSector)
 {
-    const WheelOffer offer = wheel.Offer(state, Languages::English, At("2026-12-26T10:00:00Z"), random);
+    const WheelOffer offer = wheel.Offer(state, Languages::English, WheelTimeAt("2026-12-26T10:00:00Z"), random);
     ASSERT_FALSE(offer.MustWait);
     ASSERT_EQ(offer.Items.size(), 16);
 
-    ASSERT_EQ(wheel.Spin(state, 5, At("2026-12-26T10:00:09Z"), prize), ErrorCodes::OK);
+    ASSERT_EQ(wheel.Spin(state, 5, WheelTimeAt("2026-12-26T10:00:09Z"), prize), ErrorCodes::OK);
     EXPECT_EQ(prize, offer.Items[5]);
 
     const WheelState afterSpin = state;
     LuckItem second;
-    EXPECT_EQ(wheel.Spin(state, 6, At("2026-12-26T10:01:00Z"), second), ErrorCodes::LuckyWheelMustWait);
+    EXPECT_EQ(wheel.Spin(state, 6, WheelTimeAt("2026-12-26T10:01:00Z"), second), ErrorCodes::LuckyWheelMustWait);
     EXPECT_EQ(state, afterSpin);
 
     // Later the same day: the spun wheel is shown with the time until midnight UTC.
-    const WheelOffer waiting = wheel.Offer(state, Languages::English, At("2026-12-26T23:59:30Z"), random);
+    const WheelOffer waiting = wheel.Offer(state, Languages::English, WheelTimeAt("2026-12-26T23:59:30Z"), random);
     EXPECT_TRUE(waiting.MustWait);
     EXPECT_EQ(waiting.NextGenerationTimeLeftSec, 30);
     EXPECT_EQ(waiting.Items, offer.Items);
 
     // The next day brings new sectors and a new spin.
-    const WheelOffer tomorrow = wheel.Offer(state, Languages::English, At("2026-12-27T00:00:00Z"), random);
+    const WheelOffer tomorrow = wheel.Offer(state, Languages::English, WheelTimeAt("2026-12-27T00:00:00Z"), random);
     EXPECT_FALSE(tomorrow.MustWait);
     EXPECT_EQ(tomorrow.NextGenerationTimeLeftSec, 24 * 3600) << "a spin now waits for the next midnight";
     EXPECT_FALSE(state.Spun);
-    EXPECT_EQ(wheel.Spin(state, 0, At("2026-12-27T00:00:08Z"), prize), ErrorCodes::OK);
+    EXPECT_EQ(wheel.Spin(state, 0, WheelTimeAt("2026-12-27T00:00:08Z"), prize), ErrorCodes::OK);
     EXPECT_EQ(prize, tomorrow.Items[0]);
 }
 
 TEST_F(Fixture, ASpinThatEndsAfterMidnightClaimsTheWheelItWasDrawnFor)
 {
-    const WheelOffer offer = wheel.Offer(state, Languages::Deutsch, At("2026-12-26T23:59:55Z"), random);
-    ASSERT_EQ(wheel.Spin(state, 15, At("2026-12-27T00:00:04Z"), prize), ErrorCodes::OK);
+    const WheelOffer offer = wheel.Offer(state, Languages::Deutsch, WheelTimeAt("2026-12-26T23:59:55Z"), random);
+    ASSERT_EQ(wheel.Spin(state, 15, WheelTimeAt("2026-12-27T00:00:04Z"), prize), ErrorCodes::OK);
     EXPECT_EQ(prize, offer.Items[15]);
-    EXPECT_TRUE(wheel.Offer(state, Languages::Deutsch, At("2026-12-27T00:00:05Z"), random).MustWait);
+    EXPECT_TRUE(wheel.Offer(state, Languages::Deutsch, WheelTimeAt("2026-12-27T00:00:05Z"), random).MustWait);
 }
 
 TEST_F(Fixture, BadIndexesAndUnofferedWheelsAreRefusedWithoutUsingTheSpin)
 {
-    EXPECT_EQ(wheel.Spin(state, 0, At("2026-12-26T10:00:00Z"), prize), ErrorCodes::InvalidOperation);
-    wheel.Offer(state, Languages::Espanol, At("2026-12-26T10:00:00Z"), random);
+    EXPECT_EQ(wheel.Spin(state, 0, WheelTimeAt("2026-12-26T10:00:00Z"), prize), ErrorCodes::InvalidOperation);
+    wheel.Offer(state, Languages::Espanol, WheelTimeAt("2026-12-26T10:00:00Z"), random);
     const WheelState offered = state;
     for (qint32 index : {-1, 16, 1000, std::numeric_limits<qint32>::min()}) {
-        EXPECT_EQ(wheel.Spin(state, index, At("2026-12-26T10:00:09Z"), prize), ErrorCodes::InvalidOperation);
+        EXPECT_EQ(wheel.Spin(state, index, WheelTimeAt("2026-12-26T10:00:09Z"), prize), ErrorCodes::InvalidOperation);
         EXPECT_EQ(state, offered);
     }
-    EXPECT_TRUE(wheel.CanSpin(state, At("2026-12-26T10:00:10Z")));
-    EXPECT_EQ(wheel.Spin(state, 15, At("2026-12-26T10:00:10Z"), prize), ErrorCodes::OK);
+    EXPECT_TRUE(wheel.CanSpin(state, WheelTimeAt("2026-12-26T10:00:10Z")));
+    EXPECT_EQ(wheel.Spin(state, 15, WheelTimeAt("2026-12-26T10:00:10Z"), prize), ErrorCodes::OK);
 }
 
 TEST(LuckyWheelPeriod, AConfiguredPeriodCountsFromTheEpoch)
@@ -121,8 +121,8 @@ TEST(LuckyWheelPeriod, AConfiguredPeriodCountsFromTheEpoch)
     WheelState state;
     std::mt19937 random(5);
     LuckItem prize;
-    hourly.Offer(state, Languages::Magyar, At("2026-12-26T10:59:00Z"), random);
-    ASSERT_EQ(hourly.Spin(state, 3, At("2026-12-26T10:59:10Z"), prize), ErrorCodes::OK);
-    EXPECT_EQ(hourly.Offer(state, Languages::Magyar, At("2026-12-26T10:59:20Z"), random).NextGenerationTimeLeftSec, 40);
-    EXPECT_FALSE(hourly.Offer(state, Languages::Magyar, At("2026-12-26T11:00:00Z"), random).MustWait);
+    hourly.Offer(state, Languages::Magyar, WheelTimeAt("2026-12-26T10:59:00Z"), random);
+    ASSERT_EQ(hourly.Spin(state, 3, WheelTimeAt("2026-12-26T10:59:10Z"), prize), ErrorCodes::OK);
+    EXPECT_EQ(hourly.Offer(state, Languages::Magyar, WheelTimeAt("2026-12-26T10:59:20Z"), random).NextGenerationTimeLeftSec, 40);
+    EXPECT_FALSE(hourly.Offer(state, Languages::Magyar, WheelTimeAt("2026-12-26T11:00:00Z"), random).MustWait);
 }
