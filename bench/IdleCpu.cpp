@@ -7,6 +7,7 @@
 //
 //   bench_idle_cpu [seconds per phase, default 10]
 
+#include "ProcessTime.h"
 #include "ui/DefaultSkins.h"
 #include "ui/FPSController.h"
 #include "ui/FrameLoop.h"
@@ -21,10 +22,10 @@
 #include <atomic>
 #include <optional>
 #include <cstdio>
-#include <sys/resource.h>
 
 using namespace Quibblix::Ui;
 using namespace Qt::StringLiterals;
+using Quibblix::Bench::CpuSeconds;
 
 namespace {
 
@@ -54,13 +55,6 @@ Rectangle {
     }
 }
 )";
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // Turns an item a little every frame while it is switched on: what a voting animation does.
 class Spin : public FrameUpdatable {

@@ -8,6 +8,7 @@
 #include "app/root/PackagedResources.h"
 #include "client/scene/GameScene.h"
 #include "platform/AppDataFolder.h"
+#include "ProcessTime.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -17,28 +18,11 @@
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
-#include <sys/resource.h>
 
 using namespace Quibblix;
+using Bench::CpuSeconds;
+using Bench::Wait;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-void Wait(int ms)
-{
-    QEventLoop wait;
-    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
-    wait.exec();
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

@@ -14,6 +14,7 @@
 
 #include "client/scene/GameScene.h"
 #include "platform/AppDataFolder.h"
+#include "ProcessTime.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -27,10 +28,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <sys/resource.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using Quibblix::Bench::CpuSeconds;
 
 namespace {
 
@@ -41,14 +42,6 @@ Window {
     Text { anchors.centerIn: parent; text: "Quibblix"; font.pixelSize: 40 }
 }
 )";
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 void Say(const char* line)
 {
