@@ -31,7 +31,9 @@ bool ReadSmallEnum(std::string_view text, Enum& value)
 
 bool ReadPathParameter(std::string_view text, QString& value)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A leading byte-order mark stays a character: skipped, it could empty a segment that the
+    // split guarantees is not empty.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     value = decoder(QByteArrayView(text.data(), qsizetype(text.size())));
     return !decoder.hasError();
 }

@@ -67,6 +67,8 @@ TEST(Router, CallsTheHandlerWithTypedDecodedParameters)
         {"GET", "/JoinPartyFriend/s/a%2Fb", "", "s|a/b"},
         {"GET", "/JoinPartyFriend/s/a+b%20c%25", "", "s|a+b c%"},
         {"GET", "/JoinPartyFriend/s/%C3%81GI", "", "s|\u00C1GI"},
+        // A byte-order mark is a character of the text like any other, never a text's way to be empty.
+        {"GET", "/JoinPartyFriend/s/%EF%BB%BF", "", "s|\uFEFF"},
         {"GET", "/JoinPartyFriend/s/x?ignored=1", "", "s|x"},
         {"GET", "/GetServerInfo/1/2", "", "info 1 2"},
         {"GET", "/SetAutoMarathonRunner/s/1", "", "marathon 1"},
