@@ -73,17 +73,23 @@ endfunction()
 # A window's folder: its library (quibblix_library), registered as the QML module <uri> of its
 # controllers, and its views compiled ahead of time into a module named after the folder, which
 # keeps their resource paths (windows/wheel: qrc:/windows/wheel/LuckyWheelWindow.qml).
-# quibblix_window_library(<folder> <alias> URI <uri> LIBS <libraries it links>)
+# quibblix_window_library(<folder> <alias> URI <uri> LIBS <libraries it links>
+#                          [QML_DEPENDENCIES <modules besides Quibblix.Ui>] [ICONS <globs of pictures>])
 function(quibblix_window_library folder alias)
-  cmake_parse_arguments(ARG "" "URI" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "URI" "LIBS;QML_DEPENDENCIES;ICONS" ${ARGN})
   quibblix_library(${folder} ${alias} LIBS ${ARG_LIBS})
   string(REPLACE "/" "_" target "quibblix_${folder}")
   string(REPLACE "/" "." views_uri "${folder}")
-  quibblix_qml_module(${target} URI ${ARG_URI} DEPENDENCIES Quibblix.Ui)
+  quibblix_qml_module(${target} URI ${ARG_URI} DEPENDENCIES Quibblix.Ui ${ARG_QML_DEPENDENCIES})
   file(GLOB views RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qml)
   qt_add_library(${target}_views STATIC)
   set_target_properties(${target}_views PROPERTIES POSITION_INDEPENDENT_CODE ON)
   quibblix_qml_module(${target}_views URI ${views_uri} RESOURCE_PREFIX / OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${folder}
                       QML_FILES ${views} DEPENDENCIES ${ARG_URI})
+  if(ARG_ICONS)
+    list(TRANSFORM ARG_ICONS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    file(GLOB icons RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${ARG_ICONS})
+    qt_add_resources(${target}_views ${target}_icons PREFIX /${folder} FILES ${icons})
+  endif()
   target_link_libraries(${target} PUBLIC ${target}_views)
 endfunction()

@@ -63,11 +63,11 @@ public:
     Lobby::MainMenu& MainMenu() { return mainMenu; }
     Lobby::PartyBrowserWindow& PartyBrowserWindow() { return partyBrowserWindow; }
     Lobby::FriendPartyWindow& FriendPartyWindow() { return friendPartyWindow; }
-    Windows::NewsPopupWindow& NewsPopupWindow() { return newsPopupWindow; }
-    Windows::MarathonRunnerWindow& MarathonRunnerWindow() { return marathonRunnerWindow; }
-    Windows::HintsWindow& HintsWindow() { return hintsWindow; }
-    Windows::AboutWindow& AboutWindow() { return aboutWindow; }
-    Windows::LanguagePopupWindow& LanguagePopupWindow() { return languagePopupWindow; }
+    Windows::News::NewsPopupWindow& NewsPopupWindow() { return newsPopupWindow; }
+    Windows::Marathon::MarathonRunnerWindow& MarathonRunnerWindow() { return marathonRunnerWindow; }
+    Windows::Info::HintsWindow& HintsWindow() { return hintsWindow; }
+    Windows::Info::AboutWindow& AboutWindow() { return aboutWindow; }
+    Windows::Info::LanguagePopupWindow& LanguagePopupWindow() { return languagePopupWindow; }
     Lobby::SettingsWindow& SettingsWindow() { return settingsWindow; }
     Lobby::LinksOut& LinksOut() { return linksOut; }
     Lobby::ShareHelper& ShareHelper() { return shareHelper; }
@@ -75,9 +75,9 @@ public:
     Net::WordServiceAgent& ServiceAgent() { return serviceAgent; }
     GameScreen::OfflineGameController& OfflineGameController() { return offlineGameController; }
     GameScreen::OnlineGameController& GameController() { return gameController; }
-    Ranking::RankingWindow& RankingWindow() { return rankingWindow; }
-    UnknownWords::UnknownWordsWindow& UnknownWordsWindow() { return unknownWordsWindow; }
-    WatchedWords::WatchedWordsWindow& WatchedWordsWindow() { return watchedWordsWindow; }
+    Windows::Ranking::RankingWindow& RankingWindow() { return rankingWindow; }
+    Windows::UnknownWords::UnknownWordsWindow& UnknownWordsWindow() { return unknownWordsWindow; }
+    Windows::WatchedWords::WatchedWordsWindow& WatchedWordsWindow() { return watchedWordsWindow; }
     Windows::Wheel::LuckyWheelWindow& LuckyWheelWindow() { return luckyWheelWindow; }
     Windows::Achievements::AchievementWindow& AchievementWindow() { return achievementWindow; }
     Windows::Achievements::NewAchievementPopupWindow& NewAchievementPopupWindow() { return newAchievementPopupWindow; }
@@ -120,11 +120,11 @@ private:
     Lobby::FriendPartyWindow friendPartyWindow{programGlobal, frameLoop};
     // After the main menu: both hear a session refresh, and the about window, which may lie over
     // the menu, must be the last to place the achievements popup.
-    Windows::NewsPopupWindow newsPopupWindow{programGlobal, frameLoop};
-    Windows::MarathonRunnerWindow marathonRunnerWindow{programGlobal, frameLoop};
-    Windows::HintsWindow hintsWindow{frameLoop};
-    Windows::AboutWindow aboutWindow{programGlobal, frameLoop};
-    Windows::LanguagePopupWindow languagePopupWindow{programGlobal, frameLoop};
+    Windows::News::NewsPopupWindow newsPopupWindow{programGlobal, frameLoop};
+    Windows::Marathon::MarathonRunnerWindow marathonRunnerWindow{programGlobal, frameLoop};
+    Windows::Info::HintsWindow hintsWindow{frameLoop};
+    Windows::Info::AboutWindow aboutWindow{programGlobal, frameLoop};
+    Windows::Info::LanguagePopupWindow languagePopupWindow{programGlobal, frameLoop};
     Lobby::SettingsWindow settingsWindow{programGlobal, Platform::Text::TextFonts::Symbols(48), frameLoop};
     Net::ServerTooltip serverTooltip{frameLoop};
     Net::WordServiceAgent serviceAgent{frameLoop, AgentEnvironment()};
@@ -132,9 +132,9 @@ private:
                                                             [this](const QString& clip, float pitch) { PlayClip(clip, pitch); }};
     GameScreen::OnlineGameController gameController{programGlobal, frameLoop, &fpsController,
                                                     [this](const QString& clip, float pitch) { PlayClip(clip, pitch); }};
-    Ranking::RankingWindow rankingWindow{programGlobal, frameLoop, &fpsController};
-    UnknownWords::UnknownWordsWindow unknownWordsWindow{programGlobal, frameLoop};
-    WatchedWords::WatchedWordsWindow watchedWordsWindow{programGlobal, frameLoop};
+    Windows::Ranking::RankingWindow rankingWindow{programGlobal, frameLoop, &fpsController};
+    Windows::UnknownWords::UnknownWordsWindow unknownWordsWindow{programGlobal, frameLoop};
+    Windows::WatchedWords::WatchedWordsWindow watchedWordsWindow{programGlobal, frameLoop};
     Windows::Wheel::LuckyWheelAudio wheelAudio{soundManager, soundClips};
     Windows::Wheel::LuckyWheelWindow luckyWheelWindow{programGlobal, frameLoop, &fpsController, &wheelAudio};
     Windows::Achievements::AchievementWindow achievementWindow{programGlobal, frameLoop};

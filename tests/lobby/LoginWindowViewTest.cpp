@@ -114,7 +114,7 @@ TEST_F(LoginWindowViewTest, TheLanguageButtonTranslatesAndKeepsWhatWasTyped)
     Type(u"Bence"_s);
 
     Click(ItemOf(login->ButtonLanguage()));
-    Windows::LanguagePopupWindow& languages = scene->LanguagePopupWindow();
+    Windows::Info::LanguagePopupWindow& languages = scene->LanguagePopupWindow();
     ASSERT_TRUE(languages.Visible());
     Click(ItemOf(languages.LanguageButtons()[int(Languages::Deutsch)]));
 

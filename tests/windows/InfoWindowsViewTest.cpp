@@ -20,7 +20,7 @@ using I18n::Trans;
 using Root::Session;
 using Ui::Skins::Skin;
 using Ui::Skins::Source;
-using Windows::NewsPopupWindow;
+using Windows::News::NewsPopupWindow;
 
 TEST(NewsTextsTest, DatesEscapesAndIconsAsTheServerSendsThem)
 {
@@ -113,7 +113,7 @@ protected:
 TEST_F(InfoWindowsViewTest, TheHintsWindowShowsTheCountAndTheCurrentSkinsHintColours)
 {
     LogIn(Player(7));
-    Windows::HintsWindow& hints = scene->HintsWindow();
+    Windows::Info::HintsWindow& hints = scene->HintsWindow();
     const auto expectedInfo = [] {
         const auto tag = [](Source role) { return Ui::ColorX(Skin::Current()->GetColor(role)).ToTextColorTag(); };
         return u"its first letter turns %1this colour</color>, the others %2this one</color>"_s.arg(
@@ -139,7 +139,7 @@ TEST_F(InfoWindowsViewTest, TheHintsWindowShowsTheCountAndTheCurrentSkinsHintCol
 TEST_F(InfoWindowsViewTest, AchievementsPopUpOverTheAboutWindowOnlyWhileItIsOpenAndOneEscapeClosesOneWindow)
 {
     AchievementsPopupStandIn popup(scene->FrameLoop());
-    Windows::AboutWindow& about = scene->AboutWindow();
+    Windows::Info::AboutWindow& about = scene->AboutWindow();
     about.NewlyCompletedAchievementsPopupWindow = &popup;
     // The menu's own popup stays out of the way until the last part.
     scene->MainMenu().NewlyCompletedAchievementsPopupWindow = nullptr;

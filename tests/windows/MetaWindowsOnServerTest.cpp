@@ -112,7 +112,7 @@ TEST_F(MetaWindowsOnServerTest, NewsAreShownOneByOneOnceAndMarkedReadOnceAfterTh
     StartServer();
     LogIn();
 
-    Windows::NewsPopupWindow& news = scene->NewsPopupWindow();
+    Windows::News::NewsPopupWindow& news = scene->NewsPopupWindow();
     ASSERT_TRUE(news.Visible());
     EXPECT_EQ(scene->AboutWindow().Parent(), &news) << "the about window lies over the news";
     CloseAboutWindow();
@@ -133,7 +133,7 @@ TEST_F(MetaWindowsOnServerTest, NewsAreShownOneByOneOnceAndMarkedReadOnceAfterTh
     Click(ItemOf(news.ButtonOK()));
     EXPECT_FALSE(news.Visible());
     EXPECT_TRUE(scene->MainMenu().Visible());
-    EXPECT_EQ(clips.count(Windows::NewsPopupWindow::POPUP_AUDIO), 3);
+    EXPECT_EQ(clips.count(Windows::News::NewsPopupWindow::POPUP_AUDIO), 3);
     ASSERT_TRUE(Until([&] { return Answered(u"ReadNews/{session}"_s) == 1; }, "the news reported read"));
 
     LogOut();
@@ -142,7 +142,7 @@ TEST_F(MetaWindowsOnServerTest, NewsAreShownOneByOneOnceAndMarkedReadOnceAfterTh
     Frames(0.5);
     EXPECT_FALSE(news.Visible()) << "read news come back";
     EXPECT_EQ(Answered(u"ReadNews/{session}"_s), 1);
-    EXPECT_EQ(clips.count(Windows::NewsPopupWindow::POPUP_AUDIO), 3);
+    EXPECT_EQ(clips.count(Windows::News::NewsPopupWindow::POPUP_AUDIO), 3);
 }
 
 TEST_F(MetaWindowsOnServerTest, TheMarathonSwitchFollowsTheProfileAndTheHintsWindowShowsTheCount)
@@ -177,7 +177,7 @@ TEST_F(MetaWindowsOnServerTest, TheMarathonSwitchFollowsTheProfileAndTheHintsWin
     EXPECT_EQ(TextOf(u"TextCurrentHintCount"_s), u"Your hints: %1"_s.arg(hints));
     Click(ItemOf(scene->HintsWindow().ButtonBack()));
 
-    Windows::MarathonRunnerWindow& marathon = scene->MarathonRunnerWindow();
+    Windows::Marathon::MarathonRunnerWindow& marathon = scene->MarathonRunnerWindow();
     OpenFromCornerMenu(u"ButtonMarathonRunner"_s);
     ASSERT_TRUE(marathon.Visible());
     EXPECT_FALSE(Item(u"MarathonRunnerToggleSwitch"_s)->property("checked").toBool());
@@ -215,7 +215,7 @@ TEST_F(MetaWindowsOnServerTest, TheLanguagePopupSwitchesTheLoginWindowTheMainMen
 {
     StartServer();
     Lobby::LoginWindow& login = scene->LoginWindow();
-    Windows::LanguagePopupWindow& languages = scene->LanguagePopupWindow();
+    Windows::Info::LanguagePopupWindow& languages = scene->LanguagePopupWindow();
     const auto choose = [&](Languages language) { Click(ItemOf(languages.LanguageButtons()[int(language)])); };
 
     Click(ItemOf(login.ButtonLanguage()));

@@ -146,7 +146,7 @@ TEST_F(MetaWindowsOnlineTest, AWatchedWordIsPointedOutAnUnknownWordIsProposedAnd
     ASSERT_FALSE(watched.isEmpty() || unknown.isEmpty() || others.size() < 2) << letters.toStdString();
 
     // Watching the word: typed in lower case, priced by its length, paid on the server.
-    WatchedWords::WatchedWordsWindow& watchedWindow = scene->WatchedWordsWindow();
+    Windows::WatchedWords::WatchedWordsWindow& watchedWindow = scene->WatchedWordsWindow();
     watchedWindow.Show(&scene->MainMenu());
     Frame();
     Click(Item(u"WordInputField"_s));
@@ -199,12 +199,12 @@ TEST_F(MetaWindowsOnlineTest, AWatchedWordIsPointedOutAnUnknownWordIsProposedAnd
     watchedWindow.Close();
 
     // Proposing the unknown word: the confirmations first, then the server keeps it.
-    UnknownWords::UnknownWordsWindow& unknownWindow = scene->UnknownWordsWindow();
+    Windows::UnknownWords::UnknownWordsWindow& unknownWindow = scene->UnknownWordsWindow();
     unknownWindow.Show(&scene->MainMenu());
     ASSERT_TRUE(Until([&] { return unknownWindow.DictionaryWordMultiList()->Visible(); }, "the dictionary sorted"));
     EXPECT_EQ(unknownWindow.RecentWordMultiList()->Items(), QStringList{unknown});
     unknownWindow.RecentWordMultiList()->Choose(0);
-    UnknownWords::SubmitUnknownWordPopupWindow& popup = unknownWindow.SubmitPopupWindow();
+    Windows::UnknownWords::SubmitUnknownWordPopupWindow& popup = unknownWindow.SubmitPopupWindow();
     ASSERT_TRUE(popup.Visible());
     Frame();
     Screenshot(u"unknown-word-confirmations"_s);
@@ -232,10 +232,10 @@ TEST_F(MetaWindowsOnlineTest, AWatchedWordIsPointedOutAnUnknownWordIsProposedAnd
 
     // Another player's leaderboard: Anna played and is listed; Bob follows as the extra entry, chosen.
     LogIn(u"Bobby"_s);
-    Ranking::RankingWindow& ranking = scene->RankingWindow();
+    Windows::Ranking::RankingWindow& ranking = scene->RankingWindow();
     ranking.Show(&scene->MainMenu());
     ASSERT_TRUE(Until([&] { return ranking.RankingList()->Visible(); }, "the leaderboard"));
-    Ranking::TopUserMultiList& list = *ranking.RankingList();
+    Windows::Ranking::TopUserMultiList& list = *ranking.RankingList();
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.At(0).UserName(), u"Anna"_s);
     EXPECT_EQ(list.At(0).TextRankPosition(), u"1"_s);

@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::UnknownWords {
+namespace Quibblix::Windows::UnknownWords {
 namespace {
 
 int Sign(int value) { return (value > 0) - (value < 0); }
@@ -192,4 +192,4 @@ TEST_F(UnknownWordsWindowTest, RefusedWordsAreListedOnceAndATrustedSubmitterTick
 }
 
 } // namespace
-} // namespace Quibblix::UnknownWords
+} // namespace Quibblix::Windows::UnknownWords

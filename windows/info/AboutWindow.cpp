@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::Windows {
+namespace Quibblix::Windows::Info {
 
 using Root::Session;
 
@@ -47,4 +47,4 @@ void AboutWindow::OnSessionRefreshed()
     popup->ShowPopup(this);
 }
 
-} // namespace Quibblix::Windows
+} // namespace Quibblix::Windows::Info

@@ -11,7 +11,7 @@ namespace Quibblix::Root {
 class ProgramGlobal;
 }
 
-namespace Quibblix::Windows {
+namespace Quibblix::Windows::Info {
 
 // The app's name and the rules of the game. Achievements the profile reports as newly completed
 // while it is open pop up over it.
@@ -50,4 +50,4 @@ private:
     Ui::ButtonElement buttonBack;
 };
 
-} // namespace Quibblix::Windows
+} // namespace Quibblix::Windows::Info

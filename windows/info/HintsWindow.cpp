@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::Windows {
+namespace Quibblix::Windows::Info {
 
 using Ui::Skins::Skin;
 using Ui::Skins::Source;
@@ -47,4 +47,4 @@ void HintsWindow::Refresh()
     textCurrentHintCount.SetStringFormatParameters({Root::Session::UserProfile().HintCount});
 }
 
-} // namespace Quibblix::Windows
+} // namespace Quibblix::Windows::Info

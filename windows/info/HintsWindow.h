@@ -6,7 +6,7 @@
 
 #include <QtQmlIntegration/qqmlintegration.h>
 
-namespace Quibblix::Windows {
+namespace Quibblix::Windows::Info {
 
 // How a hint looks in the game, in the colours the current skin gives a hinted word's letters,
 // and how many hints the player has.
@@ -43,4 +43,4 @@ private:
     Ui::ButtonElement buttonBack;
 };
 
-} // namespace Quibblix::Windows
+} // namespace Quibblix::Windows::Info

@@ -2,7 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::Windows {
+namespace Quibblix::Windows::Info {
 
 const std::vector<I18n::PlacedText>& InfoWindowTexts()
 {
@@ -94,4 +94,4 @@ const std::vector<I18n::PlacedText>& InfoWindowTexts()
 
 QStringList InfoWindowTranslations(const QString& name) { return I18n::TranslationsOf(InfoWindowTexts(), name); }
 
-} // namespace Quibblix::Windows
+} // namespace Quibblix::Windows::Info

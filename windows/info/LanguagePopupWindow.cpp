@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::Windows {
+namespace Quibblix::Windows::Info {
 
 using Common::Languages;
 using I18n::Trans;
@@ -42,4 +42,4 @@ void LanguagePopupWindow::ButtonLangauge_Clicked(Languages language)
 
 int LanguagePopupWindow::CurrentLanguage() const { return int(Trans::CurrentLanguage()); }
 
-} // namespace Quibblix::Windows
+} // namespace Quibblix::Windows::Info

@@ -12,7 +12,7 @@ namespace Quibblix::Root {
 class ProgramGlobal;
 }
 
-namespace Quibblix::Windows {
+namespace Quibblix::Windows::Info {
 
 // The four interface languages, each named in itself; a choice switches the whole interface
 // (and, for a logged-in user, the server's side) to it and closes the popup.
@@ -44,4 +44,4 @@ private:
     QList<Ui::ButtonElement*> languageButtons;
 };
 
-} // namespace Quibblix::Windows
+} // namespace Quibblix::Windows::Info

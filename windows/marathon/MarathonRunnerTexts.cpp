@@ -2,7 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::Windows {
+namespace Quibblix::Windows::Marathon {
 
 const std::vector<I18n::PlacedText>& MarathonRunnerTexts()
 {
@@ -29,4 +29,4 @@ const std::vector<I18n::PlacedText>& MarathonRunnerTexts()
 
 QStringList MarathonRunnerTranslations(const QString& name) { return I18n::TranslationsOf(MarathonRunnerTexts(), name); }
 
-} // namespace Quibblix::Windows
+} // namespace Quibblix::Windows::Marathon

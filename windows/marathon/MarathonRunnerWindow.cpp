@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::Windows {
+namespace Quibblix::Windows::Marathon {
 
 using Common::Responses::ErrorCodes;
 using I18n::Trans;
@@ -84,4 +84,4 @@ void MarathonRunnerWindow::MarathonRunnerToggleSwitch_ValueChanged(bool on)
         Session::ID(), on);
 }
 
-} // namespace Quibblix::Windows
+} // namespace Quibblix::Windows::Marathon

@@ -11,7 +11,7 @@ namespace Quibblix::Root {
 class ProgramGlobal;
 }
 
-namespace Quibblix::Windows {
+namespace Quibblix::Windows::Marathon {
 
 // The switch of the marathon runner achievement (days played in a row): while it is on, the server
 // may spend a hint to save a missed day. The switch shows the profile's flag and nothing of its
@@ -52,4 +52,4 @@ private:
     Ui::ButtonElement buttonBack;
 };
 
-} // namespace Quibblix::Windows
+} // namespace Quibblix::Windows::Marathon

@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::Windows {
+namespace Quibblix::Windows::News {
 
 using I18n::Trans;
 using Root::Session;
@@ -96,4 +96,4 @@ QString NewsPopupWindow::IconSource(const QString& spriteName)
     return u"qrc"_s + source(known ? spriteName : DEFAULT_ICON);
 }
 
-} // namespace Quibblix::Windows
+} // namespace Quibblix::Windows::News

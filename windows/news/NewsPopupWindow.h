@@ -13,7 +13,7 @@ namespace Quibblix::Root {
 class ProgramGlobal;
 }
 
-namespace Quibblix::Windows {
+namespace Quibblix::Windows::News {
 
 // The popup over the main menu that shows the profile's unread news one after another, each
 // taken out of the profile as it is shown; the server hears that they were read once the last one
@@ -67,4 +67,4 @@ private:
     int shownCount = 0;
 };
 
-} // namespace Quibblix::Windows
+} // namespace Quibblix::Windows::News

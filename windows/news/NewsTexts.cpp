@@ -2,7 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::Windows {
+namespace Quibblix::Windows::News {
 
 const std::vector<I18n::PlacedText>& NewsTexts()
 {
@@ -16,4 +16,4 @@ const std::vector<I18n::PlacedText>& NewsTexts()
 
 QStringList NewsTranslations(const QString& name) { return I18n::TranslationsOf(NewsTexts(), name); }
 
-} // namespace Quibblix::Windows
+} // namespace Quibblix::Windows::News

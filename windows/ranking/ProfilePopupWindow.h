@@ -6,7 +6,7 @@
 
 #include <QtQmlIntegration/qqmlintegration.h>
 
-namespace Quibblix::Ranking {
+namespace Quibblix::Windows::Ranking {
 
 // The info popup that shows one leaderboard entry in the profile panel, near the tap that chose it.
 class ProfilePopupWindow : public Quibblix::Ui::AlphaPopupWindow {
@@ -40,4 +40,4 @@ private:
     QPointF anchor;
 };
 
-} // namespace Quibblix::Ranking
+} // namespace Quibblix::Windows::Ranking

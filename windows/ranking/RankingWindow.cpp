@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::Ranking {
+namespace Quibblix::Windows::Ranking {
 
 using Common::Responses::LeaderboardResponse;
 using I18n::Trans;
@@ -103,4 +103,4 @@ void RankingWindow::CloseProfilePopup()
         profileAlphaPopupWindow.Close();
 }
 
-} // namespace Quibblix::Ranking
+} // namespace Quibblix::Windows::Ranking

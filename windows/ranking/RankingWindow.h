@@ -16,7 +16,7 @@ namespace Quibblix::Root {
 class ProgramGlobal;
 }
 
-namespace Quibblix::Ranking {
+namespace Quibblix::Windows::Ranking {
 
 // The server's leaderboard, one row per player in the server's order, with the caller's own row
 // chosen and scrolled to; a tapped row shows that player's profile in a popup.
@@ -24,7 +24,7 @@ class RankingWindow : public Quibblix::Ui::EscHandlerWindow {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The ranking window is made by the scene")
-    Q_PROPERTY(Quibblix::Ranking::TopUserMultiList* RankingList READ RankingList CONSTANT)
+    Q_PROPERTY(Quibblix::Windows::Ranking::TopUserMultiList* RankingList READ RankingList CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* HeaderText READ HeaderText CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* LastNDaysText READ LastNDaysText CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonClose READ ButtonClose CONSTANT)
@@ -58,4 +58,4 @@ private:
     Ui::ButtonElement buttonClose;
 };
 
-} // namespace Quibblix::Ranking
+} // namespace Quibblix::Windows::Ranking

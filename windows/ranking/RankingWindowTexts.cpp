@@ -2,7 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::Ranking {
+namespace Quibblix::Windows::Ranking {
 
 const std::vector<I18n::PlacedText>& RankingWindowTexts()
 {
@@ -22,4 +22,4 @@ QStringList RankingWindowTranslations(const QString& name)
     return I18n::TranslationsOf(RankingWindowTexts(), name);
 }
 
-} // namespace Quibblix::Ranking
+} // namespace Quibblix::Windows::Ranking

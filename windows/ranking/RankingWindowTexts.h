@@ -2,11 +2,11 @@
 
 #include "i18n/PlacedTexts.h"
 
-namespace Quibblix::Ranking {
+namespace Quibblix::Windows::Ranking {
 
 // The texts placed on the ranking window.
 const std::vector<I18n::PlacedText>& RankingWindowTexts();
 // The translations of one of them by name; empty for an unknown name.
 QStringList RankingWindowTranslations(const QString& name);
 
-} // namespace Quibblix::Ranking
+} // namespace Quibblix::Windows::Ranking

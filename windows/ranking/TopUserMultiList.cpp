@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::Ranking {
+namespace Quibblix::Windows::Ranking {
 
 TopUserListItem::TopUserListItem(const Common::TopUser& user, const QFont& symbolFont, const Root::NumberStringCache& numbers)
     : record(user),
@@ -106,4 +106,4 @@ TopUserListItem* TopUserMultiList::RowAt(QQmlListProperty<TopUserListItem>* list
     return static_cast<TopUserMultiList*>(list->data)->items[size_t(index)].get();
 }
 
-} // namespace Quibblix::Ranking
+} // namespace Quibblix::Windows::Ranking

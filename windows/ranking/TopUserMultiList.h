@@ -14,7 +14,7 @@ namespace Quibblix::Root {
 class NumberStringCache;
 }
 
-namespace Quibblix::Ranking {
+namespace Quibblix::Windows::Ranking {
 
 // One row of the leaderboard: the texts of one entry, and the entry itself.
 class TopUserListItem : public QObject {
@@ -57,7 +57,7 @@ class TopUserMultiList : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The list belongs to its window")
-    Q_PROPERTY(QQmlListProperty<Quibblix::Ranking::TopUserListItem> rows READ RowList NOTIFY rowsChanged)
+    Q_PROPERTY(QQmlListProperty<Quibblix::Windows::Ranking::TopUserListItem> rows READ RowList NOTIFY rowsChanged)
     Q_PROPERTY(int selectedIndex READ SelectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(bool visible READ Visible NOTIFY visibleChanged)
 public:
@@ -104,4 +104,4 @@ private:
     bool visible = false;
 };
 
-} // namespace Quibblix::Ranking
+} // namespace Quibblix::Windows::Ranking

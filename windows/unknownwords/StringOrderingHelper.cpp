@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Quibblix::UnknownWords {
+namespace Quibblix::Windows::UnknownWords {
 
 QChar StringOrderingHelper::Fold(QChar c)
 {
@@ -51,4 +51,4 @@ qsizetype StringOrderingHelper::FindPosition(const QStringList& sorted, const QS
     return std::min(qsizetype(found - sorted.begin()), sorted.size() - 1);
 }
 
-} // namespace Quibblix::UnknownWords
+} // namespace Quibblix::Windows::UnknownWords

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace Quibblix::UnknownWords {
+namespace Quibblix::Windows::UnknownWords {
 
 // The order of the dictionary browser: accents and letter case fold, so that a word typed without
 // its accents lands where the word stands.
@@ -22,4 +22,4 @@ public:
     static QChar Fold(QChar c);
 };
 
-} // namespace Quibblix::UnknownWords
+} // namespace Quibblix::Windows::UnknownWords

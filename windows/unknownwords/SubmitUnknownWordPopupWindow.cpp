@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::UnknownWords {
+namespace Quibblix::Windows::UnknownWords {
 
 SubmitUnknownWordPopupWindow::SubmitUnknownWordPopupWindow(Root::ProgramGlobal& root, Ui::FrameLoop& loop, QObject* parent)
     : EscHandlerWindow(loop, parent),
@@ -100,4 +100,4 @@ void SubmitUnknownWordPopupWindow::ButtonSubmit_Clicked()
         action(submitted);
 }
 
-} // namespace Quibblix::UnknownWords
+} // namespace Quibblix::Windows::UnknownWords

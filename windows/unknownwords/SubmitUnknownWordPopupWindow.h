@@ -14,7 +14,7 @@ namespace Quibblix::Root {
 class ProgramGlobal;
 }
 
-namespace Quibblix::UnknownWords {
+namespace Quibblix::Windows::UnknownWords {
 
 // The confirmations a word needs before it is proposed: each language has its own, named with
 // the ISO codes they belong to. "I don't care" must stay off; a submitter the server trusts ticks
@@ -73,4 +73,4 @@ private:
     SubmitAction submit;
 };
 
-} // namespace Quibblix::UnknownWords
+} // namespace Quibblix::Windows::UnknownWords

@@ -2,7 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::UnknownWords {
+namespace Quibblix::Windows::UnknownWords {
 
 const std::vector<I18n::PlacedText>& UnknownWordsTexts()
 {
@@ -77,4 +77,4 @@ const QStringList& ConfirmationToggleNames()
     return names;
 }
 
-} // namespace Quibblix::UnknownWords
+} // namespace Quibblix::Windows::UnknownWords

@@ -2,7 +2,7 @@
 
 #include "i18n/PlacedTexts.h"
 
-namespace Quibblix::UnknownWords {
+namespace Quibblix::Windows::UnknownWords {
 
 // The texts placed on the unknown-words window and its confirmation popup.
 const std::vector<I18n::PlacedText>& UnknownWordsTexts();
@@ -12,4 +12,4 @@ QStringList UnknownWordsTranslations(const QString& name);
 // it is asked in.
 const QStringList& ConfirmationToggleNames();
 
-} // namespace Quibblix::UnknownWords
+} // namespace Quibblix::Windows::UnknownWords

@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::UnknownWords {
+namespace Quibblix::Windows::UnknownWords {
 
 using Common::Languages;
 using Common::Responses::BaseServerResponse;
@@ -207,4 +207,4 @@ void UnknownWordsWindow::SubmitUnknownWord(const QString& word)
         Session::ID());
 }
 
-} // namespace Quibblix::UnknownWords
+} // namespace Quibblix::Windows::UnknownWords

@@ -18,7 +18,7 @@ namespace Quibblix::Root {
 class ProgramGlobal;
 }
 
-namespace Quibblix::UnknownWords {
+namespace Quibblix::Windows::UnknownWords {
 
 // Words the dictionary lacks and words it should not hold: the words the game refused during the
 // run, per language, to propose after confirming them, and a browser over the whole dictionary of
@@ -113,4 +113,4 @@ private:
     I18n::TranslatedText dictionaryLoadingText;
 };
 
-} // namespace Quibblix::UnknownWords
+} // namespace Quibblix::Windows::UnknownWords

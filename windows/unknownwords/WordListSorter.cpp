@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::UnknownWords {
+namespace Quibblix::Windows::UnknownWords {
 
 WordListSorter::~WordListSorter()
 {
@@ -47,4 +47,4 @@ bool WordListSorter::Start(const Common::AnagramDictionary& dictionary, Done don
     return true;
 }
 
-} // namespace Quibblix::UnknownWords
+} // namespace Quibblix::Windows::UnknownWords

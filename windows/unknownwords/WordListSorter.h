@@ -12,7 +12,7 @@ namespace Quibblix::Common {
 class AnagramDictionary;
 }
 
-namespace Quibblix::UnknownWords {
+namespace Quibblix::Windows::UnknownWords {
 
 // Builds the browser's list of every word of a dictionary, sorted, on a thread of its own, and
 // hands it over on this object's thread. One build at a time; a dictionary still loading is
@@ -36,4 +36,4 @@ private:
     bool running = false;
 };
 
-} // namespace Quibblix::UnknownWords
+} // namespace Quibblix::Windows::UnknownWords

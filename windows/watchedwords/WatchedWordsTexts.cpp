@@ -2,7 +2,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::WatchedWords {
+namespace Quibblix::Windows::WatchedWords {
 
 const std::vector<I18n::PlacedText>& WatchedWordsTexts()
 {
@@ -47,4 +47,4 @@ QStringList WatchedWordsTranslations(const QString& name)
     return I18n::TranslationsOf(WatchedWordsTexts(), name);
 }
 
-} // namespace Quibblix::WatchedWords
+} // namespace Quibblix::Windows::WatchedWords

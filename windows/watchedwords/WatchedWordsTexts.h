@@ -2,11 +2,11 @@
 
 #include "i18n/PlacedTexts.h"
 
-namespace Quibblix::WatchedWords {
+namespace Quibblix::Windows::WatchedWords {
 
 // The texts placed on the watched-words window and its question.
 const std::vector<I18n::PlacedText>& WatchedWordsTexts();
 // The translations of one of them by name; empty for an unknown name.
 QStringList WatchedWordsTranslations(const QString& name);
 
-} // namespace Quibblix::WatchedWords
+} // namespace Quibblix::Windows::WatchedWords

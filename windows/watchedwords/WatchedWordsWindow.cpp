@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Quibblix::WatchedWords {
+namespace Quibblix::Windows::WatchedWords {
 
 using Common::CommonHelper;
 using Common::Responses::BaseServerResponse;
@@ -275,4 +275,4 @@ void WatchedWordsWindow::Update(const Ui::Frame& frame)
     animation.Shown += animation.Step;
 }
 
-} // namespace Quibblix::WatchedWords
+} // namespace Quibblix::Windows::WatchedWords

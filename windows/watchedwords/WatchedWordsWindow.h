@@ -17,7 +17,7 @@ namespace Quibblix::Root {
 class ProgramGlobal;
 }
 
-namespace Quibblix::WatchedWords {
+namespace Quibblix::Windows::WatchedWords {
 
 // The words the player wants pointed out whenever a round's letters allow them: watching one
 // costs a hint per letter, checked here first and then by the server; removing one gives nothing
@@ -120,4 +120,4 @@ private:
     bool addWaitsForDictionary = false;
 };
 
-} // namespace Quibblix::WatchedWords
+} // namespace Quibblix::Windows::WatchedWords
