@@ -16,6 +16,7 @@
 #include "game/RoundEndedWindow.h"
 #include "game/ScoreBoard.h"
 #include "game/WordEntry.h"
+#include "game/WordsToPractise.h"
 #include "game/screen/GameServer.h"
 #include "game/screen/FlyingText.h"
 #include "game/screen/GameServices.h"
@@ -314,6 +315,8 @@ protected:
 
     // Leaving now costs no stars: no party, its warm-up, or its end.
     bool LeavingCostsNothing() const;
+    // The practice of the given words, or nothing (and a line in the log) when the letters allow none.
+    std::optional<Game::WordsToPractise> PracticeOf(const QString& lettersInOriginalOrder, const QStringList& words) const;
     // Everything a new party or practice starts without.
     void ResetForNewParty();
     // Progress (GameControllerProgress.cpp): the counts follow the found words and the score.

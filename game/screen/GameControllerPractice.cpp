@@ -10,10 +10,28 @@ using namespace Qt::StringLiterals;
 
 namespace Quibblix::GameScreen {
 
+namespace {
+
+OfflineGameController* PracticeScreenOf(const Root::ProgramGlobal& root)
+{
+    return qobject_cast<OfflineGameController*>(root.Configured.OfflineGameController.data());
+}
+
+} // namespace
+
 bool GameController::CanPracticeWords() const
 {
-    return Visible() && LeavingCostsNothing() &&
-           qobject_cast<OfflineGameController*>(root.Configured.OfflineGameController.data());
+    return Visible() && LeavingCostsNothing() && PracticeScreenOf(root);
+}
+
+std::optional<Game::WordsToPractise> GameController::PracticeOf(const QString& lettersInOriginalOrder,
+                                                                const QStringList& words) const
+{
+    std::optional<Game::WordsToPractise> practice =
+        Game::WordsToPractise::From(lettersInOriginalOrder, words, currentDictionary);
+    if (!practice)
+        Common::Log::Info(u"No practice: the letters allow none of the words"_s);
+    return practice;
 }
 
 void GameController::PracticeWords(const QString& lettersInOriginalOrder, const QStringList& words)
@@ -23,16 +41,12 @@ void GameController::PracticeWords(const QString& lettersInOriginalOrder, const 
             Common::Log::Info(u"No practice now: leaving this party would cost stars"_s);
             return;
         }
-        const std::optional<Game::WordsToPractise> practice =
-            Game::WordsToPractise::From(lettersInOriginalOrder, words, currentDictionary);
-        if (!practice) {
-            Common::Log::Info(u"No practice: the letters allow none of the words"_s);
+        const std::optional<Game::WordsToPractise> practice = PracticeOf(lettersInOriginalOrder, words);
+        if (!practice)
             return;
-        }
-        auto* practiceScreen = qobject_cast<OfflineGameController*>(root.Configured.OfflineGameController.data());
         EscHandlerWindow* caller = Parent();
         LeavePartyNowAndClose();
-        practiceScreen->Show(caller, *practice);
+        PracticeScreenOf(root)->Show(caller, *practice);
     });
     SyncParts();
 }

@@ -1,7 +1,6 @@
 #include "game/screen/OfflineGameController.h"
 
 #include "app/root/Session.h"
-#include "common/Log.h"
 
 namespace Quibblix::GameScreen {
 
@@ -46,11 +45,8 @@ void OfflineGameController::PracticeWords(const QString& lettersInOriginalOrder,
     Handle("PracticeWords", [&] {
         if (!CanPracticeWords())
             return;
-        if (const std::optional<Game::WordsToPractise> practice =
-                Game::WordsToPractise::From(lettersInOriginalOrder, words, currentDictionary))
+        if (const std::optional<Game::WordsToPractise> practice = PracticeOf(lettersInOriginalOrder, words))
             offlineServer.Game().StartPracticeRound(*practice, UtcNow());
-        else
-            Common::Log::Info(QStringLiteral("No practice: the letters allow none of the words"));
     });
     SyncParts();
 }

@@ -207,10 +207,18 @@ TEST_F(GameScreenViewTest, APracticeOfGivenWordsDealsTheirLettersAndCountsOnlyTh
     game->PracticeWords(u"RATES"_s, {u"RAINS"_s, u"TRAINERS"_s});
     EXPECT_EQ(game->GetParty()->Letters(), u"TRAINERS"_s) << "no word of the list can be made of the letters";
 
+    // From the window of an ended round, as its review asks, with the words as it lists them:
+    // decorated, in any case, twice; RAINS needs letters that RATES lacks.
     Type(u"star"_s);
-    // Given as a review lists them: decorated, in any case, twice; RAINS needs letters it lacks.
+    Enter();
+    Frames(91);
+    ASSERT_TRUE(game->RoundEndedStateElement()->Visible());
     game->PracticeWords(u"RATES2"_s, {u"stare"_s, u"TEARS"_s, u"eAT1"_s, u"RAINS"_s, u"TEARS"_s});
     Frame();
+    EXPECT_FALSE(game->RoundEndedStateElement()->Visible());
+    EXPECT_EQ(game->GetParty()->State(), Party::States::RoundPlaying);
+    EXPECT_EQ(RoundScore(), 0);
+    EXPECT_EQ(game->FoundWordsText(), QString());
     const GameScreen::RoundProgress& progress = *game->RoundProgressElement();
     const auto shown = [&](const QString& name) { return Item(name)->property("text").toString(); };
     ASSERT_EQ(game->GetParty()->Letters(), u"RATES"_s) << "the multiplier is no letter";
@@ -219,7 +227,6 @@ TEST_F(GameScreenViewTest, APracticeOfGivenWordsDealsTheirLettersAndCountsOnlyTh
         tileLetters += tile->objectName().mid(int(std::size(u"ButtonLetter_")) - 1);
     std::sort(tileLetters.begin(), tileLetters.end());
     EXPECT_EQ(tileLetters, u"AERST"_s);
-    EXPECT_EQ(game->WordEntry().CurrentWordText.Text(), QString()) << "a new round begins";
     EXPECT_EQ(game->ClockText(), u"1:30"_s);
     EXPECT_EQ(game->HintCount(), 3);
     EXPECT_EQ(shown(u"ProgressWords"_s), u"Words: 0/3"_s);
