@@ -13,7 +13,8 @@ OfflineGame::OfflineGame(IOfflineGameScreen& screen, const IWordDictionary& curr
 {
 }
 
-void OfflineGame::Open(const QString& profileUserName, const QDateTime& utcNow)
+void OfflineGame::Open(const QString& profileUserName, const QDateTime& utcNow,
+                       const std::optional<WordsToPractise>& practice)
 {
     party = std::make_shared<Party>(Trans::CurrentLanguage(), false, Common::IntRange(STRENGTH, STRENGTH), 0,
                                     ROUND_TIME_SEC, 0.0f, MAX_USER_LIMIT, ROUND_ENDED_TIME_SEC, true, nullptr, utcNow,
@@ -24,7 +25,10 @@ void OfflineGame::Open(const QString& profileUserName, const QDateTime& utcNow)
         *party, userName, Common::UserSymbolInfo(QChar(Common::UserSymbolInfo::DEFAULT_SYMBOL_CHAR), 1.0f, 1.0f, 1.0f),
         STRENGTH, 1, false, utcNow));
     user = party->UserList.back().get();
-    StartNewRound(utcNow);
+    if (practice)
+        StartPracticeRound(*practice, utcNow);
+    else
+        StartNewRound(utcNow);
 }
 
 void OfflineGame::Close()
@@ -37,7 +41,21 @@ void OfflineGame::StartNewRound(const QDateTime& utcNow)
 {
     if (!party)
         return;
-    party->SetLetters(currentDictionary.GetRandomWord(MIN_LETTERS, MAX_LETTERS, MIN_SUB_WORD_COUNT));
+    wordsThatCount.clear();
+    DealRound(currentDictionary.GetRandomWord(MIN_LETTERS, MAX_LETTERS, MIN_SUB_WORD_COUNT), utcNow);
+}
+
+void OfflineGame::StartPracticeRound(const WordsToPractise& practice, const QDateTime& utcNow)
+{
+    if (!party)
+        return;
+    wordsThatCount = practice.Words;
+    DealRound(practice.Letters, utcNow);
+}
+
+void OfflineGame::DealRound(const QString& letters, const QDateTime& utcNow)
+{
+    party->SetLetters(letters);
     party->SetState(Party::States::RoundPlaying);
     party->SetTimeToEnterNextStateUTC(utcNow.addSecs(ROUND_TIME_SEC));
     user->SetPartyScore(0);
@@ -67,11 +85,18 @@ void OfflineGame::AddFoundWord(const QString& word)
     if (!party)
         return;
     user->FoundWords.append(word);
-    const int score = Common::WordScore::Offline(word.size());
+    const int score = WordScore(word);
     user->SetRoundScore(user->RoundScore() + score);
     user->SetPartyScore(user->PartyScore() + score);
     if (word.size() == party->Letters().size())
         user->SetFoundLongestWord(true);
+}
+
+int OfflineGame::WordScore(const QString& bareWord) const
+{
+    if (!wordsThatCount.isEmpty() && !wordsThatCount.contains(bareWord))
+        return 0;
+    return Common::WordScore::Offline(bareWord.size());
 }
 
 } // namespace Quibblix::Game

@@ -4,16 +4,20 @@
 #include "game/GameplayAudio.h"
 #include "game/IOfflineGameScreen.h"
 #include "game/IWordDictionary.h"
+#include "game/WordsToPractise.h"
 
 #include <QDateTime>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace Quibblix::Game {
 
 // Practice alone, without the server: a one-player party built on the device, letters drawn from
 // the local dictionary, every word scored here by the square of its length, and a local clock.
 // The round index stays 0, so the party never ends: every round is scored on its own.
+// A practice of given words deals their letters instead of random ones, and only those words
+// score; the next round is an ordinary one again.
 class OfflineGame {
 public:
     using Party = Common::Party;
@@ -39,10 +43,18 @@ public:
     const std::shared_ptr<Party>& PartyRecord() const { return party; }
 
     // profileUserName: the session's user name; empty offline without an account.
-    void Open(const QString& profileUserName, const QDateTime& utcNow);
+    // With a practice, its round is the first one.
+    void Open(const QString& profileUserName, const QDateTime& utcNow,
+              const std::optional<WordsToPractise>& practice = std::nullopt);
     void Close();
     // New letters, zero scores, three hints. The round-ended window's Continue comes here too.
     void StartNewRound(const QDateTime& utcNow);
+    // A round on the practice's letters, with the same clock, where only its words score.
+    void StartPracticeRound(const WordsToPractise& practice, const QDateTime& utcNow);
+    // The words that score in this round; empty when every word does.
+    const QStringList& WordsThatCount() const { return wordsThatCount; }
+    // The points of a bare word in this round.
+    int WordScore(const QString& bareWord) const;
     // Every frame, after the screen's own update.
     void AnimatePartyManually(qint64 frameCount, const QDateTime& utcNow);
     // A valid new word, as typed: plain upper-case letters. Recorded and scored; the caller
@@ -50,11 +62,14 @@ public:
     void AddFoundWord(const QString& word);
 
 private:
+    void DealRound(const QString& letters, const QDateTime& utcNow);
+
     IOfflineGameScreen& screen;
     const IWordDictionary& currentDictionary;
     IGameplayAudio& audio;
     std::shared_ptr<Party> party;
     User* user = nullptr;
+    QStringList wordsThatCount;
 };
 
 } // namespace Quibblix::Game

@@ -104,6 +104,9 @@ QString RoundEndedWindow::GetWinnerText(WindowModes mode, const QString& winnerN
     case WindowModes::StartParty:
         return Formatted(Trans::Game::MessageStartPartyFormat, {Ui::ColorX(Colors.TextLight).ToTextColorTag(), party.MaxRoundIndex()});
     case WindowModes::OfflinePractice:
+        if (const std::optional<PractisedWords> practised = gameController.PractisedWordsFound())
+            return Formatted(Trans::Game::MessagePractisedWordsFound,
+                             {Ui::ColorX(Colors.TextLight).ToTextColorTag(), practised->Found, practised->Count});
         return Formatted(Trans::Game::MessageOfflinePracticeAgain,
                          {Ui::ColorX(Colors.TextLight).ToTextColorTag(), static_cast<int>(GetUserScoreEfficiency(&party))});
     case WindowModes::Hidden:

@@ -70,6 +70,7 @@ public:
         MessageOfflinePracticeAgain = 3031,
         CantJoinPartyBecauseServerMaintenanceScheduled = 3032,
         DefaultUserNameForOfflineGame = 3033,
+        MessagePractisedWordsFound = 3034,
     };
     Q_ENUM(Game)
 

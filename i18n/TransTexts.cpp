@@ -269,6 +269,12 @@ constexpr KeyedText keyed[] = {
       u"You",
       u"Du",
       u"Tú"}},
+    // The end of a practice of given words: {0} starts the colour of {1} found of the {2} words.
+    {Game::MessagePractisedWordsFound,
+     {u"\n\nVége a gyakorlókörnek.\nMegtalált gyakorlószavak: {0}{1}/{2}</color>\nGyakorolsz tovább?",
+      u"\n\nEnd of practice round.\nYou found {0}{1} of {2}</color> practice words.\nContinue practicing?",
+      u"\n\nTrainingsrunde beendet.\nDu hast {0}{1} von {2}</color> Übungswörtern gefunden.\nWeiter trainieren?",
+      u"\n\nFin de la ronda de práctica.\nEncontraste {0}{1} de {2}</color> palabras de práctica.\n¿Seguir practicando?"}},
 
     // LuckyWheel: the prizes of the wheel
 

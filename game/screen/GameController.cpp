@@ -318,6 +318,10 @@ void GameController::SyncParts()
     roundEndedState.Follow(roundEndedWindow);
     SyncProgress();
     buttonHelpPopupClose.SetVisible(roundEndedWindow.HelpPopupShown);
+    if (const bool canPractice = CanPracticeWords(); canPractice != canPracticeWordsShown) {
+        canPracticeWordsShown = canPractice;
+        Q_EMIT canPracticeWordsChanged();
+    }
 }
 
 namespace {

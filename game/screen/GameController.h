@@ -16,6 +16,7 @@
 #include "game/RoundEndedWindow.h"
 #include "game/ScoreBoard.h"
 #include "game/WordEntry.h"
+#include "game/WordsToPractise.h"
 #include "game/screen/GameServer.h"
 #include "game/screen/FlyingText.h"
 #include "game/screen/GameServices.h"
@@ -42,6 +43,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Quibblix::Root {
@@ -135,6 +137,8 @@ class GameController : public Quibblix::Ui::EscHandlerWindow,
     Q_PROPERTY(Quibblix::I18n::TranslatedText* HelpPopupText READ HelpPopupText CONSTANT)
     // Another player asked to join this one's party in vain; {0} is that player's name.
     Q_PROPERTY(Quibblix::I18n::TranslatedText* SomebodyWantsToPlayWithYouNotification READ SomebodyWantsToPlayWithYouNotification CONSTANT)
+    // Whether PracticeWords would start a practice now: the review offers it only then.
+    Q_PROPERTY(bool canPracticeWords READ CanPracticeWords NOTIFY canPracticeWordsChanged)
     // Shown while the party's dictionary loads (its words cannot be checked until then), or why it failed.
     Q_PROPERTY(QString dictionaryNotice READ DictionaryNotice NOTIFY dictionaryNoticeChanged)
 
@@ -158,6 +162,15 @@ public:
     void RefreshUIBecauseNewPartyState(Party& party, User& me, const QString& extraLetter);
     void RefreshRoundText(const Party& party);
     void Skin_OnSkinCurrentChanged();
+
+    // Practice of given words (GameControllerPractice.cpp): an offline round on the letters of a
+    // round, where only the given words score and make the progress (the missed words, to learn
+    // them). The practice screen restarts in that mode. A party's screen starts it only where
+    // leaving costs nothing (the warm-up, or the party has ended): it leaves the party, closes and
+    // opens the practice screen over its caller. Anywhere else, or when the letters allow none
+    // of the words, it does nothing.
+    virtual void PracticeWords(const QString& lettersInOriginalOrder, const QStringList& words);
+    virtual bool CanPracticeWords() const;
 
     // Runs the frame's updates and tells the view what changed.
     void Update(const Ui::Frame& frame) final;
@@ -219,6 +232,7 @@ public:
     void AddFoundWord() override;
     void UseHint(std::function<void(const Game::HintGrant& grant)> callback) override;
     void ButtonRoundEndedWindow_ButtonContinue_Clicked() override;
+    std::optional<Game::PractisedWords> PractisedWordsFound() const override;
     // Esc and the window framework come here: Esc asks as the back button does.
     void Close() override;
 
@@ -288,6 +302,7 @@ public:
 Q_SIGNALS:
     void letterTilesChanged();
     void dictionaryNoticeChanged();
+    void canPracticeWordsChanged();
     // A word that the dictionary lacks, for the unknown-words list.
     void UnknownWordEntered(const QString& word);
 
@@ -298,10 +313,16 @@ protected:
     static QDateTime UtcNow();
     QDateTime ServerUtcNow() const { return server.ServerTimeUTC(); }
 
+    // Leaving now costs no stars: no party, its warm-up, or its end.
+    bool LeavingCostsNothing() const;
+    // The practice of the given words, or nothing (and a line in the log) when the letters allow none.
+    std::optional<Game::WordsToPractise> PracticeOf(const QString& lettersInOriginalOrder, const QStringList& words) const;
     // Everything a new party or practice starts without.
     void ResetForNewParty();
     // Progress (GameControllerProgress.cpp): the counts follow the found words and the score.
     void SyncProgress();
+    // The player's words of the round that count (all of them but in a practice of given words).
+    int FoundWordsThatCount() const;
     // The points of a recorded word in the round shown, by the party's server.
     int WordPoints(const QString& recordedWord) const;
     // Scoreboard (GameControllerScoreBoard.cpp).
@@ -386,6 +407,7 @@ private:
     QPointer<Ui::InputFieldElement> friendPartyWindowUserNameInputField;
     // The player answered the notification: the friend-party window follows the leave.
     bool friendPartyWindowAfterLeaving = false;
+    bool canPracticeWordsShown = false;
     I18n::TranslatedText dictionaryLoading;
     GameScreen::FlyingText flyingWord{QStringLiteral("FlyingWord")};
     GameScreen::WordGroup wordGroup;
@@ -400,6 +422,7 @@ private:
         QString Letters;
         int Count = 0;
         int Score = 0;
+        QStringList WordsThatCount;
     } possibleWords;
     Ui::ButtonElement buttonHelpPopupClose{QStringLiteral("ButtonHelpPopupClose")};
     std::array<std::unique_ptr<ScoreBoardModeButton>, Game::ScoreBoard::MODE_COUNT> modeButtons;

@@ -7,12 +7,17 @@ void GameController::ButtonBack_Clicked()
 {
     Handle("ButtonBack_Clicked", [this] {
         sounds.Play(Game::GameAudio::PartyLeaveAudio);
-        if (party && user && party->RoundIndex() > 0 && party->State() != Party::States::PartyEnded)
-            leavePopup.ShowPopup(party->CalculateDeltaStarCountFor(user->UserName));
-        else
+        if (LeavingCostsNothing())
             LeavePartyNowAndClose();
+        else
+            leavePopup.ShowPopup(party->CalculateDeltaStarCountFor(user->UserName));
     });
     SyncParts();
+}
+
+bool GameController::LeavingCostsNothing() const
+{
+    return !party || !user || party->RoundIndex() == 0 || party->State() == Party::States::PartyEnded;
 }
 
 void GameController::ButtonLeaveParty_Clicked()

@@ -10,6 +10,16 @@ int GameController::WordPoints(const QString& recordedWord) const
     return party ? server.WordScore(recordedWord, party->Letters().size()) : 0;
 }
 
+int GameController::FoundWordsThatCount() const
+{
+    const QStringList wordsThatCount = server.WordsThatCount();
+    if (wordsThatCount.isEmpty())
+        return static_cast<int>(myFoundWords.size());
+    return static_cast<int>(std::count_if(myFoundWords.begin(), myFoundWords.end(), [&](const QString& word) {
+        return Party::IsWordIn(word, wordsThatCount);
+    }));
+}
+
 void GameController::SyncProgress()
 {
     const bool shown = party && user && !party->Letters().isEmpty() && currentDictionary.IsReady();
@@ -27,8 +37,10 @@ void GameController::SyncProgress()
     if (letters.isEmpty())
         letters = party->Letters();
     const Common::AnagramDictionary* dictionary = currentDictionary.Dictionary();
-    if (possibleWords.Dictionary != dictionary || possibleWords.Letters != letters) {
-        const QStringList words = currentDictionary.GetSubWordsOf(letters);
+    const QStringList wordsThatCount = server.WordsThatCount();
+    if (possibleWords.Dictionary != dictionary || possibleWords.Letters != letters ||
+        possibleWords.WordsThatCount != wordsThatCount) {
+        const QStringList words = wordsThatCount.isEmpty() ? currentDictionary.GetSubWordsOf(letters) : wordsThatCount;
         int score = 0;
         int best = 0;
         for (const QString& word : words) {
@@ -36,10 +48,10 @@ void GameController::SyncProgress()
             score += points;
             best = std::max(best, points);
         }
-        possibleWords = {dictionary, letters, static_cast<int>(words.size()), score + best * (multiplier - 1)};
+        possibleWords = {dictionary, letters, static_cast<int>(words.size()), score + best * (multiplier - 1),
+                         wordsThatCount};
     }
-    roundProgress.Follow(static_cast<int>(myFoundWords.size()), possibleWords.Count, user->RoundScore(),
-                         possibleWords.Score);
+    roundProgress.Follow(FoundWordsThatCount(), possibleWords.Count, user->RoundScore(), possibleWords.Score);
 }
 
 } // namespace Quibblix::GameScreen

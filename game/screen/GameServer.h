@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -56,6 +57,9 @@ public:
     // The points a recorded word (decorated or not) earned in a round of that many letters, by
     // this server's rules.
     virtual int WordScore(const QString& recordedWord, qsizetype roundLettersLength) const = 0;
+    // The words that count in the round: only they score and make the progress. Empty when every
+    // word of the letters does, as in every party; a practice of given words has them.
+    virtual QStringList WordsThatCount() const { return {}; }
 };
 
 // What a server tells the screen unasked. Only the device's own game does: it moves its party on by

@@ -15,12 +15,38 @@ OfflineGameController::OfflineGameController(Root::ProgramGlobal& root, Ui::Fram
 
 void OfflineGameController::Show(EscHandlerWindow* caller)
 {
+    Open(caller, std::nullopt);
+}
+
+void OfflineGameController::Show(EscHandlerWindow* caller, const Game::WordsToPractise& practice)
+{
+    Open(caller, practice);
+}
+
+void OfflineGameController::Open(EscHandlerWindow* caller, const std::optional<Game::WordsToPractise>& practice)
+{
     Handle("Show", [&] {
         EscHandlerWindow::Show(caller);
         ResetForNewParty();
         sounds.Play(Game::GameAudio::PartyJoinAudio);
-        offlineServer.Open(Root::Session::UserName(), UtcNow());
+        offlineServer.Game().Open(Root::Session::UserName(), UtcNow(), practice);
         SchedulePoll();
+    });
+    SyncParts();
+}
+
+bool OfflineGameController::CanPracticeWords() const
+{
+    return Visible() && party;
+}
+
+void OfflineGameController::PracticeWords(const QString& lettersInOriginalOrder, const QStringList& words)
+{
+    Handle("PracticeWords", [&] {
+        if (!CanPracticeWords())
+            return;
+        if (const std::optional<Game::WordsToPractise> practice = PracticeOf(lettersInOriginalOrder, words))
+            offlineServer.Game().StartPracticeRound(*practice, UtcNow());
     });
     SyncParts();
 }

@@ -15,6 +15,11 @@ public:
 
     using GameController::Show;
     void Show(EscHandlerWindow* caller) override;
+    // Opens with a round on the practice's letters, where only its words count.
+    void Show(EscHandlerWindow* caller, const Game::WordsToPractise& practice);
+    // Restarts the practice shown in that mode; nothing while closed.
+    void PracticeWords(const QString& lettersInOriginalOrder, const QStringList& words) override;
+    bool CanPracticeWords() const override;
 
     Game::OfflineGame& PracticeGame() { return offlineServer.Game(); }
 
@@ -22,6 +27,8 @@ protected:
     void UpdateScreen(const Ui::Frame& frame) override;
 
 private:
+    void Open(EscHandlerWindow* caller, const std::optional<Game::WordsToPractise>& practice);
+
     OfflineGameServer offlineServer;
 };
 

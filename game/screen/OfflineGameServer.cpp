@@ -1,6 +1,5 @@
 #include "game/screen/OfflineGameServer.h"
 
-#include "common/WordScore.h"
 #include "platform/UtcClock.h"
 
 namespace Quibblix::GameScreen {
@@ -9,11 +8,6 @@ OfflineGameServer::OfflineGameServer(GameServerListener& listener, const Game::I
                                      Game::IGameplayAudio& audio)
     : listener(listener), game(*this, currentDictionary, audio)
 {
-}
-
-void OfflineGameServer::Open(const QString& profileUserName, const QDateTime& utcNow)
-{
-    game.Open(profileUserName, utcNow);
 }
 
 void OfflineGameServer::AnimatePartyManually(qint64 frameCount, const QDateTime& utcNow)
@@ -83,7 +77,7 @@ QDateTime OfflineGameServer::ServerTimeUTC() const
 
 int OfflineGameServer::WordScore(const QString& recordedWord, qsizetype) const
 {
-    return Common::WordScore::Offline(Common::Party::GetBareWord(recordedWord).size());
+    return game.WordScore(Common::Party::GetBareWord(recordedWord));
 }
 
 Game::PollTimes OfflineGameServer::PollTimes() const

@@ -13,8 +13,6 @@ public:
     OfflineGameServer(GameServerListener& listener, const Game::IWordDictionary& currentDictionary,
                       Game::IGameplayAudio& audio);
 
-    // Builds the party and deals its first round.
-    void Open(const QString& profileUserName, const QDateTime& utcNow);
     // Every frame, after the screen's own update.
     void AnimatePartyManually(qint64 frameCount, const QDateTime& utcNow);
     Game::OfflineGame& Game() { return game; }
@@ -30,6 +28,7 @@ public:
     Game::PollTimes PollTimes() const override;
     float ContinueButtonDecreaseWaitTimeSec() const override { return 0.0f; }
     int WordScore(const QString& recordedWord, qsizetype roundLettersLength) const override;
+    QStringList WordsThatCount() const override { return game.WordsThatCount(); }
 
 private:
     void RefreshUIBecauseNewPartyState(Common::Party& party, Common::Party::User& me) override;

@@ -139,6 +139,61 @@ TEST_F(OfflineGameTest, NothingHappensBeforeOpening)
     EXPECT_TRUE(screen.StatesSetUp.empty());
 }
 
+TEST(WordsToPractiseTest, TakesTheLettersAndWordsOfARoundAsTheyWereShown)
+{
+    const WordListDictionary dictionary{PracticeWords()};
+    struct Case {
+        QString letters;
+        QStringList words;
+        std::optional<WordsToPractise> practice;
+    };
+    const Case cases[] = {
+        // Decorated, in any case, twice, or not made of the letters.
+        {u"STRANGE"_s, {u"rang"_s, u"GATE2"_s, u"sTAR"_s, u"RANG"_s, u"STRANGER"_s},
+         WordsToPractise{u"STRANGE"_s, {u"RANG"_s, u"GATE"_s, u"STAR"_s}}},
+        // The multiplier brought is no letter; the extra letter is one.
+        {u"STRANGE3"_s, {u"STRANGE"_s}, WordsToPractise{u"STRANGE"_s, {u"STRANGE"_s}}},
+        {u"GRANTe"_s, {u"GRATE"_s}, WordsToPractise{u"GRANTE"_s, {u"GRATE"_s}}},
+        {u"STRANGE"_s, {u"ZEBRA"_s, u"TSAR"_s}, std::nullopt},
+        {u"STRANGE"_s, {}, std::nullopt},
+        {QString(), {u"AS"_s}, std::nullopt},
+        {u"2"_s, {u"AS"_s}, std::nullopt},
+        {u"S-TAR"_s, {u"STAR"_s}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<WordsToPractise> practice = WordsToPractise::From(c.letters, c.words, dictionary);
+        ASSERT_EQ(practice.has_value(), c.practice.has_value()) << c.letters.toStdString();
+        if (practice) {
+            EXPECT_EQ(practice->Letters, c.practice->Letters);
+            EXPECT_EQ(practice->Words, c.practice->Words) << c.letters.toStdString();
+        }
+    }
+}
+
+TEST_F(OfflineGameTest, APracticeOfWordsScoresOnlyThemUntilTheNextRound)
+{
+    game.Open(QString(), PracticeScreen::Start, WordsToPractise{u"GREAT"_s, {u"GATE"_s, u"RATE"_s, u"GREAT"_s}});
+    EXPECT_EQ(game.GetParty()->Letters(), u"GREAT"_s);
+    EXPECT_EQ(screen.StatesSetUp, std::vector<States>{States::RoundPlaying}) << "one round dealt, not two";
+    EXPECT_EQ(screen.Audio.Count(GameplayAudio::RoundStartedAudio), 1);
+    EXPECT_EQ(game.GetParty()->TimeToEnterNextStateUTC(), PracticeScreen::Start.addSecs(OfflineGame::ROUND_TIME_SEC));
+    EXPECT_EQ(screen.HintCount, OfflineGame::HINT_COUNT_FOR_OFFLINE);
+    screen.Type(u"gate\ntea\n"_s);
+    EXPECT_EQ(screen.FoundWords, (QStringList{u"GATE"_s, u"TEA"_s}));
+    EXPECT_EQ(game.GetUser()->RoundScore(), 16);
+    EXPECT_EQ(game.GetUser()->PartyScore(), 16);
+
+    RunFramesUntil(OfflineGame::ROUND_TIME_SEC + 1);
+    ASSERT_EQ(game.GetParty()->State(), States::RoundEnded);
+    EXPECT_EQ(game.WordsThatCount().size(), 3) << "the round-ended window still tells of them";
+    RunFramesUntil(OfflineGame::ROUND_TIME_SEC + OfflineGame::ROUND_ENDED_TIME_SEC + 1);
+    ASSERT_EQ(game.GetParty()->State(), States::RoundPlaying);
+    EXPECT_EQ(game.GetParty()->Letters(), u"STRANGE"_s);
+    EXPECT_TRUE(game.WordsThatCount().isEmpty());
+    screen.Type(u"tea\n"_s);
+    EXPECT_EQ(game.GetUser()->RoundScore(), 9);
+}
+
 TEST(OfflineGameOnTheEnglishDictionary, PlaysARoundOfRealLetters)
 {
     Quibblix::Test::LogCapture log;

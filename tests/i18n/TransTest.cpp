@@ -73,7 +73,7 @@ Structure StructureOf(const QString& text)
 TEST(Trans, EveryKeyHasATextInEveryLanguage)
 {
     const QList<TransKey> keys = AllKeys();
-    EXPECT_EQ(keys.size(), 116);
+    EXPECT_EQ(keys.size(), 117);
     for (TransKey key : keys) {
         for (Languages language : Trans::AllLanguages) {
             const QString text = TextOf(key, language);

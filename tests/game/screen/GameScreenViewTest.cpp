@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -198,6 +199,69 @@ TEST_F(GameScreenViewTest, TheProgressCountsEveryAcceptedWordAndTheListShowsWhat
     Click(u"ButtonContinue"_s);
     EXPECT_EQ(shown(u"ProgressWords"_s), u"Words: 0/64"_s);
     EXPECT_EQ(shown(u"ProgressScore"_s), u"Score: 0/1018"_s);
+}
+
+TEST_F(GameScreenViewTest, APracticeOfGivenWordsDealsTheirLettersAndCountsOnlyThem)
+{
+    OpenPractice();
+    game->PracticeWords(u"RATES"_s, {u"RAINS"_s, u"TRAINERS"_s});
+    EXPECT_EQ(game->GetParty()->Letters(), u"TRAINERS"_s) << "no word of the list can be made of the letters";
+
+    // From the window of an ended round, as its review asks, with the words as it lists them:
+    // decorated, in any case, twice; RAINS needs letters that RATES lacks.
+    Type(u"star"_s);
+    Enter();
+    Frames(91);
+    ASSERT_TRUE(game->RoundEndedStateElement()->Visible());
+    game->PracticeWords(u"RATES2"_s, {u"stare"_s, u"TEARS"_s, u"eAT1"_s, u"RAINS"_s, u"TEARS"_s});
+    Frame();
+    EXPECT_FALSE(game->RoundEndedStateElement()->Visible());
+    EXPECT_EQ(game->GetParty()->State(), Party::States::RoundPlaying);
+    EXPECT_EQ(RoundScore(), 0);
+    EXPECT_EQ(game->FoundWordsText(), QString());
+    const GameScreen::RoundProgress& progress = *game->RoundProgressElement();
+    const auto shown = [&](const QString& name) { return Item(name)->property("text").toString(); };
+    ASSERT_EQ(game->GetParty()->Letters(), u"RATES"_s) << "the multiplier is no letter";
+    QString tileLetters;
+    for (const QQuickItem* tile : VisibleTiles())
+        tileLetters += tile->objectName().mid(int(std::size(u"ButtonLetter_")) - 1);
+    std::sort(tileLetters.begin(), tileLetters.end());
+    EXPECT_EQ(tileLetters, u"AERST"_s);
+    EXPECT_EQ(game->ClockText(), u"1:30"_s);
+    EXPECT_EQ(game->HintCount(), 3);
+    EXPECT_EQ(shown(u"ProgressWords"_s), u"Words: 0/3"_s);
+    EXPECT_EQ(shown(u"ProgressScore"_s), u"Score: 0/59"_s);
+    EXPECT_TRUE(game->CanPracticeWords());
+
+    Type(u"tears"_s);
+    Enter();
+    Type(u"rate"_s);
+    Enter();
+    Frame();
+    EXPECT_TRUE(game->MyFoundWords().contains(u"RATE"_s)) << "a valid word outside the list is still accepted";
+    EXPECT_EQ(RoundScore(), 25) << "but only TEARS scores";
+    EXPECT_EQ(shown(u"ProgressWords"_s), u"Words: 1/3"_s);
+    EXPECT_EQ(shown(u"ProgressScore"_s), u"Score: 25/59"_s);
+    EXPECT_EQ(shown(u"WordPoints"_s), u"+0"_s);
+    Frames(2.1);
+    Screenshot(u"practice-words"_s);
+
+    Frames(89);
+    ASSERT_EQ(game->GetParty()->State(), Party::States::RoundEnded);
+    EXPECT_EQ(game->RoundEndedWindow().WindowMode(), Game::RoundEndedWindow::WindowModes::OfflinePractice);
+    static const QRegularExpression tags(u"<[^>]*>"_s);
+    EXPECT_TRUE(shown(u"WinnerText"_s).remove(tags).contains(u"You found 1 of 3 practice words."_s))
+        << shown(u"WinnerText"_s).toStdString();
+    EXPECT_TRUE(game->FoundWordsText().contains(u"STARE"_s)) << "the words missed are listed";
+    Frames(2.5);
+    Screenshot(u"practice-words-ended"_s);
+
+    Click(u"ButtonContinue"_s);
+    EXPECT_EQ(game->GetParty()->Letters(), u"TRAINERS"_s) << "an ordinary round follows";
+    EXPECT_EQ(shown(u"ProgressWords"_s), u"Words: 0/64"_s);
+    Type(u"rate"_s);
+    Enter();
+    EXPECT_EQ(RoundScore(), 16) << "every word scores again";
 }
 
 TEST_F(GameScreenViewTest, TheWordRowAndTheTilesDrawTheControllersChoices)

@@ -22,27 +22,35 @@ using Root::Session;
 class OnlineRoundWithBotsTest : public ServerSceneTest {
 protected:
     OnlineRoundWithBotsTest() : ServerSceneTest(12, 1, 6) {}
+
+    // Logs Anna in and opens the game screen over the login window with the party joined.
+    void JoinAParty()
+    {
+        Net::WordServiceAgent& agent = scene->ServiceAgent();
+        const auto login = Await<Responses::LoginResponse>([&](auto callback) {
+            agent.Call<Endpoints::Login>({}, &scene->LoginWindow(),
+                                         Common::Requests::LoginRequest(u"Anna"_s, PASSWORD, {}, Common::Languages::English,
+                                                                        scene->Root().ClientOS(), Platform::DeviceInfo::AppVersion()),
+                                         callback);
+        });
+        ASSERT_TRUE(login && login->ErrorCode == Responses::ErrorCodes::OK) << (login ? int(login->ErrorCode) : -1);
+        Session::RefreshFrom(*login);
+
+        const auto joined = Await<Responses::JoinPartyResponse>([&](auto callback) {
+            agent.Call<Endpoints::JoinPartyAny>({}, &scene->LoginWindow(), callback, Session::ID(), Common::Languages::English);
+        });
+        ASSERT_TRUE(joined && joined->ErrorCode == Responses::ErrorCodes::OK && joined->Party);
+        Net::ServerInfo::SyncServerTimeUTC(joined->ServerTimeUTC, agent.LastCallRoundTripTimeSec);
+        game->Show(&scene->LoginWindow(), *joined, Session::UserProfile().ExtraLetter);
+        ASSERT_TRUE(game->Visible());
+    }
+
+    bool LeaveSent() { return server.Output().contains(u" GET LeaveParty/{session} OK "_s); }
 };
 
 TEST_F(OnlineRoundWithBotsTest, APartyPlayedToItsEndAgainstBots)
 {
-    Net::WordServiceAgent& agent = scene->ServiceAgent();
-    const auto login = Await<Responses::LoginResponse>([&](auto callback) {
-        agent.Call<Endpoints::Login>({}, &scene->LoginWindow(),
-                                     Common::Requests::LoginRequest(u"Anna"_s, PASSWORD, {}, Common::Languages::English,
-                                                                    scene->Root().ClientOS(), Platform::DeviceInfo::AppVersion()),
-                                     callback);
-    });
-    ASSERT_TRUE(login && login->ErrorCode == Responses::ErrorCodes::OK) << (login ? int(login->ErrorCode) : -1);
-    Session::RefreshFrom(*login);
-
-    const auto joined = Await<Responses::JoinPartyResponse>([&](auto callback) {
-        agent.Call<Endpoints::JoinPartyAny>({}, &scene->LoginWindow(), callback, Session::ID(), Common::Languages::English);
-    });
-    ASSERT_TRUE(joined && joined->ErrorCode == Responses::ErrorCodes::OK && joined->Party);
-    Net::ServerInfo::SyncServerTimeUTC(joined->ServerTimeUTC, agent.LastCallRoundTripTimeSec);
-    game->Show(&scene->LoginWindow(), *joined, Session::UserProfile().ExtraLetter);
-    ASSERT_TRUE(game->Visible());
+    ASSERT_NO_FATAL_FAILURE(JoinAParty());
 
     ASSERT_TRUE(Until([&] { return Shows(States::RoundPlaying, 1); }, "the first round", 30s));
     EXPECT_GE(game->GetParty()->UserList.size(), 3u) << "the bots joined";
@@ -82,8 +90,39 @@ TEST_F(OnlineRoundWithBotsTest, APartyPlayedToItsEndAgainstBots)
 
     game->ButtonBack_Clicked();
     EXPECT_FALSE(game->Visible());
-    EXPECT_TRUE(Until([&] { return server.Output().contains(u" GET LeaveParty/{session} OK "_s); }, "the leave"))
-        << server.Output().toStdString();
+    EXPECT_TRUE(Until([&] { return LeaveSent(); }, "the leave")) << server.Output().toStdString();
+}
+
+TEST_F(OnlineRoundWithBotsTest, AnEndedPartyIsLeftForAPracticeOfItsWordsAndARunningOneIsNot)
+{
+    ASSERT_NO_FATAL_FAILURE(JoinAParty());
+    ASSERT_TRUE(Until([&] { return Shows(States::RoundPlaying, 1); }, "the first round", 30s));
+    const QString letters = game->WordEntry().LettersInOriginalOrder();
+    const QStringList missed = scene->Root().CurrentAnagramDictionary()->GetSubWordsOf(letters).mid(0, 5);
+    ASSERT_FALSE(missed.isEmpty()) << letters.toStdString();
+    EXPECT_FALSE(game->CanPracticeWords()) << "leaving a round under way costs a star";
+    game->PracticeWords(letters, missed);
+    EXPECT_TRUE(game->Visible());
+    EXPECT_FALSE(scene->OfflineGameController().Visible());
+
+    ASSERT_TRUE(Until([&] { return Shows(States::PartyEnded, 1); }, "the party's end", 30s));
+    EXPECT_FALSE(LeaveSent());
+    EXPECT_TRUE(game->CanPracticeWords());
+    game->PracticeWords(letters, missed);
+    EXPECT_FALSE(game->Visible());
+    GameScreen::OfflineGameController& practice = scene->OfflineGameController();
+    ASSERT_TRUE(practice.Visible());
+    EXPECT_EQ(practice.Parent(), &scene->LoginWindow()) << "the practice returns where the party would have";
+    EXPECT_EQ(practice.GetParty()->Letters(), letters.toUpper());
+    EXPECT_EQ(practice.RoundProgressElement()->Possible(), missed.size());
+    EXPECT_TRUE(Until([&] { return LeaveSent(); }, "the leave")) << server.Output().toStdString();
+
+    Type(missed.front());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(practice.GetUser()->RoundScore(), Common::WordScore::Offline(missed.front().size()));
+    EXPECT_EQ(practice.RoundProgressElement()->Found(), 1);
+    Frames(2.1);
+    Screenshot(u"practice-words-after-party"_s);
 }
 
 } // namespace
