@@ -63,7 +63,7 @@ WordDefinitions::WordDefinitions(QByteArray bytes) : data(std::move(bytes))
     qsizetype start = 0;
     while (start < data.size()) {
         const qsizetype end = data.indexOf('\n', start);
-        if (end != start)
+        if (end != start && !QByteArrayView(data).sliced(start).startsWith(NOTICE_MARK))
             lineStarts.push_back(start);
         if (end < 0)
             break;

@@ -23,8 +23,11 @@ struct WordMeaning {
 // but the line found. A line is the upper-case word and tab-separated fields: "@n" starts the noun
 // of the word itself, "@v=lemma" the verb of another lemma with its senses inline, "@n>CAT" the noun
 // of another word of the file, whose senses stand on that word's line; every other field is a sense.
+// The lines of the source's notice come first, each after NOTICE_MARK, and are no words.
 class WordDefinitions {
 public:
+    static constexpr QByteArrayView NOTICE_MARK = "  ";
+
     WordDefinitions() = default;
     // data is kept as given; a resource's bytes are not copied.
     explicit WordDefinitions(QByteArray data);

@@ -28,6 +28,8 @@ QByteArray DefinitionsFile(const WordNet& wordNet, const QStringList& gameWords,
     std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     QByteArray file;
+    for (const QString& line : wordNet.Licence())
+        file.append(Common::WordDefinitions::NOTICE_MARK).append(line.toUtf8()).append('\n');
     for (const QString& word : sorted) {
         const QString form = word.toLower();
         std::vector<Common::WordMeaning> meanings;

@@ -84,6 +84,23 @@ QList<QByteArrayView> Words(QByteArrayView line)
     return words;
 }
 
+// The data file's head: "  12 text  " lines, numbered from 1, before the first synset.
+QStringList LicenceOf(const QByteArray& dataFile)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < dataFile.size() && IsLicenceLine(QByteArrayView(dataFile).sliced(start))) {
+        qsizetype end = dataFile.indexOf('\n', start);
+        if (end < 0)
+            end = dataFile.size();
+        const QByteArrayView line = QByteArrayView(dataFile).sliced(start, end - start).trimmed();
+        const qsizetype afterNumber = line.indexOf(' ');
+        lines.append(afterNumber < 0 ? QString() : QString::fromUtf8(line.sliced(afterNumber + 1)).trimmed());
+        start = end + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 QString WordNet::Letter(Part part)
@@ -109,6 +126,8 @@ WordNet::WordNet(const QString& folder)
             data.SynsetOffsets.insert(QString::fromUtf8(fields[0]), offsets);
         });
         data.Synsets = ReadWhole(folder + u"/data."_s + word);
+        if (part == Part::Noun)
+            licence = LicenceOf(data.Synsets);
         ForEachLine(ReadWhole(folder + u'/' + word + u".exc"_s), [&](QByteArrayView line) {
             const QList<QByteArrayView> fields = Words(line);
             QStringList bases;

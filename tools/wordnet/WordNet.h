@@ -26,6 +26,8 @@ public:
     // The definitions of the lemma's first senses (the most frequent first), without examples and
     // without the senses that name one person or place.
     QStringList Definitions(const QString& lemma, Part part, int count) const;
+    // The licence at the head of every data file, which goes wherever the database goes.
+    const QStringList& Licence() const { return licence; }
 
 private:
     struct PartData {
@@ -36,6 +38,7 @@ private:
     const PartData& Of(Part part) const { return parts[static_cast<size_t>(part)]; }
 
     std::array<PartData, 4> parts;
+    QStringList licence;
 };
 
 } // namespace Quibblix::WordNetGen

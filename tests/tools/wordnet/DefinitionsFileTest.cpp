@@ -4,6 +4,7 @@
 #include "tools/wordnet/WordNet.h"
 
 #include <QDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -88,7 +89,14 @@ TEST_F(DefinitionsFileTest, AFormOfAGameWordRefersToItsLineInsteadOfRepeatingIt)
 {
     const QByteArray withLemma = WordNetGen::DefinitionsFile(*wordNet, {u"CAT"_s, u"CATS"_s}, 3);
     const QByteArray alone = WordNetGen::DefinitionsFile(*wordNet, {u"CATS"_s}, 3);
-    const QByteArray catsLine = withLemma.split('\n').at(1);
+    const QList<QByteArray> lines = withLemma.split('\n');
+    const auto firstWord = std::find_if(lines.begin(), lines.end(), [](const QByteArray& line) { return line.startsWith("CAT"); });
+    ASSERT_NE(firstWord, lines.end());
+    EXPECT_TRUE(std::all_of(lines.begin(), firstWord, [](const QByteArray& line) { return line.startsWith("  "); }));
+    EXPECT_TRUE(withLemma.contains("  WordNet 3.0 Copyright 2006 by Princeton University.  All rights reserved.\n"))
+        << "the licence heads the file";
+    EXPECT_EQ(WordDefinitions(withLemma).WordCount(), 2) << "and is no word";
+    const QByteArray catsLine = *(firstWord + 1);
     EXPECT_TRUE(catsLine.startsWith("CATS\t@n>CAT")) << catsLine.constData();
     EXPECT_FALSE(catsLine.contains("feline")) << catsLine.constData();
     EXPECT_TRUE(alone.contains("feline")) << "without CAT the senses stand inline";
