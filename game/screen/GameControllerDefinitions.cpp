@@ -3,8 +3,6 @@
 #include "app/root/ProgramGlobal.h"
 #include "i18n/Trans.h"
 
-using namespace Qt::StringLiterals;
-
 namespace Quibblix::GameScreen {
 
 void GameController::ShowWordDefinition(const QString& word)

@@ -1,22 +1,12 @@
 #include "tools/wordnet/WordNet.h"
 
-#include "tools/wordnet/GenerationError.h"
-
-#include <QFile>
+#include "tools/dicgen/SourceWordLists.h"
 
 using namespace Qt::StringLiterals;
 
 namespace Quibblix::WordNetGen {
 
 namespace {
-
-QByteArray ReadWhole(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw GenerationError(u"cannot read %1: %2"_s.arg(path, file.errorString()));
-    return file.readAll();
-}
 
 // The file names of a part of speech: index.noun and noun.exc.
 QString FileWord(WordNet::Part part)
@@ -115,7 +105,7 @@ WordNet::WordNet(const QString& folder)
         PartData& data = parts[static_cast<size_t>(part)];
         const QString word = FileWord(part);
         // lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt synset_offset...
-        ForEachLine(ReadWhole(folder + u"/index."_s + word), [&](QByteArrayView line) {
+        ForEachLine(DicGen::ReadWholeFile(folder + u"/index."_s + word), [&](QByteArrayView line) {
             const QList<QByteArrayView> fields = Words(line);
             if (fields.size() < 4)
                 return;
@@ -125,10 +115,10 @@ WordNet::WordNet(const QString& folder)
                 offsets.append(fields[i].toLongLong());
             data.SynsetOffsets.insert(QString::fromUtf8(fields[0]), offsets);
         });
-        data.Synsets = ReadWhole(folder + u"/data."_s + word);
+        data.Synsets = DicGen::ReadWholeFile(folder + u"/data."_s + word);
         if (part == Part::Noun)
             licence = LicenceOf(data.Synsets);
-        ForEachLine(ReadWhole(folder + u'/' + word + u".exc"_s), [&](QByteArrayView line) {
+        ForEachLine(DicGen::ReadWholeFile(folder + u'/' + word + u".exc"_s), [&](QByteArrayView line) {
             const QList<QByteArrayView> fields = Words(line);
             QStringList bases;
             for (qsizetype i = 1; i < fields.size(); ++i)

@@ -17,7 +17,7 @@ public:
     // "n", "v", "a", "r", as WordNet writes them.
     static QString Letter(Part part);
 
-    // Throws GenerationError when a file is missing.
+    // Throws DicGen::GenerationError when a file is missing.
     explicit WordNet(const QString& folder);
 
     // The lemmas of that part of speech a lower-case form can be of, the form itself first when

@@ -87,7 +87,7 @@ TEST_F(DefinitionPopupViewTest, AnEnglishWordShowsWordNetsSensesOfItsLemmaWithou
 {
     // As a review lists it: the extra letter in lower case and a multiplier's digit.
     game->ShowWordDefinition(u"RAn2"_s);
-    Frame();
+    // Before the event loop runs again, which may bring the worker's answer.
     EXPECT_TRUE(Popup().Busy()) << "the lookup runs on its worker; the screen goes on meanwhile";
     EXPECT_EQ(Shown(u"DefinitionBusy"_s), u"Looking it up…"_s);
     ASSERT_TRUE(Answered());

@@ -1,6 +1,6 @@
 #include "common/WordDefinitions.h"
 #include "tools/wordnet/DefinitionsFile.h"
-#include "tools/wordnet/GenerationError.h"
+#include "tools/dicgen/GenerationError.h"
 #include "tools/wordnet/WordNet.h"
 
 #include <QDir>
@@ -107,7 +107,7 @@ TEST(DefinitionsDictionaryWordsTest, TheWordsOfAGameDictionaryFile)
 {
     EXPECT_EQ(WordNetGen::DictionaryWords("EN,English,2\r\nACT,3,ACT,CAT\r\nDGO,2,DOG,GOD\n"_ba),
               (QStringList{u"ACT"_s, u"CAT"_s, u"DOG"_s, u"GOD"_s}));
-    EXPECT_THROW(WordNet(u"/nonexistent"_s), WordNetGen::GenerationError);
+    EXPECT_THROW(WordNet(u"/nonexistent"_s), DicGen::GenerationError);
 }
 
 } // namespace

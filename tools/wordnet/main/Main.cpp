@@ -1,19 +1,22 @@
 // Writes the game's English definitions file: WordNet's glosses for the words of the game's
 // English dictionary, a few senses per part of speech.
+#include "common/WordDefinitions.h"
+#include "tools/dicgen/GenerationError.h"
+#include "tools/dicgen/SourceWordLists.h"
 #include "tools/wordnet/DefinitionsFile.h"
-#include "tools/wordnet/GenerationError.h"
 #include "tools/wordnet/WordNet.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSaveFile>
 
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
 using namespace Quibblix::WordNetGen;
+using Quibblix::DicGen::GenerationError;
+using Quibblix::DicGen::ReadWholeFile;
 
 int main(int argc, char* argv[])
 {
@@ -39,15 +42,12 @@ int main(int argc, char* argv[])
     try {
         QElapsedTimer timer;
         timer.start();
-        QFile dictionary(parser.value(u"dictionary"_s));
-        if (!dictionary.open(QIODevice::ReadOnly))
-            throw GenerationError(u"cannot read %1: %2"_s.arg(dictionary.fileName(), dictionary.errorString()));
-        const QStringList words = DictionaryWords(dictionary.readAll());
+        const QStringList words = DictionaryWords(ReadWholeFile(parser.value(u"dictionary"_s)));
         const QByteArray file = DefinitionsFile(WordNet(parser.value(u"wordnet"_s)), words, senses);
         QSaveFile output(parser.value(u"output"_s));
         if (!output.open(QIODevice::WriteOnly) || output.write(file) != file.size() || !output.commit())
             throw GenerationError(u"cannot write %1: %2"_s.arg(output.fileName(), output.errorString()));
-        std::fprintf(stderr, "%lld of %lld words defined, %lld bytes, in %lld ms\n", static_cast<long long>(file.count('\n')),
+        std::fprintf(stderr, "%lld of %lld words defined, %lld bytes, in %lld ms\n", static_cast<long long>(Quibblix::Common::WordDefinitions(file).WordCount()),
                      static_cast<long long>(words.size()), static_cast<long long>(file.size()), static_cast<long long>(timer.elapsed()));
         return 0;
     } catch (const GenerationError& error) {
