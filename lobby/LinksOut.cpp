@@ -110,6 +110,19 @@ void LinksOut::ButtonWeb_Clicked()
     Platform::UrlOpener::Open(QUrl(WebUrl));
 }
 
+QUrl LinksOut::WordPageUrl(Common::Languages language, const QString& word)
+{
+    const QByteArray wiki = Common::LanguageIsoCode(language).toLower().toLatin1();
+    return QUrl::fromEncoded("https://" + wiki + ".wiktionary.org/wiki/" + QUrl::toPercentEncoding(word.toLower()),
+                             QUrl::StrictMode);
+}
+
+void LinksOut::OpenWordPage(const QString& word)
+{
+    root.PlayButtonAudio();
+    Platform::UrlOpener::Open(WordPageUrl(Trans::CurrentLanguage(), word));
+}
+
 void LinksOut::ButtonDeveloper_Clicked()
 {
     root.PlayButtonAudio();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/Languages.h"
+
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <functional>
 
@@ -40,12 +43,17 @@ public:
     Q_INVOKABLE void ButtonEmail_Clicked();
     Q_INVOKABLE void ButtonWeb_Clicked();
     Q_INVOKABLE void ButtonDeveloper_Clicked();
+    // A word's page of the free online dictionary in the current language.
+    void OpenWordPage(const QString& word);
 
     // The prepared support e-mail, with the session's user and this device in its body.
     QString SupportEmailLink() const;
     QString ShareText() const;
     // Form escaping with blanks as "%20", as mail programs read them in a mailto link.
     static QString EscapeURL(const QString& text);
+    // The word's page of the language's free online dictionary: the word in lower case, as the
+    // wiki writes its titles, as one path segment.
+    static QUrl WordPageUrl(Common::Languages language, const QString& word);
 
 private:
     Root::ProgramGlobal& root;

@@ -18,6 +18,8 @@ QString PackagedResources::NastyWordListName(Common::Languages language)
     return u"Dictionaries/nasty."_s + Common::LanguageIsoCode(language);
 }
 
+QString PackagedResources::DefinitionsName() { return u"Dictionaries/definitions.EN"_s; }
+
 QString PackagedResources::PathOf(const QString& name)
 {
     return folder_ ? *folder_ + u'/' + name : u":/"_s + name;
@@ -35,17 +37,27 @@ std::optional<QString> PackagedResources::ReadText(const QString& name)
 
 std::function<std::optional<QString>()> PackagedResources::TextReader(const QString& name)
 {
-    return [path = PathOf(name), packaged = !folder_] () -> std::optional<QString> {
+    return [bytes = BytesReader(name)]() -> std::optional<QString> {
+        const std::optional<QByteArray> read = bytes();
+        if (!read)
+            return std::nullopt;
+        return QString::fromUtf8(*read);
+    };
+}
+
+std::function<std::optional<QByteArray>()> PackagedResources::BytesReader(const QString& name)
+{
+    return [path = PathOf(name), packaged = !folder_]() -> std::optional<QByteArray> {
         // The dictionaries are packaged uncompressed, so their bytes are read in place, without a copy.
         if (packaged) {
             const QResource resource(path);
             if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.size() > 0)
-                return QString::fromUtf8(reinterpret_cast<const char*>(resource.data()), resource.size());
+                return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
         }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
-        return QString::fromUtf8(file.readAll());
+        return file.readAll();
     };
 }
 

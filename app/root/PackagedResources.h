@@ -2,6 +2,7 @@
 
 #include "common/Languages.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -16,11 +17,16 @@ public:
     static QString DictionaryName(Common::Languages language);
     // "Dictionaries/nasty.EN"
     static QString NastyWordListName(Common::Languages language);
+    // "Dictionaries/definitions.EN", the meanings of the English dictionary's words.
+    static QString DefinitionsName();
 
     // The whole UTF-8 text of a packaged resource; none when it does not exist.
     static std::optional<QString> ReadText(const QString& name);
     // The same read, where the resource is found now and read when called, on any thread.
     static std::function<std::optional<QString>()> TextReader(const QString& name);
+    // The bytes of a resource, found now and read when called, on any thread: a packaged one in
+    // place, without a copy.
+    static std::function<std::optional<QByteArray>()> BytesReader(const QString& name);
     static bool Exists(const QString& name);
 
     // Tests point the resources at a folder of their own, whose files stand in for the packaged ones.

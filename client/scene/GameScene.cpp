@@ -100,6 +100,9 @@ GameScene::GameScene(QObject* parent)
     configured.AchievementWindow = &achievementWindow;
     mainMenu.NewlyCompletedAchievementsPopupWindow = &newAchievementPopupWindow;
     gameController.SetFriendPartyWindow_UserNameInputField(friendPartyWindow.UserNameInputField());
+    for (GameScreen::GameController* screen : {static_cast<GameScreen::GameController*>(&gameController),
+                                               static_cast<GameScreen::GameController*>(&offlineGameController)})
+        screen->SetWordPageOpener([this](const QString& word) { linksOut.OpenWordPage(word); });
     configured.RankingWindow = &rankingWindow;
     configured.UnknownWordsWindow = &unknownWordsWindow;
     configured.WatchedWordsWindow = &watchedWordsWindow;

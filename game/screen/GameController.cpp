@@ -1,6 +1,7 @@
 #include "game/screen/GameController.h"
 
 #include "app/Settings.h"
+#include "app/root/PackagedResources.h"
 #include "app/root/ProgramGlobal.h"
 #include "app/root/Session.h"
 #include "common/Error.h"
@@ -42,9 +43,11 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
       foundWordsList(nastyWordFilter, currentDictionary),
       leavePopup(sounds, sounds, [this] { LeavePartyNowAndClose(); }),
       letterMixingAnimator(&frameRateVotes),
-      roundProgress(GameWindowTranslations(u"ProgressWords"_s), GameWindowTranslations(u"ProgressScore"_s))
+      roundProgress(GameWindowTranslations(u"ProgressWords"_s), GameWindowTranslations(u"ProgressScore"_s)),
+      definitionLookup(Root::PackagedResources::BytesReader(Root::PackagedResources::DefinitionsName()))
 {
     roundProgress.setParent(this);
+    definitionPopup.setParent(this);
     foundWordsList.WordPoints = [this](const QString& word) { return WordPoints(word); };
     hints.ButtonHint.onClick = [this](int) { hints.ButtonHint_Clicked(); };
     wordEntry.FlyinWordTooltip.OnFinished = [this] { foundWordsList.ShowMyFoundWords(myFoundWords); };
@@ -67,6 +70,8 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
                 [this, mode] { ButtonScoreBoardMode_Clicked(mode); });
     }
     connect(&buttonHelpPopupClose, &Ui::ButtonElement::clicked, this, &GameController::ButtonHelpPopupClose_Clicked);
+    connect(definitionPopup.ButtonOpenPage(), &Ui::ButtonElement::clicked, this, &GameController::ButtonDefinitionOpenPage_Clicked);
+    connect(definitionPopup.ButtonClose(), &Ui::ButtonElement::clicked, this, &GameController::ButtonDefinitionClose_Clicked);
     PlaceTexts();
     somebodyWantsToPlayWithYouNotification.SetVisible(false);
     connect(&hints.ButtonHint.Button, &Ui::ButtonElement::clicked, this, &GameController::ButtonHint_Clicked);
@@ -172,6 +177,7 @@ void GameController::ResetForNewParty()
     soundSettings = App::Settings::The().Sounds;
     currentDictionary.SetDictionary(root.CurrentAnagramDictionary());
     leavePopup.Close();
+    definitionPopup.Close();
     roundEndedWindow.Hide();
     StopClock();
     // The skin is chosen after the screen is made: its colours are taken again at every opening.
@@ -207,7 +213,10 @@ void GameController::Update(const Ui::Frame& frame)
 void GameController::UpdateScreen(const Ui::Frame& frame)
 {
     const auto dt = static_cast<float>(frame.DeltaTime);
-    if (leavePopup.Shown()) {
+    if (definitionPopup.Visible()) {
+        if (frame.Input.EscapeOrBackDown())
+            definitionPopup.Close();
+    } else if (leavePopup.Shown()) {
         if (frame.Input.EscapeOrBackDown())
             leavePopup.Close();
         else
@@ -229,7 +238,7 @@ void GameController::UpdateScreen(const Ui::Frame& frame)
             PollParty();
         }
     }
-    if (!frame.Input.Characters.isEmpty() && !leavePopup.Shown())
+    if (!frame.Input.Characters.isEmpty() && !leavePopup.Shown() && !definitionPopup.Visible())
         wordEntry.HandleKeyBoardCharsAsButtonLetterClicks(frame.Input.Characters, frame.UnscaledTime);
     clock.Update(UtcNow());
     if (letterMixingAnimator.Active())

@@ -17,6 +17,8 @@
 #include "game/ScoreBoard.h"
 #include "game/WordEntry.h"
 #include "game/WordsToPractise.h"
+#include "game/screen/DefinitionLookup.h"
+#include "game/screen/DefinitionPopup.h"
 #include "game/screen/GameServer.h"
 #include "game/screen/FlyingText.h"
 #include "game/screen/GameServices.h"
@@ -104,6 +106,7 @@ class GameController : public Quibblix::Ui::EscHandlerWindow,
     // The found words with the points of each.
     Q_PROPERTY(Quibblix::Ui::TextElement* foundWordsWithPointsText READ FoundWordsWithPointsElement CONSTANT)
     Q_PROPERTY(Quibblix::GameScreen::RoundProgress* roundProgress READ RoundProgressElement CONSTANT)
+    Q_PROPERTY(Quibblix::GameScreen::DefinitionPopup* definitionPopup READ DefinitionPopupElement CONSTANT)
 
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHint READ ButtonHintElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* textHintCount READ TextHintCountElement CONSTANT)
@@ -210,6 +213,14 @@ public:
     void SetFriendPartyWindow_UserNameInputField(Ui::InputFieldElement* field) { friendPartyWindowUserNameInputField = field; }
     // In a round under way the leave popup asks first; in the warm-up or after the party the screen leaves.
     Q_INVOKABLE void ButtonBack_Clicked();
+    // Definitions (GameControllerDefinitions.cpp). The meaning of a word, decorated or not, in the
+    // popup over the screen: in English from the packaged definitions, looked up off the main
+    // thread; in the other languages the popup offers the word's page of the online dictionary.
+    Q_INVOKABLE void ShowWordDefinition(const QString& word);
+    void ButtonDefinitionOpenPage_Clicked();
+    void ButtonDefinitionClose_Clicked();
+    // Opens a word's page of the online dictionary of the current language; set by the scene.
+    void SetWordPageOpener(std::function<void(const QString& word)> opener) { openWordPage = std::move(opener); }
     // The view's letter area in pixels, and the largest side a tile may have.
     Q_INVOKABLE void SetLetterArea(qreal width, qreal height, qreal maxTileSize);
     // The scoreboard text's width in pixels and its font.
@@ -270,6 +281,7 @@ public:
     QString FoundWordsText() const { return foundWordsList.FoundWordsText.Text(); }
     Ui::TextElement* FoundWordsWithPointsElement() { return &foundWordsList.FoundWordsWithPointsText; }
     GameScreen::RoundProgress* RoundProgressElement() { return &roundProgress; }
+    GameScreen::DefinitionPopup* DefinitionPopupElement() { return &definitionPopup; }
     int HintCount() const { return hints.ButtonHint.HintCount(); }
     Ui::ButtonElement* ButtonHintElement() { return &hints.ButtonHint.Button; }
     Ui::TextElement* TextHintCountElement() { return &hints.ButtonHint.TextHintCount; }
@@ -415,6 +427,9 @@ private:
     Ui::ButtonElement buttonLayout{QStringLiteral("ButtonLayout")};
     GameScreen::RoundEndedState roundEndedState{QStringLiteral("RoundEndedWindow")};
     GameScreen::RoundProgress roundProgress;
+    GameScreen::DefinitionPopup definitionPopup;
+    DefinitionLookup definitionLookup;
+    std::function<void(const QString& word)> openWordPage;
     // The words the round's letters allow, worked out again only when the letters or the
     // dictionary change.
     struct PossibleWords {

@@ -467,4 +467,10 @@ Item {
         game: view.game
         u: view.u
     }
+
+    DefinitionPopupPanel {
+        anchors.fill: parent
+        game: view.game
+        u: view.u
+    }
 }
