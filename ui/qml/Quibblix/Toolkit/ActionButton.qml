@@ -77,6 +77,10 @@ Item {
         color: button.outlined ? Skins.role.BackgroundColorI : button.primary ? Skins.role.PrimaryColorI : Skins.role.ButtonTextColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A label too long for a narrow phone's half-width button shrinks to the small text size
+        // before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.min(font.pixelSize, Style.smallFontSize)
         elide: Text.ElideRight
     }
     MouseArea {
