@@ -34,9 +34,7 @@ protected:
     {
         Frames(0.2);
         scene->ServerTooltip().HideImmediatelly();
-        Frame();
-        ::testing::AssertionResult named = EveryControlIsNamed(fixture->Window()->contentItem());
-        return named ? named : named << " in " << what;
+        return EveryControlIsNamed(fixture->Window()->contentItem(), what);
     }
     static Common::PartyInfo PartyIn(int id, int round, const QString& users)
     {

@@ -1,6 +1,5 @@
 #include "app/root/Session.h"
 #include "game/screen/OnlineSceneTest.h"
-#include "platform/DeviceInfo.h"
 #include "server/support/ServerProcess.h"
 #include "support/AccessibleNames.h"
 #include "support/QStringPrinting.h"
@@ -25,14 +24,9 @@ const QString READER_PASSWORD = u"Secret-pass-123"_s;
 // corner menu, the wheel and the popups they open, each walked as it is shown, with its rows.
 class WindowsScreenReaderTest : public OnlineSceneTest {
 protected:
-    SceneFixture::Setup Setup() const override
-    {
-        SceneFixture::Setup setup = OnlineSceneTest::Setup();
-        setup.ScreenshotFolder = u"windows"_s;
-        return setup;
-    }
     SceneFixture::Setup SceneSetup() const override
     {
+        // The wheel's day is the server's, which keeps the real time.
         SceneFixture::Setup setup;
         setup.Device.UtcNow = QDateTime::currentDateTimeUtc();
         return setup;
@@ -44,18 +38,7 @@ protected:
         ASSERT_TRUE(server.AddUser(u"Anna"_s, READER_PASSWORD));
         ASSERT_TRUE(server.Start()) << server.Output().toStdString();
         UseServer(u"https://127.0.0.1:%1/"_s.arg(server.Port()), server.Thumbprint());
-        const auto login = Await<Responses::LoginResponse>([&](auto callback) {
-            scene->ServiceAgent().Call<Endpoints::Login>(
-                {}, &scene->LoginWindow(),
-                Common::Requests::LoginRequest(u"Anna"_s, READER_PASSWORD, {}, Languages::English, scene->Root().ClientOS(),
-                                               Platform::DeviceInfo::AppVersion()),
-                callback);
-        });
-        ASSERT_TRUE(login && login->ErrorCode == Responses::ErrorCodes::OK);
-        Session::RefreshFrom(*login);
-        scene->LoginWindow().Hide();
-        scene->MainMenu().Show(&scene->LoginWindow());
-        Frame();
+        LogInAs(u"Anna"_s, READER_PASSWORD);
     }
 
     // Opens a window of the corner menu as the player does.
@@ -71,9 +54,7 @@ protected:
     {
         Frames(0.2);
         scene->ServerTooltip().HideImmediatelly();
-        Frame();
-        ::testing::AssertionResult named = EveryControlIsNamed(fixture->Window()->contentItem());
-        return named ? named : named << " in " << what;
+        return EveryControlIsNamed(fixture->Window()->contentItem(), what);
     }
     // Escape closes the window on top; the one below listens again 3 frames later.
     void Back(const Ui::EscHandlerWindow& shown)
