@@ -17,7 +17,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Skins.role.ButtonShadowColor
-        MouseArea { anchors.fill: parent; onClicked: view.controller.Close() }
+        MouseArea { anchors.fill: parent; Accessible.ignored: true; onClicked: view.controller.Close() }
     }
     Panel {
         x: 10 * view.u

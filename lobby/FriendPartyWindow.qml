@@ -116,6 +116,7 @@ AccountForm {
                 objectName: "RemoveFriend" + friendRow.index
                 outlined: true
                 text: view.friends.ButtonRemoveFriend.text
+                Accessible.name: text + " " + friendRow.modelData
                 onClicked: view.friends.FriendsMultiList_Remove(friendRow.index)
             }
         }

@@ -91,7 +91,8 @@ MainMenu::MainMenu(ProgramGlobal& root, LinksOut& links, Ui::FrameLoop& frameLoo
     setObjectName(u"MainMenu"_s);
     for (const auto& [text, name] : {std::pair{&headerLabel, u"HeaderLabel"_s},
                                       {&textLinkPlayStoreEffect, u"TextLinkPlayStoreEffect"_s},
-                                      {&textHintCount, u"TextHintCount"_s}}) {
+                                      {&textHintCount, u"TextHintCount"_s},
+                                      {&spokenCornerMenu, u"SpokenCornerMenu"_s}}) {
         text->setObjectName(name);
         text->setParent(this);
         text->SetTranslationList(MainMenuTranslations(name));

@@ -31,6 +31,8 @@ class MainMenu : public Quibblix::Ui::EscHandlerWindow {
     Q_PROPERTY(bool shareButtonBlinking READ ShareButtonBlinking NOTIFY shareButtonBlinkingChanged)
     Q_PROPERTY(Quibblix::Lobby::Profile* Profile READ GetProfile CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* HeaderLabel READ HeaderLabel CONSTANT)
+    // What a screen reader says for the corner menu's button, which shows a sign only.
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* SpokenCornerMenu READ SpokenCornerMenu CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* TextLinkPlayStoreEffect READ TextLinkPlayStoreEffect CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* TextHintCount READ TextHintCount CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonJoinPartyAny READ ButtonJoinPartyAny CONSTANT)
@@ -86,6 +88,7 @@ public:
     bool ShareButtonBlinking() const { return shareButtonBlinking; }
     Lobby::Profile* GetProfile() { return &profile; }
     I18n::TranslatedText* HeaderLabel() { return &headerLabel; }
+    I18n::TranslatedText* SpokenCornerMenu() { return &spokenCornerMenu; }
     I18n::TranslatedText* TextLinkPlayStoreEffect() { return &textLinkPlayStoreEffect; }
     I18n::TranslatedText* TextHintCount() { return &textHintCount; }
     Ui::ButtonElement* ButtonJoinPartyAny() { return &buttonJoinPartyAny; }
@@ -114,6 +117,7 @@ private:
     Ui::FrameLoop& frameLoop;
     Lobby::Profile profile;
     I18n::TranslatedText headerLabel;
+    I18n::TranslatedText spokenCornerMenu;
     I18n::TranslatedText textLinkPlayStoreEffect;
     I18n::TranslatedText textHintCount;
     Ui::ButtonElement buttonJoinPartyAny;

@@ -133,6 +133,7 @@ Item {
         scale: view.u
         transformOrigin: Item.TopLeft
         element: view.menu.ButtonCornerMenu
+        Accessible.name: view.menu.SpokenCornerMenu.text
     }
     ActionButton {
         anchors.right: parent.right

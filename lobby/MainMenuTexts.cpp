@@ -21,6 +21,7 @@ const std::vector<I18n::PlacedText>& MainMenuTexts()
         {u"ButtonShareApp"_s, {u"Megosztás"_s, u"Share"_s, u"Teilen"_s, u"Compartir"_s}},
         {u"ButtonMoreGames"_s, {u"További játékok"_s, u"More games"_s, u"Weitere Spiele"_s, u"Más juegos"_s}},
         {u"ButtonCornerMenu"_s, {u"☰"_s, u"☰"_s, u"☰"_s, u"☰"_s}},
+        {u"SpokenCornerMenu"_s, {u"Menü"_s, u"Menu"_s, u"Menü"_s, u"Menú"_s}},
         {u"ButtonLanguage"_s, {u"Nyelv: {0}"_s, u"Language: {0}"_s, u"Sprache: {0}"_s, u"Idioma: {0}"_s}},
         {u"ButtonLogout"_s, {u"Kilépés"_s, u"Log out"_s, u"Abmelden"_s, u"Cerrar sesión"_s}},
         {u"ButtonSettings"_s, {u"Beállítások"_s, u"Settings"_s, u"Einstellungen"_s, u"Ajustes"_s}},

@@ -45,7 +45,8 @@ PartyBrowserWindow::PartyBrowserWindow(Root::ProgramGlobal& root, Ui::FrameLoop&
       buttonClose(u"ButtonClose"_s, PartyBrowserWindowTranslations(u"ButtonClose"_s), this)
 {
     setObjectName(u"PartyBrowserWindow"_s);
-    for (const auto& [text, name] : {std::pair{&headerText, u"HeaderText"_s}, {&textEmptyList, u"TextEmptyList"_s}}) {
+    for (const auto& [text, name] : {std::pair{&headerText, u"HeaderText"_s}, {&textEmptyList, u"TextEmptyList"_s},
+                                     {&spokenOpen, u"SpokenOpen"_s}, {&spokenClosed, u"SpokenClosed"_s}}) {
         text->setObjectName(name);
         text->setParent(this);
         text->SetTranslationList(PartyBrowserWindowTranslations(name));

@@ -27,6 +27,9 @@ class PartyBrowserWindow : public Quibblix::Ui::EscHandlerWindow {
     Q_PROPERTY(bool listVisible READ ListVisible NOTIFY listVisibleChanged)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* HeaderText READ HeaderText CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* TextEmptyList READ TextEmptyList CONSTANT)
+    // What a screen reader says of a row's state, which the card shows by its colours and lock.
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* SpokenOpen READ SpokenOpen CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* SpokenClosed READ SpokenClosed CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonCreateParty READ ButtonCreateParty CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonClose READ ButtonClose CONSTANT)
 public:
@@ -50,6 +53,8 @@ public:
     qint32 CurrentPartyInfoListResponseHash() const { return currentPartyInfoListResponseHash; }
     I18n::TranslatedText* HeaderText() { return &headerText; }
     I18n::TranslatedText* TextEmptyList() { return &textEmptyList; }
+    I18n::TranslatedText* SpokenOpen() { return &spokenOpen; }
+    I18n::TranslatedText* SpokenClosed() { return &spokenClosed; }
     Ui::ButtonElement* ButtonCreateParty() { return &buttonCreateParty; }
     Ui::ButtonElement* ButtonClose() { return &buttonClose; }
 
@@ -71,6 +76,8 @@ private:
     bool listVisible = false;
     I18n::TranslatedText headerText;
     I18n::TranslatedText textEmptyList;
+    I18n::TranslatedText spokenOpen;
+    I18n::TranslatedText spokenClosed;
     Ui::ButtonElement buttonCreateParty;
     Ui::ButtonElement buttonClose;
     qint32 currentPartyInfoListResponseHash = 0;

@@ -80,6 +80,10 @@ Item {
                         border.color: card.modelData.frameColor
                         border.width: 2
                         clip: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: card.modelData.spokenText
+                        Accessible.description: card.modelData.open ? view.browser.SpokenOpen.text : view.browser.SpokenClosed.text
+                        Accessible.onPressAction: card.modelData.Click()
 
                         Column {
                             id: cardContent

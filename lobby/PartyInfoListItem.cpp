@@ -9,6 +9,7 @@
 #include "net/session/ServerInfo.h"
 #include "ui/Skin.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -27,14 +28,26 @@ bool PartyInfoListItem::IsOpen() const
     return partyInfo.RoundIndex == 0 && partyInfo.State != Party::States::PartyEnded;
 }
 
+QString PartyInfoListItem::TitleFor(const Common::PartyInfo& party)
+{
+    if (party.State == Party::States::PartyEnded)
+        return Trans::Get(Trans::Game::HeaderPartyEnded);
+    return Game::GetRoundName(party.RoundIndex, false);
+}
+
 QString PartyInfoListItem::HeaderFor(const Common::PartyInfo& party)
 {
-    const QString lock = QString(Common::SpecialChars::LockChar) + u' ';
-    if (party.State == Party::States::PartyEnded)
-        return lock + Trans::Get(Trans::Game::HeaderPartyEnded);
-    if (party.RoundIndex > 0)
-        return lock + Game::GetRoundName(party.RoundIndex, false);
-    return Game::GetRoundName(0, false);
+    // The lock tells a closed party from an open one in more than colour.
+    const bool locked = party.State == Party::States::PartyEnded || party.RoundIndex > 0;
+    return locked ? QString(Common::SpecialChars::LockChar) + u' ' + TitleFor(party) : TitleFor(party);
+}
+
+QString PartyInfoListItem::SpokenText() const
+{
+    static const QRegularExpression tags(u"<[^>]*>"_s);
+    QString users = userListText;
+    users.remove(tags).replace(Common::SpecialChars::NonBreakingSpaceChar, u' ');
+    return TitleFor(partyInfo) + u", "_s + timeLeftText + u", "_s + users;
 }
 
 int PartyInfoListItem::TimeLeftSec(const Common::PartyInfo& party, const QDateTime& serverNow)

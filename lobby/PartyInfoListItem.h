@@ -25,6 +25,8 @@ class PartyInfoListItem : public QObject {
     Q_PROPERTY(QString headerText READ HeaderText NOTIFY textsChanged)
     Q_PROPERTY(QString timeLeftText READ TimeLeftText NOTIFY textsChanged)
     Q_PROPERTY(QString userListText READ UserListText NOTIFY textsChanged)
+    // The row as a screen reader says it: the round without its lock, the time left, the players.
+    Q_PROPERTY(QString spokenText READ SpokenText NOTIFY textsChanged)
     Q_PROPERTY(bool ellipsisVisible READ EllipsisVisible NOTIFY ellipsisVisibleChanged)
     Q_PROPERTY(bool open READ ShownOpen NOTIFY colorsChanged)
     Q_PROPERTY(QColor backgroundColor READ BackgroundColor NOTIFY colorsChanged)
@@ -56,6 +58,7 @@ public:
 
     // The round's header: the warm-up title, or a lock and the round's or the end's title.
     static QString HeaderFor(const Common::PartyInfo& party);
+    static QString TitleFor(const Common::PartyInfo& party);
     // Whole seconds left in the round, rounded up and never below 0; 0 without a round end.
     static int TimeLeftSec(const Common::PartyInfo& party, const QDateTime& serverNow);
     // "name,rank,name,rank" as the players' names with their ranks; "?" for a list of odd length.
@@ -64,6 +67,7 @@ public:
     QString HeaderText() const { return headerText; }
     QString TimeLeftText() const { return timeLeftText; }
     QString UserListText() const { return userListText; }
+    QString SpokenText() const;
     bool EllipsisVisible() const { return ellipsisVisible; }
     bool ShownOpen() const { return shownOpen; }
     QColor BackgroundColor() const { return backgroundColor; }

@@ -23,6 +23,10 @@ ShareHelper::ShareHelper(Ui::FrameLoop& loop, QObject* parent) : EscHandlerWindo
         throw Common::Error(u"ERROR-2679"_s);
     the = this;
     setObjectName(u"ShareHelper"_s);
+    spokenReturn.setObjectName(u"SpokenReturn"_s);
+    spokenReturn.setParent(this);
+    // Magyar, English, Deutsch, Espanol.
+    spokenReturn.SetTranslationList({u"Vissza a játékba"_s, u"Back to the game"_s, u"Zurück zum Spiel"_s, u"Volver al juego"_s});
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             OnApplicationActivated();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/TranslatedText.h"
 #include "ui/EscHandlerWindow.h"
 
 #include <QDateTime>
@@ -18,6 +19,8 @@ class ShareHelper : public Quibblix::Ui::EscHandlerWindow {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The share component is made by the scene")
+    // What a screen reader says for the blocker, which shows nothing but the dimmed window.
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* SpokenReturn READ SpokenReturn CONSTANT)
 public:
     using Action = std::function<void()>;
 
@@ -42,6 +45,8 @@ public:
     // Escape or Back on the blocker: the user is back too.
     void Close() override { Blocker_Clicked(); }
 
+    I18n::TranslatedText* SpokenReturn() { return &spokenReturn; }
+
 private:
     void PutUpBlocker(Ui::EscHandlerWindow* caller, qint64 cancelAfterMsec, Action finished, Action cancelled);
     // The picture as a JPEG in the data folder; empty when it cannot be written.
@@ -52,6 +57,7 @@ private:
     Action finishedAction;
     Action cancelledAction;
     QDateTime cancelDeadline;
+    I18n::TranslatedText spokenReturn;
 };
 
 } // namespace Quibblix::Lobby

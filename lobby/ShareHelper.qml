@@ -7,5 +7,8 @@ Rectangle {
     required property Lobby.ShareHelper controller
     anchors.fill: parent
     color: Qt.rgba(0, 0, 0, 0.4)
+    Accessible.role: Accessible.Button
+    Accessible.name: blocker.controller.SpokenReturn.text
+    Accessible.onPressAction: blocker.controller.Blocker_Clicked()
     MouseArea { anchors.fill: parent; onClicked: blocker.controller.Blocker_Clicked() }
 }

@@ -8,7 +8,12 @@ Item {
     id: root
     required property Ui.AlphaPopupWindow controller
     default property alias content: panel.content
+    // What a screen reader says for the popup; pressing it there closes it, as a click does.
+    property string accessibleName
 
+    Accessible.role: Accessible.Dialog
+    Accessible.name: accessibleName
+    Accessible.onPressAction: controller.Close()
     x: controller.position.x
     y: controller.position.y
     width: panel.implicitWidth

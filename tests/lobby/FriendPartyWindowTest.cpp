@@ -213,10 +213,10 @@ TEST_F(FriendPartyWindowTest, GreetsTheUserAndCreatesAPartyWithTheSlidersKeptInT
 TEST_F(FriendPartyWindowTest, AScreenReaderNamesEveryControl)
 {
     const ScreenReaderPresent screenReader;
-    SetFriends({u"Anna"_s, u"Bob"_s});
     Open();
-    Frame();
+    SetFriends({u"Anna"_s, u"Bob"_s});
     EXPECT_TRUE(EveryControlIsNamed(window->contentItem()));
+    EXPECT_EQ(AccessibleName(Item(u"RemoveFriend1"_s)), u"Remove Bob"_s) << "each row's button says whom it removes";
 }
 
 TEST_F(FriendPartyWindowTest, EveryAnswerToAJoinHasItsMessageAndTheNameTravelsAsOneSegment)

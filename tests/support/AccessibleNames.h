@@ -81,12 +81,14 @@ inline QStringList NamelessControls(const QQuickItem* root)
     return nameless;
 }
 
-inline ::testing::AssertionResult EveryControlIsNamed(const QQuickItem* root)
+// The window walked is named in the failure, for a test that walks several in turn.
+inline ::testing::AssertionResult EveryControlIsNamed(const QQuickItem* root, const std::string& window = {})
 {
     const QStringList nameless = NamelessControls(root);
     if (nameless.isEmpty())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "nameless: " << nameless.join(QStringLiteral("\n")).toStdString();
+    return ::testing::AssertionFailure() << "nameless" << (window.empty() ? "" : " in " + window) << ": "
+                                         << nameless.join(QStringLiteral("\n")).toStdString();
 }
 
 } // namespace Quibblix::Test

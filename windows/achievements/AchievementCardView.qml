@@ -21,6 +21,10 @@ Rectangle {
         visible: cardView.card.glowing
         spread: 10
     }
+    Accessible.role: cardView.card.clickable ? Accessible.Button : Accessible.StaticText
+    Accessible.name: cardView.card.title
+    Accessible.description: cardView.card.description
+    Accessible.onPressAction: if (cardView.card.clickable) cardView.card.Click()
     MouseArea {
         anchors.fill: parent
         enabled: cardView.card.clickable

@@ -17,7 +17,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Skins.role.ButtonShadowColor
-        MouseArea { anchors.fill: parent; onClicked: view.controller.Close() }
+        MouseArea { anchors.fill: parent; Accessible.ignored: true; onClicked: view.controller.Close() }
     }
     Panel {
         anchors.centerIn: parent
@@ -44,6 +44,8 @@ Item {
                     readonly property bool current: index === view.controller.currentLanguage
                     primary: current
                     outlined: !current
+                    Accessible.checkable: true
+                    Accessible.checked: current
                     element: modelData
                 }
             }

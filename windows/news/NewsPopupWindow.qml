@@ -18,7 +18,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Skins.role.ButtonShadowColor
-        MouseArea { anchors.fill: parent }
+        MouseArea { anchors.fill: parent; Accessible.ignored: true }
     }
     Panel {
         anchors.centerIn: parent

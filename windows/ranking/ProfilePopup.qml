@@ -19,6 +19,7 @@ Item {
 
         AlphaPopupWindow {
             controller: view.controller
+            accessibleName: view.controller.Profile.TextUserName.text
             Lobby.ProfilePanel {
                 objectName: "RankingProfile"
                 width: 280

@@ -24,7 +24,12 @@ RankingWindow::RankingWindow(Root::ProgramGlobal& root, Ui::FrameLoop& loop, Ui:
       buttonClose(u"ButtonClose"_s, RankingWindowTranslations(u"ButtonClose"_s), this)
 {
     setObjectName(u"RankingWindow"_s);
-    Lobby::PlaceTexts(this, {{&headerText, u"HeaderText"_s}, {&lastNDaysText, u"LastNDaysText"_s}}, RankingWindowTranslations);
+    Lobby::PlaceTexts(this,
+                      {{&headerText, u"HeaderText"_s},
+                       {&lastNDaysText, u"LastNDaysText"_s},
+                       {&spokenAchievements, u"SpokenAchievements"_s},
+                       {&spokenStars, u"SpokenStars"_s}},
+                      RankingWindowTranslations);
     lastNDaysText.SetVisible(false);
     connect(&rankingList, &TopUserMultiList::chosen, this, &RankingWindow::RankingList_Chosen);
     connect(&rankingList, &TopUserMultiList::scrolled, this, &RankingWindow::RankingList_Scrolled);

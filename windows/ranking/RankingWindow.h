@@ -26,6 +26,9 @@ class RankingWindow : public Quibblix::Ui::EscHandlerWindow {
     QML_UNCREATABLE("The ranking window is made by the scene")
     Q_PROPERTY(Quibblix::Windows::Ranking::TopUserMultiList* RankingList READ RankingList CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* HeaderText READ HeaderText CONSTANT)
+    // What a screen reader says after a row's counts, where the row shows signs.
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* SpokenAchievements READ SpokenAchievements CONSTANT)
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* SpokenStars READ SpokenStars CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* LastNDaysText READ LastNDaysText CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* ButtonClose READ ButtonClose CONSTANT)
 public:
@@ -42,6 +45,8 @@ public:
     TopUserMultiList* RankingList() { return &rankingList; }
     I18n::TranslatedText* HeaderText() { return &headerText; }
     I18n::TranslatedText* LastNDaysText() { return &lastNDaysText; }
+    I18n::TranslatedText* SpokenAchievements() { return &spokenAchievements; }
+    I18n::TranslatedText* SpokenStars() { return &spokenStars; }
     Ui::ButtonElement* ButtonClose() { return &buttonClose; }
 
 private:
@@ -55,6 +60,8 @@ private:
     TopUserMultiList rankingList;
     I18n::TranslatedText headerText;
     I18n::TranslatedText lastNDaysText;
+    I18n::TranslatedText spokenAchievements;
+    I18n::TranslatedText spokenStars;
     Ui::ButtonElement buttonClose;
 };
 

@@ -97,6 +97,13 @@ Item {
                     height: 46
                     radius: Style.smallRadius
                     color: chosen ? Skins.role.PrimaryColor : "transparent"
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: row.modelData.TextRankPosition + " " + row.modelData.UserName + ", "
+                                     + row.modelData.achievementCount + " " + view.ranking.SpokenAchievements.text + ", "
+                                     + row.modelData.starCount + " " + view.ranking.SpokenStars.text
+                    Accessible.selectable: true
+                    Accessible.selected: row.chosen
+                    Accessible.onPressAction: view.ranking.RankingList.Choose(row.index)
 
                     Row {
                         anchors.fill: parent

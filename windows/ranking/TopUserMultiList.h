@@ -29,6 +29,8 @@ class TopUserListItem : public QObject {
     Q_PROPERTY(QString symbolColor READ SymbolColor CONSTANT)
     Q_PROPERTY(QString TextAchievementCount READ TextAchievementCount CONSTANT)
     Q_PROPERTY(QString TextStarCount READ TextStarCount CONSTANT)
+    Q_PROPERTY(int achievementCount READ AchievementCount CONSTANT)
+    Q_PROPERTY(int starCount READ StarCount CONSTANT)
 public:
     TopUserListItem(const Common::TopUser& user, const QFont& symbolFont, const Root::NumberStringCache& numbers);
 
@@ -39,6 +41,8 @@ public:
     QString SymbolColor() const { return symbolColor; }
     QString TextAchievementCount() const { return textAchievementCount; }
     QString TextStarCount() const { return textStarCount; }
+    int AchievementCount() const { return record.CompletedAchievementCount(); }
+    int StarCount() const { return record.StarCount(); }
     const Common::TopUser& TopUser() const { return record; }
 
 private:

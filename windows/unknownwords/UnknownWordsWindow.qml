@@ -43,6 +43,11 @@ Item {
                 width: ListView.view.width
                 height: 38
                 radius: Style.smallRadius
+                Accessible.role: Accessible.ListItem
+                Accessible.name: row.modelData
+                Accessible.selectable: true
+                Accessible.selected: row.chosen
+                Accessible.onPressAction: rows.element.Choose(row.index)
                 color: chosen ? Skins.role.PrimaryColor : "transparent"
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -129,6 +134,7 @@ Item {
                 objectName: "SearchWordInputField"
                 width: parent.width
                 element: view.unknown.SearchWordInputField
+                accessibleName: view.unknown.DictionaryText.text
                 inputMethodHints: Qt.ImhUppercaseOnly | Qt.ImhNoPredictiveText
             }
             Row {

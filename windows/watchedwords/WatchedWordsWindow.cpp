@@ -60,6 +60,7 @@ WatchedWordsWindow::WatchedWordsWindow(Root::ProgramGlobal& root, Ui::FrameLoop&
         {&headerText, u"HeaderText"_s},
         {&descriptionText, u"DescriptionText"_s},
         {&labelWord, u"LabelWord"_s},
+        {&spokenRemove, u"DeleteYes"_s},
         {&noWatchedWordsText, u"NoWatchedWordsText"_s},
         {&errorMessageUnknownWord, u"ErrorMessageUnknownWord"_s},
         {&errorMessageNotEnoughHints, u"ErrorMessageNotEnoughHints"_s},

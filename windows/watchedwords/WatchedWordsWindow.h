@@ -37,6 +37,8 @@ class WatchedWordsWindow : public Quibblix::Ui::EscHandlerWindow {
     Q_PROPERTY(Quibblix::I18n::TranslatedText* HeaderText READ HeaderText CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* DescriptionText READ DescriptionText CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* LabelWord READ LabelWord CONSTANT)
+    // What a screen reader says for a row's cross, before the row's word.
+    Q_PROPERTY(Quibblix::I18n::TranslatedText* SpokenRemove READ SpokenRemove CONSTANT)
     Q_PROPERTY(Quibblix::I18n::TranslatedText* NoWatchedWordsText READ NoWatchedWordsText CONSTANT)
     // Under the add button; the other two errors mark the input field.
     Q_PROPERTY(Quibblix::I18n::TranslatedText* ErrorMessageNotEnoughHints READ NotEnoughHintsText CONSTANT)
@@ -74,6 +76,7 @@ public:
     I18n::TranslatedText* HeaderText() { return &headerText; }
     I18n::TranslatedText* DescriptionText() { return &descriptionText; }
     I18n::TranslatedText* LabelWord() { return &labelWord; }
+    I18n::TranslatedText* SpokenRemove() { return &spokenRemove; }
     I18n::TranslatedText* NoWatchedWordsText() { return &noWatchedWordsText; }
     I18n::TranslatedText* NotEnoughHintsText() { return &errorMessageNotEnoughHints; }
 
@@ -109,6 +112,7 @@ private:
     I18n::TranslatedText headerText;
     I18n::TranslatedText descriptionText;
     I18n::TranslatedText labelWord;
+    I18n::TranslatedText spokenRemove;
     I18n::TranslatedText noWatchedWordsText;
     I18n::TranslatedText errorMessageUnknownWord;
     I18n::TranslatedText errorMessageNotEnoughHints;

@@ -154,6 +154,7 @@ Item {
                     implicitWidth: 48
                     outlined: true
                     text: "\u2715"
+                    Accessible.name: view.watched.SpokenRemove.text + " " + row.modelData
                     onClicked: view.watched.ButtonRemove_Clicked(row.index)
                 }
             }

@@ -216,7 +216,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         text: view.controller.TextLoading.text
                     }
-                    Rectangle {
+                    SeamlessRectangle {
                         visible: view.controller.TextWonItem.visible
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: wonItem.implicitWidth + 36

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/Settings.h"
+#include "app/root/Session.h"
 #include "net/session/ServerInfo.h"
+#include "platform/DeviceInfo.h"
 #include "support/SceneFixture.h"
 
 #include <functional>
@@ -60,6 +62,23 @@ protected:
         });
         EXPECT_TRUE(Until([&] { return answered; }, "the server's answer"));
         return answer;
+    }
+
+    // As the login window does: the session from the server's answer, then the main menu.
+    void LogInAs(const QString& name, const QString& password)
+    {
+        const auto login = Await<Common::Responses::LoginResponse>([&](auto callback) {
+            scene->ServiceAgent().Call<Wire::Endpoints::Login>(
+                {}, &scene->LoginWindow(),
+                Common::Requests::LoginRequest(name, password, {}, Common::Languages::English, scene->Root().ClientOS(),
+                                               Platform::DeviceInfo::AppVersion()),
+                callback);
+        });
+        ASSERT_TRUE(login && login->ErrorCode == Common::Responses::ErrorCodes::OK);
+        Root::Session::RefreshFrom(*login);
+        scene->LoginWindow().Hide();
+        scene->MainMenu().Show(&scene->LoginWindow());
+        Frame();
     }
 
     GameScreen::OnlineGameController* game = nullptr;

@@ -17,10 +17,6 @@ Item {
     // Only outlined: for the quieter choice next to a main action, such as Cancel.
     property bool outlined: false
     readonly property real radius: height / 2
-    // Qt Quick's software renderer draws a rounded rectangle under a scale from nine pieces, with
-    // hairline seams between them at fractional pixels; a rotated one it draws whole. A rotation
-    // too small to see makes it do so.
-    readonly property real seamless: GraphicsInfo.api === GraphicsInfo.Software ? 0.0001 : 0
     readonly property bool down: mouse.pressed && mouse.containsPress
     readonly property bool hovered: mouse.containsMouse
     signal clicked()
@@ -41,22 +37,20 @@ Item {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    Rectangle {
+    SeamlessRectangle {
         anchors.fill: face
         anchors.leftMargin: Skins.role.ButtonShadowDistance.x
         anchors.rightMargin: -Skins.role.ButtonShadowDistance.x
         anchors.topMargin: Skins.role.ButtonShadowDistance.y
         anchors.bottomMargin: -Skins.role.ButtonShadowDistance.y
         radius: face.radius
-        rotation: button.seamless
         color: Skins.role.ButtonShadowColor
         visible: Skins.role.ButtonShadowEnabled && !button.down && !button.outlined
     }
-    Rectangle {
+    SeamlessRectangle {
         id: face
         anchors.fill: parent
         radius: button.radius
-        rotation: button.seamless
         readonly property color base: button.primary ? Skins.role.PrimaryColor : Skins.role.ButtonBackgroundColor
         readonly property color fill: button.down ? Qt.darker(base, 1.25) : button.hovered ? Qt.lighter(base, 1.1) : base
         color: button.outlined ? (button.down ? Qt.rgba(fill.r, fill.g, fill.b, 0.25) : "transparent") : fill
@@ -77,6 +71,10 @@ Item {
         color: button.outlined ? Skins.role.BackgroundColorI : button.primary ? Skins.role.PrimaryColorI : Skins.role.ButtonTextColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A label too long for a narrow phone's half-width button shrinks to the small text size
+        // before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.min(font.pixelSize, Style.smallFontSize)
         elide: Text.ElideRight
     }
     MouseArea {
