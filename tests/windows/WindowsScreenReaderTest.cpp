@@ -92,7 +92,7 @@ TEST_F(WindowsScreenReaderTest, EveryWindowOfTheMenuNamesItsControlsAndRows)
     Back(scene->AchievementWindow());
 
     OpenFromCornerMenu(u"ButtonRanking"_s);
-    Ranking::RankingWindow& ranking = scene->RankingWindow();
+    Windows::Ranking::RankingWindow& ranking = scene->RankingWindow();
     ASSERT_TRUE(Until([&] { return ranking.RankingList()->Count() > 0; }, "the leaderboard"));
     EXPECT_TRUE(Named("the leaderboard"));
     ranking.RankingList()->Choose(0);
@@ -101,7 +101,7 @@ TEST_F(WindowsScreenReaderTest, EveryWindowOfTheMenuNamesItsControlsAndRows)
     Back(ranking.ProfileAlphaPopupWindow());
     Back(ranking);
 
-    UnknownWords::UnknownWordsWindow& unknown = scene->UnknownWordsWindow();
+    Windows::UnknownWords::UnknownWordsWindow& unknown = scene->UnknownWordsWindow();
     unknown.AddUnknownWord(Languages::English, u"QWERTZ"_s);
     OpenFromCornerMenu(u"ButtonUnknownWords"_s);
     Frames(0.2);
@@ -129,7 +129,7 @@ TEST_F(WindowsScreenReaderTest, EveryWindowOfTheMenuNamesItsControlsAndRows)
         while (shown->Visible())
             Back(*shown);
     OpenFromCornerMenu(u"ButtonWatchedWords"_s);
-    WatchedWords::WatchedWordsWindow& watched = scene->WatchedWordsWindow();
+    Windows::WatchedWords::WatchedWordsWindow& watched = scene->WatchedWordsWindow();
     watched.WordInputField()->SetText(u"OX"_s);
     watched.ButtonAdd_Clicked();
     ASSERT_TRUE(Until([&] { return watched.WatchedWordList()->Items().size() == 1; }, "the watched word"));
