@@ -113,7 +113,8 @@ void LinksOut::ButtonWeb_Clicked()
 QUrl LinksOut::WordPageUrl(Common::Languages language, const QString& word)
 {
     const QByteArray wiki = Common::LanguageIsoCode(language).toLower().toLatin1();
-    return QUrl::fromEncoded("https://" + wiki + ".wiktionary.org/wiki/" + QUrl::toPercentEncoding(word.toLower()),
+    return QUrl::fromEncoded("https://" + wiki + ".wiktionary.org/w/index.php?search=" +
+                                 QUrl::toPercentEncoding(word.toLower()),
                              QUrl::StrictMode);
 }
 

@@ -51,8 +51,11 @@ public:
     QString ShareText() const;
     // Form escaping with blanks as "%20", as mail programs read them in a mailto link.
     static QString EscapeURL(const QString& text);
-    // The word's page of the language's free online dictionary: the word in lower case, as the
-    // wiki writes its titles, as one path segment.
+    // The word's page of the language's free online dictionary, reached through the wiki's search:
+    // the game's letters lose what some titles hold (a German noun's capital, the ß the German
+    // dictionary writes as SS, Spanish accents), and the search goes straight to a page whose
+    // title differs only in case and lists the near titles otherwise. The word travels in lower
+    // case, percent-encoded as one query value.
     static QUrl WordPageUrl(Common::Languages language, const QString& word);
 
 private:

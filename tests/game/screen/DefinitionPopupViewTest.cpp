@@ -130,7 +130,7 @@ TEST_F(DefinitionPopupViewTest, AnotherLanguagesWordOffersItsWikiPageAndTheButto
     Screenshot(u"definition-link"_s);
     Click(u"ButtonDefinitionOpenPage"_s);
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.first().toEncoded(), "https://hu.wiktionary.org/wiki/k%C3%A9r"_ba);
+    EXPECT_EQ(opened.first().toEncoded(), "https://hu.wiktionary.org/w/index.php?search=k%C3%A9r"_ba);
 
     struct Case {
         Languages Language;
@@ -138,11 +138,11 @@ TEST_F(DefinitionPopupViewTest, AnotherLanguagesWordOffersItsWikiPageAndTheButto
         QByteArray Url;
     };
     const Case cases[] = {
-        {Languages::Deutsch, u"ÄPFEL"_s, "https://de.wiktionary.org/wiki/%C3%A4pfel"_ba},
-        {Languages::Espanol, u"AÑO"_s, "https://es.wiktionary.org/wiki/a%C3%B1o"_ba},
-        {Languages::English, u"CAT"_s, "https://en.wiktionary.org/wiki/cat"_ba},
-        // Whatever a word holds stays inside its one path segment.
-        {Languages::Magyar, u"A/B?C#D"_s, "https://hu.wiktionary.org/wiki/a%2Fb%3Fc%23d"_ba},
+        {Languages::Deutsch, u"ÄPFEL"_s, "https://de.wiktionary.org/w/index.php?search=%C3%A4pfel"_ba},
+        {Languages::Espanol, u"AÑO"_s, "https://es.wiktionary.org/w/index.php?search=a%C3%B1o"_ba},
+        {Languages::English, u"CAT"_s, "https://en.wiktionary.org/w/index.php?search=cat"_ba},
+        // Whatever a word holds stays inside its one query value.
+        {Languages::Magyar, u"A/B?C#D&E=F"_s, "https://hu.wiktionary.org/w/index.php?search=a%2Fb%3Fc%23d%26e%3Df"_ba},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Lobby::LinksOut::WordPageUrl(c.Language, c.Word).toEncoded(), c.Url) << c.Word.toStdString();
