@@ -67,6 +67,7 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
                 [this, mode] { ButtonScoreBoardMode_Clicked(mode); });
     }
     connect(&buttonHelpPopupClose, &Ui::ButtonElement::clicked, this, &GameController::ButtonHelpPopupClose_Clicked);
+    connect(rematch.Button(), &Ui::ButtonElement::clicked, this, &GameController::ButtonRematch_Clicked);
     PlaceTexts();
     somebodyWantsToPlayWithYouNotification.SetVisible(false);
     connect(&hints.ButtonHint.Button, &Ui::ButtonElement::clicked, this, &GameController::ButtonHint_Clicked);
@@ -158,6 +159,8 @@ void GameController::Show(EscHandlerWindow* caller, const Common::Responses::Pol
         if (response.Party)
             root.ChangeLanguage(this, response.Party->Language(), true);
         myExtraLetter = extraLetter;
+        // The opener that knows the party's terms gives them after this.
+        rematch.SetTerms(std::nullopt);
         ResetForNewParty();
         SetHintButtonCount(SessionHintCount());
         sounds.Play(Game::GameAudio::PartyJoinAudio);
@@ -318,6 +321,8 @@ void GameController::SyncParts()
     roundEndedState.Follow(roundEndedWindow);
     SyncProgress();
     buttonHelpPopupClose.SetVisible(roundEndedWindow.HelpPopupShown);
+    rematch.Follow(roundEndedWindow.WindowMode() == Game::RoundEndedWindow::WindowModes::PartyEnded,
+                   roundEndedWindow.ButtonContinue.Interactable());
 }
 
 namespace {
