@@ -6,6 +6,7 @@
 #include "common/DurationStringCache.h"
 #include "common/Log.h"
 #include "game/screen/GameController.h"
+#include "game/screen/JoinAnswer.h"
 #include "i18n/Trans.h"
 #include "lobby/FriendList.h"
 #include "lobby/FriendPartyWindowTexts.h"
@@ -211,18 +212,8 @@ void FriendPartyWindow::ButtonCreateParty_Clicked()
 
 void FriendPartyWindow::OnCreated(const JoinPartyResponse* response, const GameScreen::RematchTerms& terms)
 {
-    if (!response) {
-        Log::Info(u"No response from server"_s);
+    if (!GameScreen::BroughtParty(response, u"CreatePartyFriend"_s))
         return;
-    }
-    if (response->ErrorCode == ErrorCodes::CantJoinPartyBecauseServerMaintenanceScheduled) {
-        ShowErrorTooltip(Trans::Game::CantJoinPartyBecauseServerMaintenanceScheduled, u"JoinPartyAny"_s);
-        return;
-    }
-    if (response->ErrorCode != ErrorCodes::OK || !response->Party) {
-        Log::Error(u"CreatePartyFriend: "_s + ErrorCodeName(response->ErrorCode) + (response->Party ? QString() : u" without a party"_s));
-        return;
-    }
     if (GameScreen::GameController* game = OpenGame(*response))
         game->Rematch()->SetTerms(terms);
 }

@@ -3,10 +3,10 @@
 #include "app/root/Session.h"
 #include "common/Log.h"
 #include "game/screen/GameWindowTexts.h"
+#include "game/screen/JoinAnswer.h"
 #include "i18n/Trans.h"
 #include "net/agent/WordServiceAgent.h"
 #include "net/session/ServerInfo.h"
-#include "net/session/ServerTooltip.h"
 #include "ui/EscHandlerWindow.h"
 
 using namespace Qt::StringLiterals;
@@ -27,7 +27,11 @@ RematchOffer::RematchOffer(QObject* parent)
 
 void RematchOffer::Follow(bool partyEnded, bool usable)
 {
-    button.SetVisible(terms && partyEnded && Session::IsLoggedIn());
+    const bool shown = terms && partyEnded && Session::IsLoggedIn();
+    // A language change while the button was hidden passed its label by.
+    if (shown && !button.Visible())
+        button.Label()->Refresh();
+    button.SetVisible(shown);
     button.SetInteractable(usable);
 }
 
@@ -43,20 +47,8 @@ void RematchOffer::Start(Ui::EscHandlerWindow* returnedTo, const QStringList& pl
          open = std::move(open)](const Common::Responses::JoinPartyResponse* response) {
             if (!guard)
                 return;
-            if (!response) {
-                Log::Info(u"No response from server"_s);
+            if (!BroughtParty(response, u"CreatePartyFriend"_s))
                 return;
-            }
-            if (response->ErrorCode == ErrorCodes::CantJoinPartyBecauseServerMaintenanceScheduled) {
-                if (Net::ServerTooltip* tooltip = Net::ServerTooltip::The())
-                    tooltip->Show(Trans::Get(Trans::Game::CantJoinPartyBecauseServerMaintenanceScheduled),
-                                  Net::ServerTooltip::Types::Error, u"JoinPartyAny"_s);
-                return;
-            }
-            if (response->ErrorCode != ErrorCodes::OK || !response->Party) {
-                Log::Error(u"Rematch CreatePartyFriend: "_s + ErrorCodeName(response->ErrorCode));
-                return;
-            }
             if (Net::WordServiceAgent* agent = Net::WordServiceAgent::The())
                 Net::ServerInfo::SyncServerTimeUTC(response->ServerTimeUTC, agent->LastCallRoundTripTimeSec);
             open(caller, *response);
