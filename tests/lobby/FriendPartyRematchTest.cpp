@@ -1,8 +1,5 @@
-#include "app/root/Session.h"
 #include "game/screen/OnlineSceneTest.h"
-#include "net/wire/Endpoints.h"
 #include "net/wire/WireCodec.h"
-#include "platform/DeviceInfo.h"
 #include "server/support/HttpsTestClient.h"
 #include "server/support/ServerProcess.h"
 
@@ -45,18 +42,7 @@ protected:
 
     void LogInAnnaToTheFriendPartyWindow()
     {
-        std::optional<Responses::LoginResponse> answer;
-        scene->ServiceAgent().Call<Endpoints::Login>({}, &scene->LoginWindow(), LoginOf(u"Anna"_s),
-                                                     [&](const Responses::LoginResponse* response) {
-                                                         if (response)
-                                                             answer = *response;
-                                                     });
-        ASSERT_TRUE(Until([&] { return answer.has_value(); }, "Anna's login"));
-        ASSERT_EQ(answer->ErrorCode, Responses::ErrorCodes::OK);
-        Root::Session::RefreshFrom(*answer);
-        scene->LoginWindow().Hide();
-        scene->MainMenu().Show(&scene->LoginWindow());
-        Frame();
+        ASSERT_NO_FATAL_FAILURE(LogInToTheMainMenu(u"Anna"_s, REMATCH_PASSWORD));
         Click(ItemOf(scene->MainMenu().ButtonJoinPartyFriend()));
         ASSERT_TRUE(scene->FriendPartyWindow().Visible());
     }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/Settings.h"
+#include "app/root/Session.h"
 #include "net/session/ServerInfo.h"
+#include "net/wire/Endpoints.h"
+#include "platform/DeviceInfo.h"
 #include "support/SceneFixture.h"
 
 #include <functional>
@@ -60,6 +63,26 @@ protected:
         });
         EXPECT_TRUE(Until([&] { return answered; }, "the server's answer"));
         return answer;
+    }
+
+    // Logs in through the scene's agent in English and opens the main menu, as the login window does.
+    void LogInToTheMainMenu(const QString& name, const QString& password)
+    {
+        std::optional<Common::Responses::LoginResponse> answer;
+        scene->ServiceAgent().Call<Wire::Endpoints::Login>(
+            {}, &scene->LoginWindow(),
+            Common::Requests::LoginRequest(name, password, {}, Common::Languages::English, scene->Root().ClientOS(),
+                                           Platform::DeviceInfo::AppVersion()),
+            [&](const Common::Responses::LoginResponse* response) {
+                if (response)
+                    answer = *response;
+            });
+        ASSERT_TRUE(Until([&] { return answer.has_value(); }, "the login of " + name.toStdString()));
+        ASSERT_EQ(answer->ErrorCode, Common::Responses::ErrorCodes::OK);
+        Root::Session::RefreshFrom(*answer);
+        scene->LoginWindow().Hide();
+        scene->MainMenu().Show(&scene->LoginWindow());
+        Frame();
     }
 
     GameScreen::OnlineGameController* game = nullptr;
