@@ -6,6 +6,7 @@
 #include "common/DurationStringCache.h"
 #include "common/Log.h"
 #include "game/screen/GameController.h"
+#include "game/screen/JoinAnswer.h"
 #include "i18n/Trans.h"
 #include "lobby/FriendList.h"
 #include "lobby/FriendPartyWindowTexts.h"
@@ -199,30 +200,22 @@ void FriendPartyWindow::ButtonCreateParty_Clicked()
     Net::WordServiceAgent* agent = Net::WordServiceAgent::The();
     if (!agent)
         return;
+    const GameScreen::RematchTerms terms{Trans::CurrentLanguage(), tempMaxRound, tempRoundTimeSec};
     agent->Call<Wire::Endpoints::CreatePartyFriend>(
         Trans::Get(Trans::ServiceCall::JoinParty), this,
-        [this, guard = QPointer(this)](const JoinPartyResponse* response) {
+        [this, guard = QPointer(this), terms](const JoinPartyResponse* response) {
             if (guard)
-                OnCreated(response);
+                OnCreated(response, terms);
         },
-        Session::ID(), Trans::CurrentLanguage(), tempMaxRound, tempRoundTimeSec);
+        Session::ID(), terms.Language, terms.Rounds, terms.RoundTimeSec);
 }
 
-void FriendPartyWindow::OnCreated(const JoinPartyResponse* response)
+void FriendPartyWindow::OnCreated(const JoinPartyResponse* response, const GameScreen::RematchTerms& terms)
 {
-    if (!response) {
-        Log::Info(u"No response from server"_s);
+    if (!GameScreen::BroughtParty(response, u"CreatePartyFriend"_s))
         return;
-    }
-    if (response->ErrorCode == ErrorCodes::CantJoinPartyBecauseServerMaintenanceScheduled) {
-        ShowErrorTooltip(Trans::Game::CantJoinPartyBecauseServerMaintenanceScheduled, u"JoinPartyAny"_s);
-        return;
-    }
-    if (response->ErrorCode != ErrorCodes::OK || !response->Party) {
-        Log::Error(u"CreatePartyFriend: "_s + ErrorCodeName(response->ErrorCode) + (response->Party ? QString() : u" without a party"_s));
-        return;
-    }
-    OpenGame(*response);
+    if (GameScreen::GameController* game = OpenGame(*response))
+        game->Rematch()->SetTerms(terms);
 }
 
 void FriendPartyWindow::ButtonJoinParty_Clicked()
@@ -292,16 +285,17 @@ void FriendPartyWindow::OnJoined(const JoinPartyFriendResponse* response, const 
     }
 }
 
-void FriendPartyWindow::OpenGame(const JoinPartyResponse& response)
+GameScreen::GameController* FriendPartyWindow::OpenGame(const JoinPartyResponse& response)
 {
     if (Net::WordServiceAgent* agent = Net::WordServiceAgent::The())
         ServerInfo::SyncServerTimeUTC(response.ServerTimeUTC, agent->LastCallRoundTripTimeSec);
     auto* game = qobject_cast<GameScreen::GameController*>(root.Configured.GameController.data());
     if (!game) {
         Log::Error(u"FriendPartyWindow: there is no online game screen to open"_s);
-        return;
+        return nullptr;
     }
     game->Show(this, response, Session::UserProfile().ExtraLetter);
+    return game;
 }
 
 void FriendPartyWindow::Update(const Ui::Frame& frame)

@@ -25,6 +25,11 @@ namespace Quibblix::Root {
 class ProgramGlobal;
 }
 
+namespace Quibblix::GameScreen {
+class GameController;
+struct RematchTerms;
+} // namespace Quibblix::GameScreen
+
 namespace Quibblix::Lobby {
 
 // A private party: the user starts one with the rounds and round length of the sliders, or joins
@@ -108,9 +113,11 @@ Q_SIGNALS:
     void fieldFocused(Quibblix::Ui::InputFieldElement* field);
 
 private:
-    void OnCreated(const Common::Responses::JoinPartyResponse* response);
+    // The game screen learns the terms the party was made with, for a rematch.
+    void OnCreated(const Common::Responses::JoinPartyResponse* response, const GameScreen::RematchTerms& terms);
     void OnJoined(const Common::Responses::JoinPartyFriendResponse* response, const QString& typedName);
-    void OpenGame(const Common::Responses::JoinPartyResponse& response);
+    // The game screen shown, or none when the scene has none.
+    GameScreen::GameController* OpenGame(const Common::Responses::JoinPartyResponse& response);
     void RefreshGreeting();
     void AddFriend(const QString& name);
     void RefreshFriendsMultiList();

@@ -5,13 +5,13 @@
 #include "app/root/Session.h"
 #include "common/Log.h"
 #include "game/screen/GameController.h"
+#include "game/screen/JoinAnswer.h"
 #include "i18n/Trans.h"
 #include "lobby/LinksOut.h"
 #include "lobby/MainMenuTexts.h"
 #include "net/agent/ServerInfoRefresh.h"
 #include "net/agent/WordServiceAgent.h"
 #include "net/session/ServerInfo.h"
-#include "net/session/ServerTooltip.h"
 #include "platform/DeviceInfo.h"
 #include "platform/text/TextFonts.h"
 #include "ui/Skin.h"
@@ -25,7 +25,6 @@ namespace Quibblix::Lobby {
 
 using App::Settings;
 using Common::UserProfile;
-using Common::Responses::ErrorCodes;
 using I18n::Trans;
 using I18n::TranslatedText;
 using Net::ServerInfo;
@@ -260,21 +259,8 @@ void MainMenu::ButtonJoinPartyAny_Clicked()
     agent->Call<Endpoints::JoinPartyAny>(
         Trans::Get(Trans::ServiceCall::JoinParty), this,
         [this, agent](const Common::Responses::JoinPartyResponse* response) {
-            if (!response) {
-                Common::Log::Info(u"No response from server"_s);
+            if (!GameScreen::BroughtParty(response, u"JoinPartyAny"_s))
                 return;
-            }
-            if (response->ErrorCode == ErrorCodes::CantJoinPartyBecauseServerMaintenanceScheduled) {
-                if (Net::ServerTooltip* tooltip = Net::ServerTooltip::The())
-                    tooltip->Show(Trans::Get(Trans::Game::CantJoinPartyBecauseServerMaintenanceScheduled),
-                                  Net::ServerTooltip::Types::Error, u"JoinPartyAny"_s);
-                return;
-            }
-            if (response->ErrorCode != ErrorCodes::OK || !response->Party) {
-                Common::Log::Error(u"JoinPartyAny: "_s + Common::Responses::ErrorCodeName(response->ErrorCode)
-                                   + (response->Party ? QString() : u" without a party"_s));
-                return;
-            }
             ServerInfo::SyncServerTimeUTC(response->ServerTimeUTC, agent->LastCallRoundTripTimeSec);
             auto* game = qobject_cast<GameScreen::GameController*>(root.Configured.GameController.data());
             if (!game) {

@@ -72,6 +72,7 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
     connect(&buttonHelpPopupClose, &Ui::ButtonElement::clicked, this, &GameController::ButtonHelpPopupClose_Clicked);
     connect(definitionPopup.ButtonOpenPage(), &Ui::ButtonElement::clicked, this, &GameController::ButtonDefinitionOpenPage_Clicked);
     connect(definitionPopup.ButtonClose(), &Ui::ButtonElement::clicked, this, &GameController::ButtonDefinitionClose_Clicked);
+    connect(rematch.Button(), &Ui::ButtonElement::clicked, this, &GameController::ButtonRematch_Clicked);
     PlaceTexts();
     somebodyWantsToPlayWithYouNotification.SetVisible(false);
     connect(&hints.ButtonHint.Button, &Ui::ButtonElement::clicked, this, &GameController::ButtonHint_Clicked);
@@ -163,6 +164,8 @@ void GameController::Show(EscHandlerWindow* caller, const Common::Responses::Pol
         if (response.Party)
             root.ChangeLanguage(this, response.Party->Language(), true);
         myExtraLetter = extraLetter;
+        // The opener that knows the party's terms gives them after this.
+        rematch.SetTerms(std::nullopt);
         ResetForNewParty();
         SetHintButtonCount(SessionHintCount());
         sounds.Play(Game::GameAudio::PartyJoinAudio);
@@ -331,6 +334,8 @@ void GameController::SyncParts()
         canPracticeWordsShown = canPractice;
         Q_EMIT canPracticeWordsChanged();
     }
+    rematch.Follow(roundEndedWindow.WindowMode() == Game::RoundEndedWindow::WindowModes::PartyEnded,
+                   roundEndedWindow.ButtonContinue.Interactable());
 }
 
 namespace {

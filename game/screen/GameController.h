@@ -24,6 +24,7 @@
 #include "game/screen/GameServices.h"
 #include "game/screen/WordGroup.h"
 #include "game/screen/LetterTile.h"
+#include "game/screen/RematchOffer.h"
 #include "game/screen/RoundEndedState.h"
 #include "game/screen/RoundProgress.h"
 #include "game/screen/ScoreBoardModeButton.h"
@@ -126,6 +127,7 @@ class GameController : public Quibblix::Ui::EscHandlerWindow,
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHelp READ ButtonHelpElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHelpPopupClose READ ButtonHelpPopupCloseElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::ImageElement* snail READ SnailElement CONSTANT)
+    Q_PROPERTY(Quibblix::GameScreen::RematchOffer* rematch READ Rematch CONSTANT)
 
     Q_PROPERTY(Quibblix::Ui::Element* leavePopupWindow READ LeavePopupWindowElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* leaveStarChangeText READ LeaveStarChangeElement CONSTANT)
@@ -221,6 +223,10 @@ public:
     void ButtonDefinitionClose_Clicked();
     // Opens a word's page of the online dictionary of the current language; set by the scene.
     void SetWordPageOpener(std::function<void(const QString& word)> opener) { openWordPage = std::move(opener); }
+    // Rematch (GameControllerRematch.cpp): the ended party is left as Continue leaves it, and once
+    // the server has taken the leave the new party opens over the same caller.
+    RematchOffer* Rematch() { return &rematch; }
+    void ButtonRematch_Clicked();
     // The view's letter area in pixels, and the largest side a tile may have.
     Q_INVOKABLE void SetLetterArea(qreal width, qreal height, qreal maxTileSize);
     // The scoreboard text's width in pixels and its font.
@@ -357,6 +363,8 @@ protected:
     // Polling (GameControllerPartyState.cpp).
     void SchedulePoll();
     void LeavePartyNowAndClose();
+    // Runs then once the server has taken the last leave; at once when no server needs telling.
+    virtual void AfterLeaving(std::function<void()> then) { then(); }
     // Withdraws the screen's votes and closes without a server call.
     void CloseScreen();
     // Runs a handler of the view or the frame; an error is logged and the screen goes on.
@@ -420,6 +428,7 @@ private:
     // The player answered the notification: the friend-party window follows the leave.
     bool friendPartyWindowAfterLeaving = false;
     bool canPracticeWordsShown = false;
+    RematchOffer rematch{this};
     I18n::TranslatedText dictionaryLoading;
     GameScreen::FlyingText flyingWord{QStringLiteral("FlyingWord")};
     GameScreen::WordGroup wordGroup;

@@ -43,6 +43,7 @@ const std::vector<I18n::PlacedText>& GameWindowTexts()
         {u"DictionaryLoading"_s,
          {u"A játék szótára töltődik…"_s, u"Getting this game's dictionary ready…"_s,
           u"Wörterbuch des Spiels wird vorbereitet…"_s, u"Preparando el diccionario de esta partida…"_s}},
+        {u"ButtonRematch"_s, {u"Visszavágó"_s, u"Rematch"_s, u"Revanche"_s, u"Revancha"_s}},
         {u"ButtonHelpPopupClose"_s, {u"Értem"_s, u"Got it"_s, u"Verstanden"_s, u"Entendido"_s}},
         {u"SomebodyWantsToPlayWithYouNotification"_s,
          {u"{0} játszani szeretne veled! Koppints ide, és hívd meg egy baráti játékba."_s,

@@ -26,6 +26,9 @@ public:
     // moment to reach the server before the event loop is gone.
     void OnApplicationQuit();
 
+protected:
+    void AfterLeaving(std::function<void()> then) override { onlineServer.WhenLeft(std::move(then)); }
+
 private:
     OnlineGameServer onlineServer;
 };

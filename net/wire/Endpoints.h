@@ -66,6 +66,8 @@ struct JoinPartyID : Endpoint<"JoinPartyID/{session}/{partyID}", Verbs::GET, voi
 struct CreateParty : Endpoint<"CreateParty/{session}", Verbs::GET, void, Rs::JoinPartyResponse, QString> {};
 struct JoinPartyFriend : Endpoint<"JoinPartyFriend/{session}/{friendUserName}", Verbs::GET, void, Rs::JoinPartyFriendResponse, QString, QString> {};
 struct CreatePartyFriend : Endpoint<"CreatePartyFriend/{session}/{language}/{rounds}/{roundTimeSec}", Verbs::GET, void, Rs::JoinPartyResponse, QString, Languages, qint32, qint32> {};
+// The host of a new friend party asks a player of the friend party they just ended together to join it.
+struct AskForRematch : Endpoint<"AskForRematch/{session}/{userName}", Verbs::GET, void, Rs::BaseServerResponse, QString, QString> {};
 struct PollParty : Endpoint<"PP/{session}/{changeCounter}", Verbs::GET, void, Rs::PollPartyResponse, QString, qint32> {};
 struct AddFoundWord : Endpoint<"AFW/{session}", Verbs::PUT, Rq::AddFoundWordRequest, Rs::AddFoundWordResponse, QString> {};
 struct GetAllFoundWords : Endpoint<"GetAllFoundWords/{session}", Verbs::GET, void, Rs::AllFoundWordsResponse, QString> {};
@@ -90,7 +92,7 @@ struct PressedShareApp : Endpoint<"PressedShareApp/{session}", Verbs::GET, void,
 // Every endpoint, for whoever walks the whole catalogue (the router's completeness check, the fuzz target).
 using All = std::tuple<Login, RegisterUser, ResetPassword, GetIAmNotRobotPuzzle, GetServerInfo, ChangeLanguage, Logout,
                        SetClientStat, JoinPartyAny, GetPartyInfoList, JoinPartyID, CreateParty, JoinPartyFriend,
-                       CreatePartyFriend, PollParty, AddFoundWord, GetAllFoundWords, PressedContinue, LeaveParty,
+                       CreatePartyFriend, AskForRematch, PollParty, AddFoundWord, GetAllFoundWords, PressedContinue, LeaveParty,
                        UseHint, GetLuckyWheelItemList, ApplyLuckyWheelItem, GetAchievementProgresses,
                        GetAchievementWordList, GetLeaderboard, AddUnknownWords, AddWatchedWord, RemoveWatchedWord,
                        ReadNews, SetAutoMarathonRunner, UpdateUser, PressedRateApp, PressedShareApp>;

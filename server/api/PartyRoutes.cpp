@@ -84,6 +84,15 @@ void RegisterPartyRoutes(Router& router, PartyRouteServices services)
             return s->Parties.JoinPartyFriend(p, *friendId, c.NowUtc);
         });
     });
+    router.On<E::AskForRematch>([s](const CallContext& c, const QString& session, const QString& userName) {
+        return AsPlayer(*s, session, c.NowUtc, std::nullopt, [&](const PartyPlayer& p) {
+            const std::optional<UserId> asked =
+                userName.size() > MAX_USER_NAME_LENGTH ? std::nullopt : s->FindUser(userName);
+            if (!asked)
+                return WithCode<Rs::BaseServerResponse>(ErrorCodes::UserNotExists);
+            return s->Parties.AskForRematch(p, *asked, c.NowUtc);
+        });
+    });
     router.On<E::GetPartyInfoList>([s](const CallContext& c, const QString& session, qint32 hash) {
         return WithSessionUser<Rs::PartyInfoListResponse>(
             s->Sessions, session, c.NowUtc, [&](UserId) { return s->Parties.GetPartyInfoList(hash, c.NowUtc); });

@@ -185,8 +185,31 @@ Parties::JoinPartyResponse Parties::CreatePartyFriend(const PartyPlayer& player,
     PartyRoom* room = NewRoom(language, false, rounds, roundSeconds, nowUtc);
     if (!room || !room->Join(player, nowUtc))
         return Refused(ErrorCodes::InvalidOperation, nowUtc);
+    room->MakeHost(player.Id);
     roomOfUser[player.Id] = room->ID();
     return Joined(*room, nowUtc);
+}
+
+Common::Responses::BaseServerResponse Parties::AskForRematch(const PartyPlayer& host, UserId askedId,
+                                                             const QDateTime& nowUtc)
+{
+    Advance(nowUtc);
+    Common::Responses::BaseServerResponse response;
+    PartyRoom* own = RoomOf(host.Id);
+    if (!own || own->OpenForEverybody() || !own->IsHost(host.Id) || !own->CanJoin()) {
+        response.ErrorCode = ErrorCodes::InvalidOperation;
+        return response;
+    }
+    own->Touch(host.Id, nowUtc);
+    PartyRoom* ended = RoomOf(askedId);
+    if (!ended || ended == own || ended->OpenForEverybody() || ended->Model().State() != States::PartyEnded ||
+        !ended->WasPlayer(host.Id)) {
+        response.ErrorCode = ErrorCodes::UserNotInParty;
+        return response;
+    }
+    if (!ended->AskForRematch(host.Id, host.UserName, askedId))
+        response.ErrorCode = ErrorCodes::InvalidOperation;
+    return response;
 }
 
 Common::Responses::JoinPartyFriendResponse Parties::JoinPartyFriend(const PartyPlayer& player, UserId friendId,

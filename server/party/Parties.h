@@ -35,6 +35,13 @@ public:
     // The friend is known and online (the caller answers UserNotExists and UserNotOnline).
     Common::Responses::JoinPartyFriendResponse JoinPartyFriend(const PartyPlayer& player, UserId friendId,
                                                                const QDateTime& nowUtc);
+    // The host of a friend party still in its warm-up asks a player of a friend party that they
+    // both played to its end to join: the player, still at that party's final scoreboard, is told
+    // through UserNameWantsToPlayWithYou and answers with JoinPartyFriend. Each player once per
+    // asker and ended party, so that nobody but one's own party's players can ask, and they not
+    // over and over. The caller answers UserNotExists.
+    Common::Responses::BaseServerResponse AskForRematch(const PartyPlayer& host, UserId askedId,
+                                                        const QDateTime& nowUtc);
     Common::Responses::PartyInfoListResponse GetPartyInfoList(qint32 hash, const QDateTime& nowUtc);
 
     PollPartyResponse PollParty(UserId id, qint32 changeCounter, const QDateTime& nowUtc);

@@ -64,6 +64,7 @@ bool PartyRoom::Join(const PartyPlayer& player, const QDateTime& nowUtc)
     party.UserList.push_back(std::make_unique<Party::User>(party, player.UserName, player.SymbolInfo, player.Strength,
                                                            player.RankPosition, false, nowUtc));
     members.emplace(player.Id, Member{player, false, {}, 0});
+    players[player.Id] = player.UserName;
     return true;
 }
 
@@ -169,6 +170,20 @@ void PartyRoom::SetWantsToPlayWithYou(UserId id, const QString& userName)
 {
     if (const auto member = members.find(id); member != members.end())
         UserOf(member->second).SetUserNameWantsToPlayWithYou(userName);
+}
+
+bool PartyRoom::WasPlayer(UserId id) const
+{
+    const auto player = players.find(id);
+    return player != players.end() && party.GetUser(player->second);
+}
+
+bool PartyRoom::AskForRematch(UserId asker, const QString& askerName, UserId asked)
+{
+    if (!members.contains(asked) || !rematchAsks.emplace(asker, asked).second)
+        return false;
+    SetWantsToPlayWithYou(asked, askerName);
+    return true;
 }
 
 void PartyRoom::SetSymbol(UserId id, const Common::UserSymbolInfo& symbol)

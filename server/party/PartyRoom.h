@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <random>
 #include <vector>
 
@@ -60,6 +62,13 @@ public:
     // Leaving the warm-up or an ended party is free; leaving a running party costs a star.
     void Leave(UserId id, const QDateTime& nowUtc);
     void SetWantsToPlayWithYou(UserId id, const QString& userName);
+    // The creator of a friend party, who may ask the players of an ended party to a rematch in it.
+    void MakeHost(UserId id) { host = id; }
+    bool IsHost(UserId id) const { return host == id; }
+    // Joined and still on the scoreboard: a player freed from the warm-up is not.
+    bool WasPlayer(UserId id) const;
+    // A member learns that the asker wants a rematch, once per asker: false when asked before.
+    bool AskForRematch(UserId asker, const QString& askerName, UserId asked);
     void SetSymbol(UserId id, const Common::UserSymbolInfo& symbol);
 
     void Advance(const QDateTime& nowUtc);
@@ -97,6 +106,10 @@ private:
     std::mt19937& rnd;
     Common::Party party;
     std::map<UserId, Member> members;
+    // Every person who joined, by name, also after leaving.
+    std::map<UserId, QString> players;
+    std::optional<UserId> host;
+    std::set<std::pair<UserId, UserId>> rematchAsks;
     std::vector<std::unique_ptr<Bots::BotPlayer>> bots;
     QDateTime createdUtc;
     QDateTime roundEndedUtc;

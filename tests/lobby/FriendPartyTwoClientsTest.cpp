@@ -1,8 +1,6 @@
-#include "app/root/Session.h"
 #include "common/AnagramDictionary.h"
 #include "game/screen/OnlineSceneTest.h"
 #include "net/session/ServerInfo.h"
-#include "platform/DeviceInfo.h"
 #include "server/support/ServerProcess.h"
 
 #include <QCoreApplication>
@@ -21,7 +19,6 @@ using Common::Party;
 using States = Party::States;
 namespace Endpoints = Wire::Endpoints;
 namespace Responses = Common::Responses;
-using Root::Session;
 
 const QString PASSWORD = u"Secret-pass-123"_s;
 // The second player runs this program again, with its own home and data folder, and finds the
@@ -38,23 +35,7 @@ class FriendPartyTwoClientsTest : public OnlineSceneTest {
 protected:
     void LogIn(const QString& name)
     {
-        Net::WordServiceAgent& agent = scene->ServiceAgent();
-        std::optional<Responses::LoginResponse> login;
-        bool answered = false;
-        agent.Call<Endpoints::Login>({}, &scene->LoginWindow(),
-                                     Common::Requests::LoginRequest(name, PASSWORD, {}, Common::Languages::English,
-                                                                    scene->Root().ClientOS(), Platform::DeviceInfo::AppVersion()),
-                                     [&](const Responses::LoginResponse* response) {
-                                         answered = true;
-                                         if (response)
-                                             login = *response;
-                                     });
-        ASSERT_TRUE(Until([&] { return answered; }, "the login"));
-        ASSERT_TRUE(login && login->ErrorCode == Responses::ErrorCodes::OK);
-        Session::RefreshFrom(*login);
-        scene->LoginWindow().Hide();
-        scene->MainMenu().Show(&scene->LoginWindow());
-        Frame();
+        ASSERT_NO_FATAL_FAILURE(LogInAs(name, PASSWORD));
         Click(ItemOf(scene->MainMenu().ButtonJoinPartyFriend()));
         ASSERT_TRUE(scene->FriendPartyWindow().Visible());
     }

@@ -382,6 +382,49 @@ TEST_F(FriendPartyWindowTest, SomebodyWhoWantsToPlayIsAnnouncedAndTheTapLeadsToT
     EXPECT_TRUE(scene->MainMenu().Visible());
 }
 
+// Only a friend party made in this window knows its round length, so only it offers a rematch
+// when it ends; a party opened any other way after it does not inherit the offer.
+TEST_F(FriendPartyWindowTest, OnlyAFriendPartyMadeHereOffersARematchAtItsEnd)
+{
+    Settings::The().CustomParty.RoundTimeSec = 60;
+    Settings::The().CustomParty.MaxRound = 3;
+    Open();
+    const std::vector<GameRecords::UserSpec> players{GameRecords::UserSpec{u"Tester"_s}, GameRecords::UserSpec{u"Zoe"_s}};
+    const auto offeredAtTheEnd = [&] {
+        game->RefreshPartyUIFrom(std::make_shared<Common::Party>(GameRecords::Online(States::PartyEnded, 3, 3, players)));
+        Frame();
+        return game->Rematch()->Button()->Visible();
+    };
+    const auto opened = [&] {
+        return WaitUntil([&] {
+            Frame();
+            return game->Visible();
+        }, "the game screen");
+    };
+
+    server.Script(u"CreatePartyFriend/S-1/%1/3/60"_s.arg(int(I18n::Trans::CurrentLanguage())), {200, Wire::Encode(Joined())});
+    Click(ItemOf(friends->ButtonCreateParty()));
+    ASSERT_TRUE(opened());
+    EXPECT_FALSE(game->Rematch()->Button()->Visible()) << "not while it plays";
+    // The language changes while the button is hidden: it speaks the new one when it shows.
+    const Common::Languages language = I18n::Trans::CurrentLanguage();
+    I18n::Trans::SetCurrentLanguage(Common::Languages::Deutsch);
+    EXPECT_TRUE(offeredAtTheEnd()) << "made here";
+    EXPECT_EQ(game->Rematch()->Button()->Label()->Text(), u"Revanche"_s);
+    I18n::Trans::SetCurrentLanguage(language);
+
+    game->ButtonBack_Clicked();
+    ASSERT_TRUE(friends->Visible());
+    ASSERT_TRUE(Join(u"Zoe"_s, u"Zoe"_s, Joined()));
+    ASSERT_TRUE(opened());
+    EXPECT_FALSE(offeredAtTheEnd()) << "a friend's party joined by name after it";
+
+    JoinPartyResponse open;
+    open.Party = GameRecords::Online(States::RoundPlaying, 0, 3, players);
+    game->Show(&scene->MainMenu(), open, QString());
+    EXPECT_FALSE(offeredAtTheEnd()) << "an open party";
+}
+
 TEST_F(FriendPartyWindowTest, ScreenshotsInEverySkin)
 {
     Open();

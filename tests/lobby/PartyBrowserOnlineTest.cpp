@@ -59,21 +59,7 @@ protected:
     }
 
     // Anna logs in through the scene's agent and sees the main menu.
-    void LogInAnna()
-    {
-        std::optional<Responses::LoginResponse> answer;
-        scene->ServiceAgent().Call<Endpoints::Login>({}, &scene->LoginWindow(), Login(u"Anna"_s),
-                                                     [&](const Responses::LoginResponse* response) {
-                                                         if (response)
-                                                             answer = *response;
-                                                     });
-        ASSERT_TRUE(Until([&] { return answer.has_value(); }, "Anna's login"));
-        ASSERT_EQ(answer->ErrorCode, Responses::ErrorCodes::OK);
-        Session::RefreshFrom(*answer);
-        scene->LoginWindow().Hide();
-        scene->MainMenu().Show(&scene->LoginWindow());
-        Frame();
-    }
+    void LogInAnna() { ASSERT_NO_FATAL_FAILURE(LogInAs(u"Anna"_s, PASSWORD)); }
 
     // Bruno logs in on his own connection and opens a party.
     void BrunoCreatesAParty()

@@ -96,6 +96,17 @@ Panel {
                 onClicked: panel.game.buttonHelp.Click()
             }
         }
+        // Rematch: a new friend party on the same terms, its players asked to join.
+        GameButton {
+            objectName: "ButtonRematch"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, 200 * panel.u)
+            visible: panel.game.rematch.button.visible
+            enabled: panel.game.rematch.button.interactable
+            u: panel.u
+            text: panel.game.rematch.button.label.text
+            onClicked: panel.game.rematch.button.Click()
+        }
         Item {
             width: parent.width
             height: 30 * panel.u

@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "app/root/Session.h"
 #include "net/session/ServerInfo.h"
+#include "net/wire/Endpoints.h"
 #include "platform/DeviceInfo.h"
 #include "support/SceneFixture.h"
 

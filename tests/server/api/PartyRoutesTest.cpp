@@ -135,6 +135,10 @@ TEST(PartyRoutes, FriendsSessionsAndValuesOutOfRange)
         {"/JoinPartyFriend/" + S(r.anna) + "/Bob", ErrorCodes::UserNotInParty},
         {"/PressedContinue/" + S(r.anna), ErrorCodes::InvalidOperation},
         {"/GetAllFoundWords/" + S(r.anna), ErrorCodes::InvalidOperation},
+        {"/AskForRematch/nosuchsession/Bob", ErrorCodes::AccessDenied},
+        {"/AskForRematch/" + S(r.anna) + "/Nobody", ErrorCodes::UserNotExists},
+        {"/AskForRematch/" + S(r.anna) + "/" + std::string(500, 'A'), ErrorCodes::UserNotExists},
+        {"/AskForRematch/" + S(r.anna) + "/Bob", ErrorCodes::InvalidOperation},
     };
     for (const Case& c : before)
         EXPECT_EQ(r.Call<Rs::JoinPartyFriendResponse>(c.target, 0).ErrorCode, c.code) << c.target;

@@ -177,6 +177,80 @@ TEST(Parties, JoiningAFriend)
     EXPECT_EQ(annaSees.Party->GetUser(u"Bob"_s)->UserNameWantsToPlayWithYou(), u""_s);
 }
 
+// Everybody named polls and presses Continue every two seconds until the time given.
+void PlayAlong(Parties& parties, const std::vector<UserId>& ids, double from, double until)
+{
+    for (double t = from; t <= until; t += 2) {
+        for (UserId id : ids) {
+            parties.PollParty(id, -1, At(t));
+            parties.PressedContinue(id, At(t));
+        }
+    }
+}
+
+TEST(Parties, ARematchAsksOnlyThePlayersOfTheEndedPartyOnceEachAndOnlyFromItsNewHost)
+{
+    constexpr UserId DAVE = 4;
+    constexpr UserId EVE = 5;
+    Lobby l;
+    l.parties.CreatePartyFriend(Player(ANNA, u"Anna"_s), Languages::English, 1, 30, At(0));
+    l.parties.JoinPartyFriend(Player(BOB, u"Bob"_s), ANNA, At(1));
+    l.parties.JoinPartyFriend(Player(CLEO, u"Cleo"_s), ANNA, At(1));
+    l.parties.CreatePartyFriend(Player(DAVE, u"Dave"_s), Languages::English, 1, 30, At(0));
+    l.parties.JoinPartyFriend(Player(EVE, u"Eve"_s), DAVE, At(1));
+    PlayAlong(l.parties, {ANNA, BOB, CLEO, DAVE, EVE}, 2, 120);
+    ASSERT_EQ(l.parties.PollParty(BOB, -1, At(121)).Party->State(), States::PartyEnded);
+    ASSERT_EQ(l.parties.PollParty(DAVE, -1, At(121)).Party->State(), States::PartyEnded);
+
+    struct Ask {
+        UserId asker;
+        const char16_t* askerName;
+        UserId asked;
+        ErrorCodes code;
+        const char* why;
+    };
+    const auto ask = [&](const Ask& a, double t) {
+        EXPECT_EQ(l.parties.AskForRematch(Player(a.asker, QString::fromUtf16(a.askerName)), a.asked, At(t)).ErrorCode,
+                  a.code)
+            << a.why;
+    };
+    ask({ANNA, u"Anna", BOB, ErrorCodes::InvalidOperation, "Anna hosts no new party yet"}, 122);
+    ASSERT_EQ(l.parties.CreatePartyFriend(Player(ANNA, u"Anna"_s), Languages::English, 1, 30, At(123)).ErrorCode,
+              ErrorCodes::OK);
+    const Ask asks[] = {
+        {ANNA, u"Anna", BOB, ErrorCodes::OK, "Bob played the party with Anna"},
+        {ANNA, u"Anna", BOB, ErrorCodes::InvalidOperation, "Bob was asked already"},
+        {ANNA, u"Anna", DAVE, ErrorCodes::UserNotInParty, "Dave is a stranger at another party's end"},
+        {ANNA, u"Anna", ANNA, ErrorCodes::UserNotInParty, "nobody asks themself"},
+        {BOB, u"Bob", CLEO, ErrorCodes::InvalidOperation, "Bob is at the end of the party, no host"},
+    };
+    for (const Ask& a : asks)
+        ask(a, 124);
+    const auto bobSees = l.parties.PollParty(BOB, -1, At(125));
+    ASSERT_EQ(bobSees.Party->State(), States::PartyEnded);
+    EXPECT_EQ(bobSees.Party->GetUser(u"Bob"_s)->UserNameWantsToPlayWithYou(), u"Anna"_s);
+    EXPECT_EQ(bobSees.Party->GetUser(u"Cleo"_s)->UserNameWantsToPlayWithYou(), u""_s) << "Cleo is not asked yet";
+
+    const auto joined = l.parties.JoinPartyFriend(Player(BOB, u"Bob"_s), ANNA, At(126));
+    ASSERT_EQ(joined.ErrorCode, ErrorCodes::OK);
+    EXPECT_EQ(joined.Party->UserList.size(), 2u) << "Bob is in Anna's new party";
+    EXPECT_EQ(joined.Party->MaxRoundIndex(), 1);
+    const Ask later[] = {
+        {BOB, u"Bob", CLEO, ErrorCodes::InvalidOperation, "Bob joined the new party but does not host it"},
+        {ANNA, u"Anna", BOB, ErrorCodes::UserNotInParty, "Bob is no longer at the ended party"},
+        {ANNA, u"Anna", CLEO, ErrorCodes::OK, "Cleo is still at the ended party"},
+    };
+    for (const Ask& a : later)
+        ask(a, 127);
+    EXPECT_EQ(l.parties.PollParty(CLEO, -1, At(128)).Party->GetUser(u"Cleo"_s)->UserNameWantsToPlayWithYou(),
+              u"Anna"_s);
+
+    ASSERT_EQ(l.parties.CreatePartyFriend(Player(DAVE, u"Dave"_s), Languages::English, 1, 30, At(129)).ErrorCode,
+              ErrorCodes::OK);
+    ask({DAVE, u"Dave", CLEO, ErrorCodes::UserNotInParty, "Cleo never played with Dave"}, 130);
+    ask({DAVE, u"Dave", EVE, ErrorCodes::OK, "Eve did"}, 130);
+}
+
 TEST(Parties, APollWithTheSameCounterLeavesThePartyOut)
 {
     Lobby l;
