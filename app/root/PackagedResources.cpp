@@ -18,6 +18,11 @@ QString PackagedResources::NastyWordListName(Common::Languages language)
     return u"Dictionaries/nasty."_s + Common::LanguageIsoCode(language);
 }
 
+QString PackagedResources::CommonWordListName(Common::Languages language)
+{
+    return u"Dictionaries/common."_s + Common::LanguageIsoCode(language);
+}
+
 QString PackagedResources::PathOf(const QString& name)
 {
     return folder_ ? *folder_ + u'/' + name : u":/"_s + name;
