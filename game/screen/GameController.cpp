@@ -45,6 +45,7 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
       roundProgress(GameWindowTranslations(u"ProgressWords"_s), GameWindowTranslations(u"ProgressScore"_s))
 {
     roundProgress.setParent(this);
+    roundReview.setParent(this);
     foundWordsList.WordPoints = [this](const QString& word) { return WordPoints(word); };
     hints.ButtonHint.onClick = [this](int) { hints.ButtonHint_Clicked(); };
     wordEntry.FlyinWordTooltip.OnFinished = [this] { foundWordsList.ShowMyFoundWords(myFoundWords); };
@@ -173,6 +174,7 @@ void GameController::ResetForNewParty()
     currentDictionary.SetDictionary(root.CurrentAnagramDictionary());
     leavePopup.Close();
     roundEndedWindow.Hide();
+    roundReview.Clear();
     StopClock();
     // The skin is chosen after the screen is made: its colours are taken again at every opening.
     ApplySkinColors();

@@ -1,0 +1,182 @@
+#include "app/root/ProgramGlobal.h"
+#include "support/AccessibleNames.h"
+#include "support/SceneFixture.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace Quibblix::Test {
+namespace {
+
+using Common::Party;
+
+// The review of a practice round in the real scene, on a fresh English device whose dictionary
+// holds the words of TRAINERS (so every round deals those letters), or on the generated one.
+class RoundReviewViewTest : public SceneTest {
+protected:
+    SceneFixture::Setup Setup() const override
+    {
+        SceneFixture::Setup setup;
+        setup.Device.UtcNow = QDateTime(QDate(2026, 12, 26), QTime(9, 0), Qt::UTC);
+        if (!GeneratedDictionary())
+            setup.Device.PackagedFolder = FixturePath(u"game"_s);
+        setup.WindowSize = QSize(430, 800);
+        setup.ScreenshotFolder = u"game"_s;
+        return setup;
+    }
+
+    void SetUp() override
+    {
+        if (GeneratedDictionary() && !QFile::exists(DictionaryPath(u"dic.EN"_s)))
+            GTEST_SKIP() << "no generated English dictionary";
+        SceneTest::SetUp();
+        game = &scene->OfflineGameController();
+        review = game->RoundReviewElement();
+        ASSERT_TRUE(fixture->WaitForDictionary());
+    }
+
+    virtual bool GeneratedDictionary() const { return false; }
+
+    // A practice round with these words typed, played to its end.
+    void PlayRound(const QStringList& typed)
+    {
+        Click(ItemOf(scene->LoginWindow().ButtonOfflineGame()));
+        ASSERT_TRUE(game->Visible());
+        Frame();
+        for (const QString& word : typed) {
+            Type(word);
+            Press(Qt::Key_Return);
+            Frames(1.5);
+        }
+        Frames(91);
+        ASSERT_EQ(game->GetParty()->State(), Party::States::RoundEnded);
+    }
+
+    bool Shown(const QString& name) const
+    {
+        const QList<QQuickItem*> items = fixture->View().VisibleItemsNamedFrom(name);
+        return std::any_of(items.begin(), items.end(), [&](const QQuickItem* item) { return item->objectName() == name; });
+    }
+
+    QVariantMap Word(const QString& bare) const
+    {
+        for (const QVariant& group : review->Groups())
+            for (const QVariant& word : group.toMap().value(u"words"_s).toList())
+                if (word.toMap().value(u"bare"_s) == bare)
+                    return word.toMap();
+        return {};
+    }
+
+    GameScreen::OfflineGameController* game = nullptr;
+    GameScreen::RoundReviewModel* review = nullptr;
+};
+
+TEST_F(RoundReviewViewTest, APracticeRoundsWordsByLengthWithTheMissedOnesToChooseAndPractise)
+{
+    PlayRound({u"star"_s, u"trainers"_s, u"ear"_s});
+    ASSERT_TRUE(Shown(u"TabReview"_s)) << "the switch comes with the round's words";
+    EXPECT_TRUE(Shown(u"ButtonContinue"_s)) << "the window opens on the result, as before";
+    EXPECT_FALSE(Shown(u"RoundReview"_s));
+    Click(u"TabReview"_s);
+    ASSERT_TRUE(review->ReviewShown());
+    EXPECT_TRUE(Shown(u"RoundReview"_s));
+    EXPECT_FALSE(Shown(u"ButtonContinue"_s));
+    EXPECT_TRUE(review->Players().isEmpty()) << "no table of who found what for a player alone";
+    EXPECT_FALSE(review->MissedSplit()) << "the fixture's language has no list of common words";
+
+    // Longest first; in each length the found words lead.
+    QList<int> lengths;
+    for (const QVariant& group : review->Groups())
+        lengths.append(group.toMap().value(u"length"_s).toInt());
+    EXPECT_EQ(lengths, (QList<int>{8, 5, 4, 3, 2}));
+    EXPECT_TRUE(Item(u"ReviewGroup_8"_s)->isVisible());
+    const QVariantMap trainers = Word(u"TRAINERS"_s);
+    EXPECT_EQ(trainers.value(u"state"_s), u"found"_s);
+    EXPECT_TRUE(trainers.value(u"roundWord"_s).toBool());
+    EXPECT_EQ(trainers.value(u"points"_s), 64);
+    EXPECT_EQ(Word(u"STAR"_s).value(u"points"_s), 16);
+    const QVariantMap missed = Word(u"STARE"_s);
+    EXPECT_EQ(missed.value(u"state"_s), u"missed"_s);
+    EXPECT_EQ(missed.value(u"points"_s), 25) << "a missed word shows what it was worth";
+
+    QQuickItem* trainersItem = Item(u"ReviewWord_TRAINERS"_s);
+    ASSERT_NE(trainersItem, nullptr);
+    EXPECT_TRUE(trainersItem->isVisible());
+    EXPECT_EQ(AccessibleRole(trainersItem), QAccessible::Button);
+    EXPECT_EQ(AccessibleName(trainersItem), u"TRAINERS, 64 points, found, the round's word"_s);
+    EXPECT_EQ(AccessibleName(Item(u"ReviewWord_STARE"_s)), u"STARE, 25 points, missed"_s);
+    QSignalSpy chosen(review, &GameScreen::RoundReviewModel::wordChosen);
+    Click(trainersItem);
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen.front().front().toString(), u"TRAINERS"_s);
+    Screenshot(u"round-review"_s);
+
+    QSignalSpy practice(review, &GameScreen::RoundReviewModel::practiceAsked);
+    auto* flickable = Item(u"RoundReview"_s);
+    flickable->setProperty("contentY", flickable->property("contentHeight").toReal() - flickable->height());
+    Frame();
+    Screenshot(u"round-review-end"_s);
+    Click(u"ButtonPracticeMissedWords"_s);
+    ASSERT_EQ(practice.size(), 1);
+    const QString letters = practice.front().at(0).toString();
+    QString sortedLetters = letters;
+    std::sort(sortedLetters.begin(), sortedLetters.end());
+    EXPECT_EQ(sortedLetters, u"AEINRRST"_s) << "the round's letters: " << letters.toStdString();
+    EXPECT_EQ(letters, game->WordEntry().LettersInOriginalOrder()) << "in the order dealt";
+    const QStringList words = practice.front().at(1).toStringList();
+    EXPECT_FALSE(words.contains(u"TRAINERS"_s));
+    EXPECT_TRUE(words.contains(u"STARE"_s));
+    EXPECT_EQ(words.size(), scene->Root().CurrentAnagramDictionary()->GetSubWordsOf(letters).size() - 3);
+
+    for (const QSize size : {QSize(360, 640), QSize(1280, 800)}) {
+        window->resize(size);
+        ASSERT_TRUE(WaitUntil([&] {
+            Frame();
+            return window->contentItem()->size() == QSizeF(size);
+        }, "the new size"));
+        Frames(0.2);
+        const QQuickItem* panel = Item(u"RoundEndedWindow"_s);
+        EXPECT_LE(panel->mapToScene({0, panel->height()}).y(), size.height()) << "the review fits the window";
+        EXPECT_GE(panel->mapToScene({0, 0}).y(), 0);
+        Screenshot(u"round-review-%1x%2"_s.arg(size.width()).arg(size.height()));
+    }
+
+    Click(u"TabResult"_s);
+    EXPECT_TRUE(Shown(u"ButtonContinue"_s));
+    Click(u"ButtonContinue"_s);
+    EXPECT_EQ(game->GetParty()->State(), Party::States::RoundPlaying);
+    EXPECT_FALSE(Shown(u"TabReview"_s)) << "a new round has no review";
+    EXPECT_FALSE(review->ReviewShown());
+}
+
+class RoundReviewGeneratedDictionaryTest : public RoundReviewViewTest {
+protected:
+    bool GeneratedDictionary() const override { return true; }
+};
+
+TEST_F(RoundReviewGeneratedDictionaryTest, EnglishMissedWordsAreToldApartAsCommonAndRare)
+{
+    PlayRound({});
+    Click(u"TabReview"_s);
+    ASSERT_TRUE(review->MissedSplit());
+    int common = 0;
+    int rare = 0;
+    for (const QVariant& group : review->Groups()) {
+        for (const QVariant& word : group.toMap().value(u"words"_s).toList()) {
+            const QString state = word.toMap().value(u"state"_s).toString();
+            common += state == u"common"_s;
+            rare += state == u"rare"_s;
+        }
+    }
+    EXPECT_GT(common, 0);
+    EXPECT_GT(rare, 0) << "the large list's own words are rare";
+    Screenshot(u"round-review-common-and-rare"_s);
+}
+
+} // namespace
+} // namespace Quibblix::Test
