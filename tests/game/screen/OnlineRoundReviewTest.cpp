@@ -1,9 +1,7 @@
-#include "app/root/Session.h"
 #include "common/AnagramDictionary.h"
 #include "game/screen/OnlineSceneTest.h"
 #include "net/wire/Endpoints.h"
 #include "net/wire/WireCodec.h"
-#include "platform/DeviceInfo.h"
 #include "server/support/HttpsTestClient.h"
 #include "server/support/ServerProcess.h"
 
@@ -17,7 +15,6 @@ namespace Quibblix::Test {
 namespace {
 
 using Common::Party;
-using Root::Session;
 namespace Endpoints = Wire::Endpoints;
 namespace Requests = Common::Requests;
 namespace Responses = Common::Responses;
@@ -35,12 +32,6 @@ protected:
         ASSERT_TRUE(server.Start()) << server.Output().toStdString();
         UseServer(u"https://127.0.0.1:%1/"_s.arg(server.Port()), server.Thumbprint());
         bruno.emplace(server.Port(), server.Certificate());
-    }
-
-    static Requests::LoginRequest Login(const QString& name)
-    {
-        return Requests::LoginRequest(name, REVIEW_PASSWORD, {}, Common::Languages::English, Common::ClientOSs::Windows,
-                                      Platform::DeviceInfo::AppVersion());
     }
 
     template <class Response>
@@ -80,21 +71,10 @@ join_after_sec = 0
 
 TEST_F(OnlineRoundReviewTest, WhoFoundWhatWithTheWordsOnlyOnePlayerFoundMarked)
 {
-    Net::WordServiceAgent& agent = scene->ServiceAgent();
-    const auto login = Await<Responses::LoginResponse>([&](auto callback) {
-        agent.Call<Endpoints::Login>({}, &scene->LoginWindow(), Login(u"Anna"_s), callback);
-    });
-    ASSERT_TRUE(login && login->ErrorCode == Responses::ErrorCodes::OK);
-    Session::RefreshFrom(*login);
-    const auto joined = Await<Responses::JoinPartyResponse>([&](auto callback) {
-        agent.Call<Endpoints::JoinPartyAny>({}, &scene->LoginWindow(), callback, Session::ID(), Common::Languages::English);
-    });
-    ASSERT_TRUE(joined && joined->ErrorCode == Responses::ErrorCodes::OK && joined->Party);
-    Net::ServerInfo::SyncServerTimeUTC(joined->ServerTimeUTC, agent.LastCallRoundTripTimeSec);
-    game->Show(&scene->LoginWindow(), *joined, Session::UserProfile().ExtraLetter);
+    ASSERT_NO_FATAL_FAILURE(LogInAndJoinAnyParty(u"Anna"_s, REVIEW_PASSWORD));
 
     const auto brunoLogin = BrunoCalls<Responses::LoginResponse>("PUT", Endpoints::Path<Endpoints::Login>(),
-                                                                 Wire::Encode(Login(u"Bruno"_s)));
+                                                                 Wire::Encode(EnglishLogin(u"Bruno"_s, REVIEW_PASSWORD)));
     ASSERT_TRUE(brunoLogin && brunoLogin->ErrorCode == Responses::ErrorCodes::OK);
     const QString brunoSession = brunoLogin->SessionID;
     const auto brunoJoined = BrunoCalls<Responses::JoinPartyResponse>(

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/Settings.h"
+#include "app/root/Session.h"
 #include "net/session/ServerInfo.h"
+#include "net/wire/Endpoints.h"
+#include "platform/DeviceInfo.h"
 #include "support/SceneFixture.h"
 
 #include <functional>
@@ -60,6 +63,34 @@ protected:
         });
         EXPECT_TRUE(Until([&] { return answered; }, "the server's answer"));
         return answer;
+    }
+
+    static Common::Requests::LoginRequest EnglishLogin(const QString& name, const QString& password)
+    {
+        return Common::Requests::LoginRequest(name, password, {}, Common::Languages::English, Common::ClientOSs::Windows,
+                                              Platform::DeviceInfo::AppVersion());
+    }
+
+    // Logs the scene in through its service agent and opens the game screen on the English party
+    // it joins, as the main menu's Play does.
+    void LogInAndJoinAnyParty(const QString& name, const QString& password)
+    {
+        namespace Endpoints = Wire::Endpoints;
+        namespace Responses = Common::Responses;
+        using Root::Session;
+        Net::WordServiceAgent& agent = scene->ServiceAgent();
+        const auto login = Await<Responses::LoginResponse>([&](auto callback) {
+            agent.Call<Endpoints::Login>({}, &scene->LoginWindow(), EnglishLogin(name, password), callback);
+        });
+        ASSERT_TRUE(login && login->ErrorCode == Responses::ErrorCodes::OK) << (login ? int(login->ErrorCode) : -1);
+        Session::RefreshFrom(*login);
+        const auto joined = Await<Responses::JoinPartyResponse>([&](auto callback) {
+            agent.Call<Endpoints::JoinPartyAny>({}, &scene->LoginWindow(), callback, Session::ID(), Common::Languages::English);
+        });
+        ASSERT_TRUE(joined && joined->ErrorCode == Responses::ErrorCodes::OK && joined->Party);
+        Net::ServerInfo::SyncServerTimeUTC(joined->ServerTimeUTC, agent.LastCallRoundTripTimeSec);
+        game->Show(&scene->LoginWindow(), *joined, Session::UserProfile().ExtraLetter);
+        ASSERT_TRUE(game->Visible());
     }
 
     GameScreen::OnlineGameController* game = nullptr;
