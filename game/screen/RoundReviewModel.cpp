@@ -1,6 +1,7 @@
 #include "game/screen/RoundReviewModel.h"
 
 #include "i18n/PlacedTexts.h"
+#include "i18n/Trans.h"
 
 #include <QVariantMap>
 
@@ -89,7 +90,11 @@ void RoundReviewModel::Show(const Game::RoundReview& value, const QString& dealt
             words.append(WordMap(word));
         groups.append(QVariantMap{{u"length"_s, group.Length}, {u"words"_s, words}});
     }
+    // A language change skips what is hidden: the texts catch up when the review appears.
+    const bool appears = !Visible();
     SetVisible(true);
+    if (appears)
+        I18n::Trans::RefreshTranslatedTextsUnder(this);
     Q_EMIT reviewChanged();
 }
 

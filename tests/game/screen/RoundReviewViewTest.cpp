@@ -1,4 +1,6 @@
 #include "app/root/ProgramGlobal.h"
+#include "app/root/Session.h"
+#include "common/CommonHelper.h"
 #include "support/AccessibleNames.h"
 #include "support/SceneFixture.h"
 
@@ -159,10 +161,21 @@ protected:
     bool GeneratedDictionary() const override { return true; }
 };
 
-TEST_F(RoundReviewGeneratedDictionaryTest, EnglishMissedWordsAreToldApartAsCommonAndRare)
+TEST_F(RoundReviewGeneratedDictionaryTest, EnglishMissedWordsAreToldApartAsCommonAndRareInThePlayersLanguage)
 {
+    // The language changes while the review is hidden, as the root switches it.
+    const auto switchTo = [](Common::Languages language) {
+        Root::Session::SetLanguage(language);
+        Q_EMIT Root::ProgramGlobal::LanguageEvents().AfterLanguageChanged();
+    };
+    switchTo(Common::Languages::Deutsch);
+    // The same letters on every run.
+    Common::CommonHelper::Seed(15);
     PlayRound({});
+    EXPECT_EQ(Item(u"TabReview"_s)->property("text").toString(), u"Rückblick"_s);
     Click(u"TabReview"_s);
+    EXPECT_EQ(Item(u"ButtonPracticeMissedWords"_s)->property("text").toString(), u"Verpasste Wörter üben"_s);
+    switchTo(Common::Languages::English);
     ASSERT_TRUE(review->MissedSplit());
     int common = 0;
     int rare = 0;
