@@ -20,6 +20,8 @@ Rectangle {
     border.width: found ? 0 : Math.max(1, 1.5 * u)
     border.color: Skins.role.PanelTextNormalColor
     opacity: rare ? 0.8 : 1
+    // Narrowed beside the columns of who found what, a long word is cut at the frame.
+    clip: true
 
     Accessible.role: Accessible.Button
     Accessible.name: word.word + ", " + word.points + " " + owner.Points.text + ", "
@@ -32,7 +34,7 @@ Rectangle {
     // Words come from other players through the server: plain text only.
     Row {
         id: label
-        anchors.centerIn: parent
+        anchors { left: parent.left; leftMargin: 8 * chip.u; verticalCenter: parent.verticalCenter }
         spacing: 4 * chip.u
         Text {
             anchors.baseline: points.baseline

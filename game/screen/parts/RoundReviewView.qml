@@ -11,7 +11,8 @@ Flickable {
     required property RoundReviewModel model
     property real u: 1
     readonly property bool table: model.players.length > 0
-    readonly property real cellWidth: Math.min(56 * u, (width - 130 * u) / Math.max(1, model.players.length))
+    // The players' columns take at most half the width, so that the words keep the other half.
+    readonly property real cellWidth: Math.min(56 * u, width / 2 / Math.max(1, model.players.length))
     objectName: "RoundReview"
     contentHeight: content.implicitHeight
     clip: true
@@ -105,11 +106,13 @@ Flickable {
                         height: chip.height
                         ReviewWord {
                             id: chip
+                            width: Math.min(implicitWidth, row.width - cells.width - 4 * review.u)
                             word: row.modelData
                             owner: review.model
                             u: review.u
                         }
                         Row {
+                            id: cells
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                             Repeater {
                                 model: row.modelData.cells
