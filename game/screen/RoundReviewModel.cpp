@@ -85,10 +85,11 @@ void RoundReviewModel::Show(const Game::RoundReview& value, const QString& dealt
     letters = dealtLetters;
     groups.clear();
     for (const Game::RoundReview::Group& group : review.Groups) {
-        QVariantList words;
+        QVariantList found;
+        QVariantList missed;
         for (const Game::RoundReview::Word& word : group.Words)
-            words.append(WordMap(word));
-        groups.append(QVariantMap{{u"length"_s, group.Length}, {u"words"_s, words}});
+            (word.State == Game::RoundReview::Kind::Found ? found : missed).append(WordMap(word));
+        groups.append(QVariantMap{{u"length"_s, group.Length}, {u"found"_s, found}, {u"missed"_s, missed}});
     }
     // A language change skips what is hidden: the texts catch up when the review appears.
     const bool appears = !Visible();
@@ -100,9 +101,12 @@ void RoundReviewModel::Show(const Game::RoundReview& value, const QString& dealt
 
 void RoundReviewModel::Clear()
 {
-    Show({}, QString());
+    review = {};
+    letters.clear();
+    groups.clear();
     SetVisible(false);
     ShowReview(false);
+    Q_EMIT reviewChanged();
 }
 
 void RoundReviewModel::ShowReview(bool on)

@@ -21,10 +21,10 @@ class RoundReviewModel : public Quibblix::Ui::Element {
     QML_UNCREATABLE("Made by the game screen")
     // The window shows the review rather than the round's result.
     Q_PROPERTY(bool reviewShown READ ReviewShown NOTIFY reviewShownChanged)
-    // One map per length, longest first: `length` and `words`, each word a map of `word` (as
-    // shown: offensive ones masked), `bare`, `points`, `state` ("found", "missed", "common",
-    // "rare"), `roundWord`, `mine`, `unique` and `cells` (per player, the points of that player's
-    // find, 0 for none).
+    // One map per length, longest first: `length`, then the words `found` and those `missed`, in
+    // the review's order, each word a map of `word` (as shown: offensive ones masked), `bare`,
+    // `points`, `state` ("found", "missed", "common", "rare"), `roundWord`, `mine`, `unique` and
+    // `cells` (per player, the points of that player's find, 0 for none).
     Q_PROPERTY(QVariantList groups READ Groups NOTIFY reviewChanged)
     // The columns of who found what, the player's own first; empty in a round played alone.
     Q_PROPERTY(QStringList players READ Players NOTIFY reviewChanged)

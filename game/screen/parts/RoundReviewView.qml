@@ -68,8 +68,6 @@ Flickable {
             Column {
                 id: group
                 required property var modelData
-                readonly property var foundWords: modelData.words.filter(w => w.state === "found")
-                readonly property var missedWords: modelData.words.filter(w => w.state !== "found")
                 objectName: "ReviewGroup_" + modelData.length
                 width: content.width
                 spacing: 6 * review.u
@@ -88,7 +86,7 @@ Flickable {
                     width: parent.width
                     spacing: 6 * review.u
                     Repeater {
-                        model: review.table ? [] : group.foundWords
+                        model: review.table ? [] : group.modelData.found
                         ReviewWord {
                             required property var modelData
                             word: modelData
@@ -98,7 +96,7 @@ Flickable {
                     }
                 }
                 Repeater {
-                    model: review.table ? group.foundWords : []
+                    model: review.table ? group.modelData.found : []
                     Item {
                         id: row
                         required property var modelData
@@ -129,11 +127,11 @@ Flickable {
                     }
                 }
                 Flow {
-                    visible: group.missedWords.length > 0
+                    visible: group.modelData.missed.length > 0
                     width: parent.width
                     spacing: 6 * review.u
                     Repeater {
-                        model: group.missedWords
+                        model: group.modelData.missed
                         ReviewWord {
                             required property var modelData
                             word: modelData

@@ -49,7 +49,7 @@ protected:
     QVariantMap Word(const QString& bare) const
     {
         for (const QVariant& group : game->RoundReviewElement()->Groups())
-            for (const QVariant& word : group.toMap().value(u"words"_s).toList())
+            for (const QVariant& word : group.toMap().value(u"found"_s).toList() + group.toMap().value(u"missed"_s).toList())
                 if (word.toMap().value(u"bare"_s) == bare)
                     return word.toMap();
         return {};

@@ -68,7 +68,7 @@ protected:
     QVariantMap Word(const QString& bare) const
     {
         for (const QVariant& group : review->Groups())
-            for (const QVariant& word : group.toMap().value(u"words"_s).toList())
+            for (const QVariant& word : group.toMap().value(u"found"_s).toList() + group.toMap().value(u"missed"_s).toList())
                 if (word.toMap().value(u"bare"_s) == bare)
                     return word.toMap();
         return {};
@@ -180,7 +180,7 @@ TEST_F(RoundReviewGeneratedDictionaryTest, EnglishMissedWordsAreToldApartAsCommo
     int common = 0;
     int rare = 0;
     for (const QVariant& group : review->Groups()) {
-        for (const QVariant& word : group.toMap().value(u"words"_s).toList()) {
+        for (const QVariant& word : group.toMap().value(u"missed"_s).toList()) {
             const QString state = word.toMap().value(u"state"_s).toString();
             common += state == u"common"_s;
             rare += state == u"rare"_s;
