@@ -98,6 +98,7 @@ TEST_F(RoundReviewViewTest, APracticeRoundsWordsByLengthWithTheMissedOnesToChoos
     EXPECT_TRUE(Shown(u"RoundReview"_s));
     EXPECT_FALSE(Shown(u"ButtonContinue"_s));
     EXPECT_TRUE(review->Players().isEmpty()) << "no table of who found what for a player alone";
+    EXPECT_TRUE(EveryControlIsNamed(window->contentItem()));
     EXPECT_FALSE(review->MissedSplit()) << "the fixture's language has no list of common words";
 
     // Longest first; in each length the found words lead.
@@ -324,6 +325,7 @@ TEST_F(OnlineRoundReviewTest, WhoFoundWhatWithTheWordsOnlyOnePlayerFoundMarked)
     for (const QString& word : {annasOwn, shared, brunosOwn})
         EXPECT_TRUE(Item(u"ReviewWord_"_s + word)->isVisible()) << word.toStdString();
     EXPECT_EQ(Item(u"ReviewPlayers"_s)->isVisible(), true);
+    EXPECT_TRUE(EveryControlIsNamed(window->contentItem()));
     Frames(0.3);
     Screenshot(u"online-round-review"_s);
     window->resize(360, 640);
