@@ -51,7 +51,6 @@ public:
     // letters: the round's letters in the order dealt.
     void Show(const Game::RoundReview& review, const QString& letters);
     void Clear();
-    const Game::RoundReview& Review() const { return review; }
 
     // The view's switch between the result and the review.
     Q_INVOKABLE void ShowReview(bool on);
