@@ -19,6 +19,10 @@ QString PackagedResources::NastyWordListName(Common::Languages language)
 }
 
 QString PackagedResources::DefinitionsName() { return u"Dictionaries/definitions.EN"_s; }
+QString PackagedResources::CommonWordListName(Common::Languages language)
+{
+    return u"Dictionaries/common."_s + Common::LanguageIsoCode(language);
+}
 
 QString PackagedResources::PathOf(const QString& name)
 {

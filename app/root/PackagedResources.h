@@ -19,6 +19,8 @@ public:
     static QString NastyWordListName(Common::Languages language);
     // "Dictionaries/definitions.EN", the meanings of the English dictionary's words.
     static QString DefinitionsName();
+    // "Dictionaries/common.EN": the words a player is expected to know, one a line (English only).
+    static QString CommonWordListName(Common::Languages language);
 
     // The whole UTF-8 text of a packaged resource; none when it does not exist.
     static std::optional<QString> ReadText(const QString& name);

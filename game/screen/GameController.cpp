@@ -48,6 +48,7 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
 {
     roundProgress.setParent(this);
     definitionPopup.setParent(this);
+    roundReview.setParent(this);
     foundWordsList.WordPoints = [this](const QString& word) { return WordPoints(word); };
     hints.ButtonHint.onClick = [this](int) { hints.ButtonHint_Clicked(); };
     wordEntry.FlyinWordTooltip.OnFinished = [this] { foundWordsList.ShowMyFoundWords(myFoundWords); };
@@ -182,6 +183,7 @@ void GameController::ResetForNewParty()
     leavePopup.Close();
     definitionPopup.Close();
     roundEndedWindow.Hide();
+    roundReview.Clear();
     StopClock();
     // The skin is chosen after the screen is made: its colours are taken again at every opening.
     ApplySkinColors();

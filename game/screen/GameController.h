@@ -27,6 +27,7 @@
 #include "game/screen/RematchOffer.h"
 #include "game/screen/RoundEndedState.h"
 #include "game/screen/RoundProgress.h"
+#include "game/screen/RoundReviewModel.h"
 #include "game/screen/ScoreBoardModeButton.h"
 #include "game/screen/ScreenReaderTexts.h"
 #include "net/wire/AllFoundWordsResponse.h"
@@ -41,10 +42,12 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QQmlListProperty>
+#include <QSet>
 #include <QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -108,6 +111,8 @@ class GameController : public Quibblix::Ui::EscHandlerWindow,
     Q_PROPERTY(Quibblix::Ui::TextElement* foundWordsWithPointsText READ FoundWordsWithPointsElement CONSTANT)
     Q_PROPERTY(Quibblix::GameScreen::RoundProgress* roundProgress READ RoundProgressElement CONSTANT)
     Q_PROPERTY(Quibblix::GameScreen::DefinitionPopup* definitionPopup READ DefinitionPopupElement CONSTANT)
+    // The round-ended window's review of the round's words.
+    Q_PROPERTY(Quibblix::GameScreen::RoundReviewModel* roundReview READ RoundReviewElement CONSTANT)
 
     Q_PROPERTY(Quibblix::Ui::ButtonElement* buttonHint READ ButtonHintElement CONSTANT)
     Q_PROPERTY(Quibblix::Ui::TextElement* textHintCount READ TextHintCountElement CONSTANT)
@@ -288,6 +293,7 @@ public:
     Ui::TextElement* FoundWordsWithPointsElement() { return &foundWordsList.FoundWordsWithPointsText; }
     GameScreen::RoundProgress* RoundProgressElement() { return &roundProgress; }
     GameScreen::DefinitionPopup* DefinitionPopupElement() { return &definitionPopup; }
+    GameScreen::RoundReviewModel* RoundReviewElement() { return &roundReview; }
     int HintCount() const { return hints.ButtonHint.HintCount(); }
     Ui::ButtonElement* ButtonHintElement() { return &hints.ButtonHint.Button; }
     Ui::TextElement* TextHintCountElement() { return &hints.ButtonHint.TextHintCount; }
@@ -343,6 +349,17 @@ protected:
     int FoundWordsThatCount() const;
     // The points of a recorded word in the round shown, by the party's server.
     int WordPoints(const QString& recordedWord) const;
+    // The letters as dealt with the extra letter the player brought, which a word may use; a
+    // multiplier is no letter, but the best word may earn it.
+    struct PlayableLetters {
+        QString Letters;
+        int Multiplier = 1;
+    };
+    PlayableLetters LettersWithExtraLetter() const;
+    // Review (GameControllerReview.cpp), from the words everybody found in the round.
+    void ShowRoundReview(const QMap<QString, QStringList>& userFoundWords);
+    // Read once per language; none for a language without such a list.
+    const std::optional<QSet<QString>>& CommonWordsOf(Common::Languages language);
     // Scoreboard (GameControllerScoreBoard.cpp).
     void RefreshScoreBoard(std::optional<Game::ScoreBoard::Modes> mode = {});
     void ApplySkinColors();
@@ -439,6 +456,8 @@ private:
     GameScreen::DefinitionPopup definitionPopup;
     DefinitionLookup definitionLookup;
     std::function<void(const QString& word)> openWordPage;
+    GameScreen::RoundReviewModel roundReview;
+    std::map<Common::Languages, std::optional<QSet<QString>>> commonWords;
     // The words the round's letters allow, worked out again only when the letters or the
     // dictionary change.
     struct PossibleWords {

@@ -9,8 +9,11 @@ void GameController::GetFoundWordsFromServerAndShow(bool includeOthers)
     server.GetAllFoundWords([this, includeOthers](const Common::Responses::AllFoundWordsResponse* response) {
         if (!response || !party || !user)
             return;
-        foundWordsList.ShowFoundWords(response->UserFoundWords(), user->UserName, includeOthers, *party,
+        const QMap<QString, QStringList> userFoundWords = response->UserFoundWords();
+        foundWordsList.ShowFoundWords(userFoundWords, user->UserName, includeOthers, *party,
                                       wordEntry.LettersInOriginalOrder(), myFoundWords);
+        if (includeOthers)
+            ShowRoundReview(userFoundWords);
     });
 }
 

@@ -83,6 +83,7 @@ void GameController::RefreshUIBecauseNewPartyState(Party& newParty, User& me, co
         letterMixingAnimator.StopAnimation();
         myFoundWords.clear();
         hints.ClearHintedWords();
+        roundReview.Clear();
         GetFoundWordsFromServerAndShow(false);
         RefreshRoundText(newParty);
         scoreBoard.Refresh(newParty, &me, Game::ScoreBoard::Modes::RoundScore);
@@ -95,6 +96,8 @@ void GameController::RefreshUIBecauseNewPartyState(Party& newParty, User& me, co
     case States::PartyEnded:
         wordEntry.SetUpForRoundEnded();
         letterMixingAnimator.StopAnimation();
+        // The window opens on the round's result; the review follows the words' answer.
+        roundReview.Clear();
         GetFoundWordsFromServerAndShow(true);
         roundEndedWindow.Show(newParty, &me, ServerUtcNow());
         RefreshRoundText(newParty);

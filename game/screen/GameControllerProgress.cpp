@@ -20,22 +20,25 @@ int GameController::FoundWordsThatCount() const
     }));
 }
 
+GameController::PlayableLetters GameController::LettersWithExtraLetter() const
+{
+    PlayableLetters playable{wordEntry.LettersInOriginalOrder()};
+    if (!playable.Letters.isEmpty() && playable.Letters.back().isDigit()) {
+        playable.Multiplier = std::max(1, playable.Letters.back().digitValue());
+        playable.Letters.chop(1);
+    }
+    if (playable.Letters.isEmpty() && party)
+        playable.Letters = party->Letters();
+    return playable;
+}
+
 void GameController::SyncProgress()
 {
     const bool shown = party && user && !party->Letters().isEmpty() && currentDictionary.IsReady();
     roundProgress.SetVisible(shown);
     if (!shown)
         return;
-    // The letters as dealt with the extra letter the player brought, which a word may use; a
-    // multiplier is no letter, but the best word may earn it.
-    QString letters = wordEntry.LettersInOriginalOrder();
-    int multiplier = 1;
-    if (!letters.isEmpty() && letters.back().isDigit()) {
-        multiplier = std::max(1, letters.back().digitValue());
-        letters.chop(1);
-    }
-    if (letters.isEmpty())
-        letters = party->Letters();
+    const auto [letters, multiplier] = LettersWithExtraLetter();
     const Common::AnagramDictionary* dictionary = currentDictionary.Dictionary();
     const QStringList wordsThatCount = server.WordsThatCount();
     if (possibleWords.Dictionary != dictionary || possibleWords.Letters != letters ||

@@ -423,7 +423,8 @@ Item {
 
         RoundEndedPanel {
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 8 * view.u }
-            height: implicitHeight
+            // The review of a long round scrolls within the play area.
+            height: Math.min(implicitHeight, parent.height - 16 * view.u)
             game: view.game
             u: view.u
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quibblix.Game
 import Quibblix.Ui
@@ -6,17 +7,66 @@ import Quibblix.Toolkit
 
 // The window over the letters after a round: the header, who won or how well the practice went,
 // the winners' symbols, and Continue with the bar that fills while it waits to be enabled. The
-// snail crawls along the bottom while the player waits for the others.
+// snail crawls along the bottom while the player waits for the others. Once the round's words
+// are known, a switch at the top turns the window to their review and back.
 Panel {
     id: panel
     required property GameController game
     property real u: 1
+    readonly property bool reviewShown: game.roundReview.reviewShown
     visible: game.roundEnded.visible
     objectName: "RoundEndedWindow"
-    implicitHeight: column.implicitHeight + 2 * padding
+    implicitHeight: (switcher.visible ? switcher.height + 2 * column.spacing : 0)
+                    + (reviewShown ? reviewView.contentHeight : column.implicitHeight) + 2 * padding
+
+    Row {
+        id: switcher
+        objectName: "RoundEndedSwitch"
+        visible: panel.game.roundReview.visible
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 8 * panel.u
+        Repeater {
+            model: [panel.game.roundReview.TabResult.text, panel.game.roundReview.TabReview.text]
+            GameButton {
+                required property string modelData
+                required property int index
+                objectName: index === 0 ? "TabResult" : "TabReview"
+                implicitHeight: 36 * panel.u
+                u: panel.u
+                readonly property bool selected: panel.reviewShown === (index === 1)
+                primary: selected
+                // The side shown is filled and underlined, the other faded: not by colour alone.
+                opacity: selected ? 1 : 0.6
+                text: modelData
+                Accessible.role: Accessible.PageTab
+                Accessible.selected: selected
+                onClicked: panel.game.roundReview.ShowReview(index === 1)
+                Rectangle {
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 3 * panel.u }
+                    visible: parent.selected
+                    width: parent.width - 24 * panel.u
+                    height: 3 * panel.u
+                    radius: height / 2
+                    color: Skins.role.PanelTextLightColor
+                }
+            }
+        }
+    }
+
+    RoundReviewView {
+        id: reviewView
+        visible: panel.reviewShown
+        y: switcher.visible ? switcher.height + 2 * column.spacing : 0
+        width: panel.width - 2 * panel.padding
+        height: panel.height - 2 * panel.padding - y
+        model: panel.game.roundReview
+        u: panel.u
+    }
 
     Column {
         id: column
+        visible: !panel.reviewShown
+        y: switcher.visible ? switcher.height + 2 * spacing : 0
         width: panel.width - 2 * panel.padding
         spacing: 12 * panel.u
         Text {

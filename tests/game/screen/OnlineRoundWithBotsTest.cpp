@@ -1,8 +1,6 @@
-#include "app/root/Session.h"
 #include "common/AnagramDictionary.h"
 #include "common/WordScore.h"
 #include "game/screen/ServerSceneTest.h"
-#include "platform/DeviceInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +11,6 @@ namespace {
 
 using Common::Party;
 using States = Party::States;
-namespace Endpoints = Wire::Endpoints;
-namespace Responses = Common::Responses;
-using Root::Session;
 
 // The real game server in a process of its own, with short rounds and two bots, and the real
 // scene logged in to it: the whole way from the join answer to the party's end, in real time.
@@ -23,34 +18,12 @@ class OnlineRoundWithBotsTest : public ServerSceneTest {
 protected:
     OnlineRoundWithBotsTest() : ServerSceneTest(12, 1, 6) {}
 
-    // Logs Anna in and opens the game screen over the login window with the party joined.
-    void JoinAParty()
-    {
-        Net::WordServiceAgent& agent = scene->ServiceAgent();
-        const auto login = Await<Responses::LoginResponse>([&](auto callback) {
-            agent.Call<Endpoints::Login>({}, &scene->LoginWindow(),
-                                         Common::Requests::LoginRequest(u"Anna"_s, PASSWORD, {}, Common::Languages::English,
-                                                                        scene->Root().ClientOS(), Platform::DeviceInfo::AppVersion()),
-                                         callback);
-        });
-        ASSERT_TRUE(login && login->ErrorCode == Responses::ErrorCodes::OK) << (login ? int(login->ErrorCode) : -1);
-        Session::RefreshFrom(*login);
-
-        const auto joined = Await<Responses::JoinPartyResponse>([&](auto callback) {
-            agent.Call<Endpoints::JoinPartyAny>({}, &scene->LoginWindow(), callback, Session::ID(), Common::Languages::English);
-        });
-        ASSERT_TRUE(joined && joined->ErrorCode == Responses::ErrorCodes::OK && joined->Party);
-        Net::ServerInfo::SyncServerTimeUTC(joined->ServerTimeUTC, agent.LastCallRoundTripTimeSec);
-        game->Show(&scene->LoginWindow(), *joined, Session::UserProfile().ExtraLetter);
-        ASSERT_TRUE(game->Visible());
-    }
-
     bool LeaveSent() { return server.Output().contains(u" GET LeaveParty/{session} OK "_s); }
 };
 
 TEST_F(OnlineRoundWithBotsTest, APartyPlayedToItsEndAgainstBots)
 {
-    ASSERT_NO_FATAL_FAILURE(JoinAParty());
+    ASSERT_NO_FATAL_FAILURE(LogInAndJoinAnyParty(u"Anna"_s, PASSWORD));
 
     ASSERT_TRUE(Until([&] { return Shows(States::RoundPlaying, 1); }, "the first round", 30s));
     EXPECT_GE(game->GetParty()->UserList.size(), 3u) << "the bots joined";
@@ -95,7 +68,7 @@ TEST_F(OnlineRoundWithBotsTest, APartyPlayedToItsEndAgainstBots)
 
 TEST_F(OnlineRoundWithBotsTest, AnEndedPartyIsLeftForAPracticeOfItsWordsAndARunningOneIsNot)
 {
-    ASSERT_NO_FATAL_FAILURE(JoinAParty());
+    ASSERT_NO_FATAL_FAILURE(LogInAndJoinAnyParty(u"Anna"_s, PASSWORD));
     ASSERT_TRUE(Until([&] { return Shows(States::RoundPlaying, 1); }, "the first round", 30s));
     const QString letters = game->WordEntry().LettersInOriginalOrder();
     const QStringList missed = scene->Root().CurrentAnagramDictionary()->GetSubWordsOf(letters).mid(0, 5);

@@ -65,21 +65,47 @@ protected:
         return answer;
     }
 
-    // As the login window does: the session from the server's answer, then the main menu.
-    void LogInAs(const QString& name, const QString& password)
+    static Common::Requests::LoginRequest EnglishLogin(const QString& name, const QString& password)
+    {
+        return Common::Requests::LoginRequest(name, password, {}, Common::Languages::English, Common::ClientOSs::Windows,
+                                              Platform::DeviceInfo::AppVersion());
+    }
+
+    // The session from the server's answer to a login through the scene's agent, as the login window takes it.
+    void LogIn(const QString& name, const QString& password)
     {
         const auto login = Await<Common::Responses::LoginResponse>([&](auto callback) {
-            scene->ServiceAgent().Call<Wire::Endpoints::Login>(
-                {}, &scene->LoginWindow(),
-                Common::Requests::LoginRequest(name, password, {}, Common::Languages::English, scene->Root().ClientOS(),
-                                               Platform::DeviceInfo::AppVersion()),
-                callback);
+            scene->ServiceAgent().Call<Wire::Endpoints::Login>({}, &scene->LoginWindow(), EnglishLogin(name, password),
+                                                               callback);
         });
-        ASSERT_TRUE(login && login->ErrorCode == Common::Responses::ErrorCodes::OK);
+        ASSERT_TRUE(login && login->ErrorCode == Common::Responses::ErrorCodes::OK) << (login ? int(login->ErrorCode) : -1);
         Root::Session::RefreshFrom(*login);
+    }
+
+    // Logged in, on the main menu.
+    void LogInAs(const QString& name, const QString& password)
+    {
+        ASSERT_NO_FATAL_FAILURE(LogIn(name, password));
         scene->LoginWindow().Hide();
         scene->MainMenu().Show(&scene->LoginWindow());
         Frame();
+    }
+
+    // Logged in, on the game screen of the English party it joins, as the main menu's Play does.
+    void LogInAndJoinAnyParty(const QString& name, const QString& password)
+    {
+        namespace Responses = Common::Responses;
+        using Root::Session;
+        ASSERT_NO_FATAL_FAILURE(LogIn(name, password));
+        Net::WordServiceAgent& agent = scene->ServiceAgent();
+        const auto joined = Await<Responses::JoinPartyResponse>([&](auto callback) {
+            agent.Call<Wire::Endpoints::JoinPartyAny>({}, &scene->LoginWindow(), callback, Session::ID(),
+                                                      Common::Languages::English);
+        });
+        ASSERT_TRUE(joined && joined->ErrorCode == Responses::ErrorCodes::OK && joined->Party);
+        Net::ServerInfo::SyncServerTimeUTC(joined->ServerTimeUTC, agent.LastCallRoundTripTimeSec);
+        game->Show(&scene->LoginWindow(), *joined, Session::UserProfile().ExtraLetter);
+        ASSERT_TRUE(game->Visible());
     }
 
     GameScreen::OnlineGameController* game = nullptr;

@@ -87,6 +87,29 @@ QStringList DictionaryWords(Common::Languages language, const QCommandLineParser
     return words;
 }
 
+// English: the dictionary's words that the standard-size list of the same family holds too, the
+// words a player is expected to know. One a line, in the dictionary's order.
+void WriteCommonWords(Common::Languages language, const QCommandLineParser& parser, const QStringList& words)
+{
+    if (language != Common::Languages::English)
+        throw GenerationError(u"--common-output needs the standard-size list, which only English has"_s);
+    const QString standard = RequiredValue(parser, u"standard-list"_s, u"for the common words"_s);
+    const QStringList standardWords = DictionaryWordsOf(language, ReadPlainWordList(standard));
+    const QSet<QString> known(standardWords.begin(), standardWords.end());
+    QByteArray content;
+    qsizetype count = 0;
+    for (const QString& word : words) {
+        if (known.contains(word)) {
+            content += word.toUtf8() + '\n';
+            ++count;
+        }
+    }
+    const QString path = parser.value(u"common-output"_s);
+    WriteFile(path, content);
+    std::printf("%s: %lld common words, %lld bytes\n", qPrintable(QFileInfo(path).fileName()),
+                static_cast<long long>(count), static_cast<long long>(content.size()));
+}
+
 void Run(const QCommandLineParser& parser)
 {
     const std::optional<Common::Languages> language = Common::ParseLanguageIsoCode(parser.value(u"language"_s));
@@ -107,6 +130,8 @@ void Run(const QCommandLineParser& parser)
     }
     RuleReports reports;
     const QStringList words = DictionaryWords(*language, parser, reports);
+    if (parser.isSet(u"common-output"_s))
+        WriteCommonWords(*language, parser, words);
     QList<DictionaryEntry> entries = GroupByKey(words);
     // Each thread holds a dictionary of its own; more than a few cost memory and gain little.
     CountSubWords(*language, entries, std::clamp(QThread::idealThreadCount(), 1, 4));
@@ -139,6 +164,7 @@ int main(int argc, char** argv)
         {u"standard-list"_s, u"English: the standard-size list of the same family as --word-list."_s, u"path"_s},
         {u"names"_s, u"German, Spanish: a JSON array of given names, surnames and places."_s, u"path"_s},
         {u"spell-checker"_s, u"German, Spanish: the language's spell-checker dictionary (.dic)."_s, u"path"_s},
+        {u"common-output"_s, u"English: also writes the words the standard-size list holds, one a line, there."_s, u"path"_s},
         {u"report"_s, u"Also writes the dictionary's report (Markdown) there."_s, u"path"_s},
         {u"nasty-list"_s, u"A JSON array of offensive words: writes the offensive-word list."_s, u"path"_s},
     });
