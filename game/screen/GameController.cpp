@@ -74,6 +74,9 @@ GameController::GameController(Root::ProgramGlobal& root, Ui::FrameLoop& loop, U
     connect(definitionPopup.ButtonOpenPage(), &Ui::ButtonElement::clicked, this, &GameController::ButtonDefinitionOpenPage_Clicked);
     connect(definitionPopup.ButtonClose(), &Ui::ButtonElement::clicked, this, &GameController::ButtonDefinitionClose_Clicked);
     connect(rematch.Button(), &Ui::ButtonElement::clicked, this, &GameController::ButtonRematch_Clicked);
+    // The review's words lead to their meaning and its missed words to a practice of them.
+    connect(&roundReview, &RoundReviewModel::wordChosen, this, &GameController::ShowWordDefinition);
+    connect(&roundReview, &RoundReviewModel::practiceAsked, this, &GameController::PracticeWords);
     PlaceTexts();
     somebodyWantsToPlayWithYouNotification.SetVisible(false);
     connect(&hints.ButtonHint.Button, &Ui::ButtonElement::clicked, this, &GameController::ButtonHint_Clicked);

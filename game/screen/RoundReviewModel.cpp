@@ -123,8 +123,12 @@ void RoundReviewModel::ChooseWord(const QString& word)
 
 void RoundReviewModel::PractiseMissedWords()
 {
-    if (HasMissedWords())
-        Q_EMIT practiceAsked(letters, review.MissedWords);
+    if (!HasMissedWords())
+        return;
+    // Copies: the practice this starts clears the review while its receivers still read them.
+    const QString dealt = letters;
+    const QStringList missed = review.MissedWords;
+    Q_EMIT practiceAsked(dealt, missed);
 }
 
 QStringList RoundReviewModel::Players() const

@@ -14,7 +14,7 @@ namespace Quibblix::GameScreen {
 // The review side of the round-ended window: the round's words by length, found and missed, and
 // in a party of several players who found which. The screen hands it the round's review; the
 // view binds to it and reports the player's choices back. A chosen word and the wish to practise
-// the missed words leave as signals, for whatever the scene connects them to.
+// the missed words leave as signals, which the game screen turns into a definition and a practice.
 class RoundReviewModel : public Quibblix::Ui::Element {
     Q_OBJECT
     QML_ELEMENT

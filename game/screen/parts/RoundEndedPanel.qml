@@ -60,6 +60,7 @@ Panel {
         width: panel.width - 2 * panel.padding
         height: panel.height - 2 * panel.padding - y
         model: panel.game.roundReview
+        canPractise: panel.game.canPracticeWords
         u: panel.u
     }
 

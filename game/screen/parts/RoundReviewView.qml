@@ -9,6 +9,8 @@ import Quibblix.Ui
 Flickable {
     id: review
     required property RoundReviewModel model
+    // Whether the screen can start a practice now (online only once leaving costs nothing).
+    property bool canPractise: true
     property real u: 1
     readonly property bool table: model.players.length > 0
     // The players' columns take at most half the width, so that the words keep the other half.
@@ -144,7 +146,7 @@ Flickable {
         }
         GameButton {
             objectName: "ButtonPracticeMissedWords"
-            visible: review.model.hasMissedWords
+            visible: review.model.hasMissedWords && review.canPractise
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, implicitWidth)
             u: review.u

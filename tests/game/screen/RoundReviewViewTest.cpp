@@ -121,28 +121,25 @@ TEST_F(RoundReviewViewTest, APracticeRoundsWordsByLengthWithTheMissedOnesToChoos
     EXPECT_EQ(AccessibleRole(trainersItem), QAccessible::Button);
     EXPECT_EQ(AccessibleName(trainersItem), u"TRAINERS, 64 points, found, the round's word"_s);
     EXPECT_EQ(AccessibleName(Item(u"ReviewWord_STARE"_s)), u"STARE, 25 points, missed"_s);
+    Screenshot(u"round-review"_s);
     QSignalSpy chosen(review, &GameScreen::RoundReviewModel::wordChosen);
     Click(trainersItem);
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen.front().front().toString(), u"TRAINERS"_s);
-    Screenshot(u"round-review"_s);
+    const GameScreen::DefinitionPopup& definition = *game->DefinitionPopupElement();
+    EXPECT_TRUE(definition.Visible()) << "a chosen word shows its meaning";
+    EXPECT_EQ(definition.Word(), u"TRAINERS"_s);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(definition.Visible());
+    EXPECT_TRUE(Shown(u"RoundReview"_s)) << "one Escape closes the meaning only";
 
-    QSignalSpy practice(review, &GameScreen::RoundReviewModel::practiceAsked);
     auto* flickable = Item(u"RoundReview"_s);
-    flickable->setProperty("contentY", flickable->property("contentHeight").toReal() - flickable->height());
-    Frame();
+    const auto scrollToTheEnd = [&] {
+        flickable->setProperty("contentY", flickable->property("contentHeight").toReal() - flickable->height());
+        Frame();
+    };
+    scrollToTheEnd();
     Screenshot(u"round-review-end"_s);
-    Click(u"ButtonPracticeMissedWords"_s);
-    ASSERT_EQ(practice.size(), 1);
-    const QString letters = practice.front().at(0).toString();
-    QString sortedLetters = letters;
-    std::sort(sortedLetters.begin(), sortedLetters.end());
-    EXPECT_EQ(sortedLetters, u"AEINRRST"_s) << "the round's letters: " << letters.toStdString();
-    EXPECT_EQ(letters, game->WordEntry().LettersInOriginalOrder()) << "in the order dealt";
-    const QStringList words = practice.front().at(1).toStringList();
-    EXPECT_FALSE(words.contains(u"TRAINERS"_s));
-    EXPECT_TRUE(words.contains(u"STARE"_s));
-    EXPECT_EQ(words.size(), scene->Root().CurrentAnagramDictionary()->GetSubWordsOf(letters).size() - 3);
 
     for (const QSize size : {QSize(360, 640), QSize(1280, 800)}) {
         window->resize(size);
@@ -159,8 +156,27 @@ TEST_F(RoundReviewViewTest, APracticeRoundsWordsByLengthWithTheMissedOnesToChoos
 
     Click(u"TabResult"_s);
     EXPECT_TRUE(Shown(u"ButtonContinue"_s));
-    Click(u"ButtonContinue"_s);
+    Click(u"TabReview"_s);
+
+    QSignalSpy practice(review, &GameScreen::RoundReviewModel::practiceAsked);
+    const QString dealt = game->WordEntry().LettersInOriginalOrder();
+    scrollToTheEnd();
+    Click(u"ButtonPracticeMissedWords"_s);
+    ASSERT_EQ(practice.size(), 1);
+    const QString letters = practice.front().at(0).toString();
+    QString sortedLetters = letters;
+    std::sort(sortedLetters.begin(), sortedLetters.end());
+    EXPECT_EQ(sortedLetters, u"AEINRRST"_s) << "the round's letters: " << letters.toStdString();
+    EXPECT_EQ(letters, dealt) << "in the order dealt";
+    const QStringList words = practice.front().at(1).toStringList();
+    EXPECT_FALSE(words.contains(u"TRAINERS"_s));
+    EXPECT_TRUE(words.contains(u"STARE"_s));
+    EXPECT_EQ(words.size(), scene->Root().CurrentAnagramDictionary()->GetSubWordsOf(letters).size() - 3);
+
+    // The practice of the missed words is the next round, on the same letters.
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundPlaying);
+    EXPECT_EQ(game->GetParty()->Letters(), letters);
+    EXPECT_EQ(game->RoundProgressElement()->Possible(), words.size()) << "only the missed words count";
     EXPECT_FALSE(Shown(u"TabReview"_s)) << "a new round has no review";
     EXPECT_FALSE(review->ReviewShown());
 }
