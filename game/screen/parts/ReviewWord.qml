@@ -37,7 +37,7 @@ Rectangle {
         anchors { left: parent.left; leftMargin: 8 * chip.u; verticalCenter: parent.verticalCenter }
         spacing: 4 * chip.u
         Text {
-            anchors.baseline: points.baseline
+            id: wordText
             textFormat: Text.PlainText
             text: (chip.word.roundWord ? "\u25C6 " : "") + (chip.found && chip.word.mine ? "\u2713 " : "")
                   + (chip.rare ? "\u25E6" : "") + chip.word.word + (chip.word.unique ? " \u2605" : "")
@@ -46,8 +46,9 @@ Rectangle {
             font.italic: chip.rare
             font.bold: chip.word.roundWord
         }
+        // Its baseline on the word's, so that the row keeps the word's height and centres it.
         Text {
-            id: points
+            anchors.baseline: wordText.baseline
             textFormat: Text.PlainText
             text: chip.word.points
             color: chip.found ? Skins.role.PrimaryColorI : Skins.role.PanelTextNormalColor
