@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/app/Services.h"
-#include "server/http/HttpsServer.h"
+#include "server/https/HttpsServer.h"
 #include "server/http/Router.h"
 #include "server/ops/CommandLine.h"
 #include "server/ops/Config.h"

@@ -1,7 +1,12 @@
 #include "server/support/HttpsTestClient.h"
 
 #include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ssl/context.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
+#include <boost/asio/ssl/stream.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <stdexcept>
 
@@ -12,8 +17,20 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using boost::system::error_code;
 
+struct HttpsTestClient::Connection {
+    Connection() : tls(asio::ssl::context::tls_client), stream(io, tls) {}
+
+    template <class Operation>
+    error_code RunFor(std::chrono::milliseconds limit, Operation operation);
+
+    asio::io_context io;
+    asio::ssl::context tls;
+    asio::ssl::stream<beast::tcp_stream> stream;
+    beast::flat_buffer buffer;
+};
+
 template <class Operation>
-error_code HttpsTestClient::RunFor(std::chrono::milliseconds limit, Operation operation)
+error_code HttpsTestClient::Connection::RunFor(std::chrono::milliseconds limit, Operation operation)
 {
     error_code result = asio::error::timed_out;
     bool done = false;
@@ -33,17 +50,18 @@ error_code HttpsTestClient::RunFor(std::chrono::milliseconds limit, Operation op
 }
 
 HttpsTestClient::HttpsTestClient(unsigned short port, const std::filesystem::path& certificate)
-    : tls(asio::ssl::context::tls_client), stream(io, tls)
+    : connection(std::make_unique<Connection>())
 {
-    tls.load_verify_file(certificate.string());
-    stream.set_verify_mode(asio::ssl::verify_peer);
-    stream.set_verify_callback(asio::ssl::host_name_verification("127.0.0.1"));
+    connection->tls.load_verify_file(certificate.string());
+    connection->stream.set_verify_mode(asio::ssl::verify_peer);
+    connection->stream.set_verify_callback(asio::ssl::host_name_verification("127.0.0.1"));
     const asio::ip::tcp::endpoint server(asio::ip::make_address("127.0.0.1"), port);
-    if (RunFor(std::chrono::seconds(5),
-               [&](auto handler) { beast::get_lowest_layer(stream).async_connect(server, handler); }))
+    if (connection->RunFor(std::chrono::seconds(5), [&](auto handler) {
+            beast::get_lowest_layer(connection->stream).async_connect(server, handler);
+        }))
         throw std::runtime_error("cannot connect");
-    if (const error_code ec = RunFor(std::chrono::seconds(5), [&](auto handler) {
-            stream.async_handshake(asio::ssl::stream_base::client, handler);
+    if (const error_code ec = connection->RunFor(std::chrono::seconds(5), [&](auto handler) {
+            connection->stream.async_handshake(asio::ssl::stream_base::client, handler);
         }))
         throw std::runtime_error("handshake failed: " + ec.message());
 }
@@ -51,7 +69,7 @@ HttpsTestClient::HttpsTestClient(unsigned short port, const std::filesystem::pat
 HttpsTestClient::~HttpsTestClient()
 {
     error_code ignored;
-    beast::get_lowest_layer(stream).socket().close(ignored);
+    beast::get_lowest_layer(connection->stream).socket().close(ignored);
 }
 
 std::optional<HttpsTestClient::Reply> HttpsTestClient::Call(std::string_view method, std::string_view target,
@@ -66,21 +84,25 @@ std::optional<HttpsTestClient::Reply> HttpsTestClient::Call(std::string_view met
     }
     request.keep_alive(true);
     request.prepare_payload();
-    if (RunFor(std::chrono::seconds(5), [&](auto handler) { http::async_write(stream, request, handler); }))
+    if (connection->RunFor(std::chrono::seconds(5),
+                           [&](auto handler) { http::async_write(connection->stream, request, handler); }))
         return std::nullopt;
     return ReadReply();
 }
 
 bool HttpsTestClient::SendRaw(std::string_view bytes)
 {
-    return !RunFor(std::chrono::seconds(5),
-                   [&](auto handler) { asio::async_write(stream, asio::buffer(bytes.data(), bytes.size()), handler); });
+    return !connection->RunFor(std::chrono::seconds(5), [&](auto handler) {
+        asio::async_write(connection->stream, asio::buffer(bytes.data(), bytes.size()), handler);
+    });
 }
 
 std::optional<HttpsTestClient::Reply> HttpsTestClient::ReadReply(std::chrono::milliseconds limit)
 {
     http::response<http::string_body> response;
-    if (RunFor(limit, [&](auto handler) { http::async_read(stream, buffer, response, handler); }))
+    if (connection->RunFor(limit, [&](auto handler) {
+            http::async_read(connection->stream, connection->buffer, response, handler);
+        }))
         return std::nullopt;
     return Reply{int(response.result_int()), response.body(), response.keep_alive()};
 }
@@ -88,7 +110,8 @@ std::optional<HttpsTestClient::Reply> HttpsTestClient::ReadReply(std::chrono::mi
 bool HttpsTestClient::ClosedWithin(std::chrono::milliseconds limit)
 {
     char byte;
-    const error_code ec = RunFor(limit, [&](auto handler) { stream.async_read_some(asio::buffer(&byte, 1), handler); });
+    const error_code ec = connection->RunFor(
+        limit, [&](auto handler) { connection->stream.async_read_some(asio::buffer(&byte, 1), handler); });
     return ec && ec != asio::error::timed_out;
 }
 

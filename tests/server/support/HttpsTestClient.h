@@ -1,12 +1,8 @@
 #pragma once
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ssl/context.hpp>
-#include <boost/asio/ssl/stream.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +11,8 @@ namespace Quibblix::Tests {
 
 // One HTTPS connection to a server on 127.0.0.1 for tests. It trusts exactly the given certificate
 // and checks that it names 127.0.0.1; every wait has a time limit, so a server that hangs fails
-// the test instead of stalling it.
+// the test instead of stalling it. The connection's Asio and Beast types stay in the .cpp, out of
+// the many test files that include this one.
 class HttpsTestClient {
 public:
     struct Reply {
@@ -37,13 +34,8 @@ public:
     bool ClosedWithin(std::chrono::milliseconds limit);
 
 private:
-    template <class Operation>
-    boost::system::error_code RunFor(std::chrono::milliseconds limit, Operation operation);
-
-    boost::asio::io_context io;
-    boost::asio::ssl::context tls;
-    boost::asio::ssl::stream<boost::beast::tcp_stream> stream;
-    boost::beast::flat_buffer buffer;
+    struct Connection;
+    std::unique_ptr<Connection> connection;
 };
 
 } // namespace Quibblix::Tests

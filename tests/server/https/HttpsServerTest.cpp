@@ -1,4 +1,4 @@
-#include "server/http/HttpsServer.h"
+#include "server/https/HttpsServer.h"
 #include "server/ops/SelfSignedCertificate.h"
 #include "server/support/HttpsTestClient.h"
 

@@ -1,4 +1,4 @@
-#include "server/http/HttpsServer.h"
+#include "server/https/HttpsServer.h"
 
 #include "common/Log.h"
 #include "net/wire/BaseServerResponse.h"
