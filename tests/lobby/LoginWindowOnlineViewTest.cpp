@@ -87,8 +87,9 @@ TEST_F(LoginWindowOnlineViewTest, TheServerInfoShowsTheCountsAndANewerVersionMak
         EXPECT_EQ(login->ServerInfoText()->Text(), u"12 online · 345 registered"_s);
         EXPECT_EQ(login->TextLinkPlayStoreEffect()->Visible(), c.newer) << c.latest.toStdString();
         EXPECT_EQ(login->StoreLinkGlowing(), c.newer) << c.latest.toStdString();
-        if (c.newer)
+        if (c.newer) {
             EXPECT_TRUE(Item(u"StoreLinkGlow"_s)->isVisible());
+        }
     }
     ScriptServerInfo(u"1.10"_s);
     login->ReShow(nullptr);

@@ -22,7 +22,7 @@ class ScriptedHttpsServer {
 public:
     struct Answer {
         int Status = 200;
-        QByteArray Body;
+        QByteArray Body{};
         // Reads the request and never answers.
         bool Hang = false;
         // Closes the connection instead of answering.
@@ -35,7 +35,7 @@ public:
         // The target as it came, with its leading "/".
         QByteArray Target;
         QHash<QByteArray, QByteArray> Headers;
-        QByteArray Body;
+        QByteArray Body{};
     };
 
     ScriptedHttpsServer();

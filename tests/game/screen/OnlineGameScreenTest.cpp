@@ -141,8 +141,9 @@ TEST_F(OnlineGameScreenTest, AnAnswerOlderThanTheShownRecordIsDropped)
         const QByteArray older = Answer(Record(States::RoundPlaying, 1, 6, 9));
         const QByteArray newer = Answer(Record(States::RoundEnded, 1, 7, 9));
         server.Release(newerFirst ? 1 : 0, {200, newerFirst ? newer : older});
-        if (newerFirst)
+        if (newerFirst) {
             ASSERT_TRUE(Until([&] { return ShownCounter() == 7; }, "the newer answer"));
+        }
         server.Release(0, {200, newerFirst ? older : newer});
         ASSERT_TRUE(Until([&] { return ShownCounter() == 7; }, "the last answer"));
         Settle();

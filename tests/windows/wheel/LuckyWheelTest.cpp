@@ -113,8 +113,9 @@ TEST_F(LuckyWheelTest, TheStartSpeedIsDrawnBetweenTheBoundsAndAFastSpinPlaysLoud
         const double turned = wheel.StartAngle - wheel.ResultAngle;
         EXPECT_NEAR(turned, wheel.StartAngleVelocity * wheel.StartAngleVelocity / 60.0, LuckyWheel::EDGE_MARGIN_DEGREES);
         loop.Step(1.0 / 60);
-        if (wheel.StartAngleVelocity > 181)
+        if (wheel.StartAngleVelocity > 181) {
             EXPECT_FLOAT_EQ(audio.LoopVolumes.last(), 1.0f) << "faster than the lowest start speed: full volume";
+        }
         wheel.Stop(false);
     }
     // Bounds given the wrong way round: the lower one.
