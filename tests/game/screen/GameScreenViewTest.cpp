@@ -219,7 +219,6 @@ TEST_F(GameScreenViewTest, APracticeOfGivenWordsDealsTheirLettersAndCountsOnlyTh
     EXPECT_EQ(game->GetParty()->State(), Party::States::RoundPlaying);
     EXPECT_EQ(RoundScore(), 0);
     EXPECT_EQ(game->FoundWordsText(), QString());
-    const GameScreen::RoundProgress& progress = *game->RoundProgressElement();
     const auto shown = [&](const QString& name) { return Item(name)->property("text").toString(); };
     ASSERT_EQ(game->GetParty()->Letters(), u"RATES"_s) << "the multiplier is no letter";
     QString tileLetters;
