@@ -9,7 +9,11 @@ function(quibblix_library folder alias)
   add_library(${alias} ALIAS ${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
-  set_target_properties(${target} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON)
+  # Four files compile as one: most of a file's compile time is the Qt headers it parses, which
+  # the four then parse once. Names at file scope or in a file's anonymous namespace must
+  # therefore differ between the files of a folder.
+  set_target_properties(${target} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON
+                        UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
 endfunction()
 
 # Makes <target> the backing library of the QML module <uri>: its C++ types marked QML_ELEMENT are

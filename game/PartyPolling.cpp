@@ -6,7 +6,7 @@ namespace Quibblix::Game {
 
 namespace {
 
-constexpr float TOLERANCE = 0.0012f;
+constexpr float STATE_TIME_TOLERANCE_SEC = 0.0012f;
 
 } // namespace
 
@@ -22,7 +22,7 @@ float PartyPolling::GetNextPollPartyTime(const Party* party, const PollTimes& ti
     if (!party)
         return r;
     const float t = static_cast<float>(static_cast<double>(utcNow.msecsTo(party->TimeToEnterNextStateUTC())) / 1000.0);
-    if (std::min(r, 0.0f) - TOLERANCE <= t && t <= std::max(r, 0.0f) + TOLERANCE)
+    if (std::min(r, 0.0f) - STATE_TIME_TOLERANCE_SEC <= t && t <= std::max(r, 0.0f) + STATE_TIME_TOLERANCE_SEC)
         return t + 0.1f;
     const Party::States state = party->State();
     const int aliveUsers = party->GetAliveUserCount();

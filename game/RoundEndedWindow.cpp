@@ -23,7 +23,7 @@ using I18n::Trans;
 
 namespace {
 
-constexpr float TOLERANCE = 0.0012f;
+constexpr float NO_WAIT_SEC = 0.0012f;
 // Keeps the snail a little short of the mushroom when the next state comes on time.
 constexpr float SNAIL_EXTRA_SEC = 1.3f;
 constexpr float AUTO_CLOSE_FILL = 0.98f;
@@ -333,7 +333,7 @@ void RoundEndedWindow::RefreshButtonContinueProgressBar(const QDateTime& now)
         const float total = SecondsBetween(start, snailEndTimeUTC);
         // A next state due before Continue is enabled leaves nothing to wait for: the bar is full,
         // so that an ended party still closes itself once Continue can be pressed.
-        const float f = total < TOLERANCE ? 1.0f : SecondsBetween(start, now) / total;
+        const float f = total < NO_WAIT_SEC ? 1.0f : SecondsBetween(start, now) / total;
         ButtonContinueProgressBar.SetOpacity(std::clamp(f, 0.0f, 1.0f));
         ButtonContinueProgressBar.SetVisible(f > 0.001f);
         break;

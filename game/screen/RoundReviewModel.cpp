@@ -12,7 +12,7 @@ namespace Quibblix::GameScreen {
 namespace {
 
 // Magyar, English, Deutsch, Espanol.
-const std::vector<I18n::PlacedText>& Texts()
+const std::vector<I18n::PlacedText>& ReviewTexts()
 {
     static const std::vector<I18n::PlacedText> texts = {
         {u"TabResult"_s, {u"Eredmény"_s, u"Result"_s, u"Ergebnis"_s, u"Resultado"_s}},
@@ -63,17 +63,17 @@ QVariantMap WordMap(const Game::RoundReview::Word& word)
 
 RoundReviewModel::RoundReviewModel()
     : Element(u"RoundReview"_s),
-      tabResult(I18n::TranslationsOf(Texts(), u"TabResult"_s), this),
-      tabReview(I18n::TranslationsOf(Texts(), u"TabReview"_s), this),
-      lengthHeader(I18n::TranslationsOf(Texts(), u"LengthHeader"_s), this),
-      found(I18n::TranslationsOf(Texts(), u"Found"_s), this),
-      missed(I18n::TranslationsOf(Texts(), u"Missed"_s), this),
-      rare(I18n::TranslationsOf(Texts(), u"Rare"_s), this),
-      unique(I18n::TranslationsOf(Texts(), u"Unique"_s), this),
-      roundWord(I18n::TranslationsOf(Texts(), u"RoundWord"_s), this),
-      points(I18n::TranslationsOf(Texts(), u"Points"_s), this),
-      noWords(I18n::TranslationsOf(Texts(), u"NoWords"_s), this),
-      buttonPracticeMissedWords(I18n::TranslationsOf(Texts(), u"ButtonPracticeMissedWords"_s), this)
+      tabResult(I18n::TranslationsOf(ReviewTexts(), u"TabResult"_s), this),
+      tabReview(I18n::TranslationsOf(ReviewTexts(), u"TabReview"_s), this),
+      lengthHeader(I18n::TranslationsOf(ReviewTexts(), u"LengthHeader"_s), this),
+      found(I18n::TranslationsOf(ReviewTexts(), u"Found"_s), this),
+      missed(I18n::TranslationsOf(ReviewTexts(), u"Missed"_s), this),
+      rare(I18n::TranslationsOf(ReviewTexts(), u"Rare"_s), this),
+      unique(I18n::TranslationsOf(ReviewTexts(), u"Unique"_s), this),
+      roundWord(I18n::TranslationsOf(ReviewTexts(), u"RoundWord"_s), this),
+      points(I18n::TranslationsOf(ReviewTexts(), u"Points"_s), this),
+      noWords(I18n::TranslationsOf(ReviewTexts(), u"NoWords"_s), this),
+      buttonPracticeMissedWords(I18n::TranslationsOf(ReviewTexts(), u"ButtonPracticeMissedWords"_s), this)
 {
     buttonPracticeMissedWords.setObjectName(u"ButtonPracticeMissedWords"_s);
     SetVisible(false);

@@ -9,7 +9,7 @@ namespace Quibblix::GameScreen {
 namespace {
 
 // Magyar, English, Deutsch, Espanol.
-const std::vector<I18n::PlacedText>& Texts()
+const std::vector<I18n::PlacedText>& SpokenTexts()
 {
     static const std::vector<I18n::PlacedText> texts = {
         {u"Hinted"_s, {u"segítség"_s, u"hinted"_s, u"Hinweis"_s, u"pista"_s}},
@@ -40,7 +40,7 @@ ScreenReaderTexts::ScreenReaderTexts(QObject* parent) : QObject(parent)
     for (const auto& [text, name] : placed) {
         text->setObjectName(u"ScreenReader"_s + name);
         text->setParent(this);
-        text->SetTranslationList(I18n::TranslationsOf(Texts(), name));
+        text->SetTranslationList(I18n::TranslationsOf(SpokenTexts(), name));
     }
 }
 

@@ -68,10 +68,10 @@ ALTER TABLE users ADD COLUMN offered_password_hash TEXT;
 ALTER TABLE users ADD COLUMN offered_password_until_ms INTEGER;
 )sql";
 
-constexpr std::array STEPS{Migration{1, ACCOUNTS_V1}, Migration{2, ACCOUNTS_V2}};
+constexpr std::array ACCOUNTS_STEPS{Migration{1, ACCOUNTS_V1}, Migration{2, ACCOUNTS_V2}};
 
 } // namespace
 
-std::span<const Migration> AccountsSchema() { return STEPS; }
+std::span<const Migration> AccountsSchema() { return ACCOUNTS_STEPS; }
 
 } // namespace Quibblix::Server::Store

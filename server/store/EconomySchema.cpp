@@ -47,10 +47,10 @@ CREATE TABLE news(
 ) STRICT;
 )sql";
 
-constexpr std::array STEPS{Migration{1, ECONOMY_V1}};
+constexpr std::array ECONOMY_STEPS{Migration{1, ECONOMY_V1}};
 
 } // namespace
 
-std::span<const Migration> EconomySchema() { return STEPS; }
+std::span<const Migration> EconomySchema() { return ECONOMY_STEPS; }
 
 } // namespace Quibblix::Server::Store

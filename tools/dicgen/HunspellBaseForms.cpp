@@ -109,7 +109,7 @@ Judgement JudgeMorphology(const QString& stem, const QString& morphology)
 }
 
 // The reports of the rules, in the order they are applied.
-enum Rule { NeverAlone, NoWordClass, Inflected, Variant };
+enum RuleIndex { NeverAlone, NoWordClass, Inflected, Variant };
 
 RuleReports EmptyReports()
 {
